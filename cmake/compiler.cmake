@@ -1,0 +1,30 @@
+# Language level, warnings and instrumentation, the same for every target.
+
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    message(FATAL_ERROR "GCC 12 destroys the temporaries of a co_await expression twice. "
+                        "Build with Clang 19: cmake --preset release")
+endif()
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+add_compile_options(-Wall -Wextra -Wshadow -Wconversion -Werror -Wno-missing-designated-field-initializers)
+# A replay must compute the same floats on every processor.
+add_compile_options(-ffp-contract=off)
+# Lets ccache reuse what was compiled against a precompiled header.
+add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+add_link_options(-fuse-ld=mold LINKER:--as-needed)
+
+set(BUBBLE_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
+if(BUBBLE_SANITIZERS)
+    add_compile_options(-fsanitize=${BUBBLE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${BUBBLE_SANITIZERS})
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_DEPEND=1 ${CCACHE})
+endif()

@@ -1,0 +1,41 @@
+# How a folder becomes a library, a program or a set of tests.
+
+add_compile_definitions(GLM_FORCE_CTOR_INIT _REENTRANT)
+include_directories(${PROJECT_SOURCE_DIR}/src)
+
+file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")
+add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
+target_precompile_headers(precompiled PRIVATE ${CMAKE_CURRENT_LIST_DIR}/precompiled.h)
+
+# bubble_library(name folder [dependencies...]) compiles every source under the folder.
+# Components enter the type registry from static initialisers, which a linker would drop from an
+# archive, so whoever links the library gets all of its objects.
+function(bubble_library name folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${name} OBJECT ${sources} ${PROJECT_BINARY_DIR}/precompiled.cpp)
+    target_sources(${name} INTERFACE
+                   $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:${name}>>)
+    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
+
+# bubble_program(name SOURCES files... LIBRARIES libraries...)
+function(bubble_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LIBRARIES")
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
+
+# bubble_tests(name folder [libraries...]) makes test_<name> from the sources under the folder.
+# The game's managers are process-wide, so ctest gives each test a process of its own.
+function(bubble_tests name folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    bubble_program(test_${name} SOURCES ${sources} LIBRARIES test_support GTest::gtest_main GTest::gmock ${ARGN})
+    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         PROPERTIES LABELS ${name} TIMEOUT 300)
+endfunction()
