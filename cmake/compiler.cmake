@@ -14,6 +14,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Wshadow -Wconversion -Werror -Wno-missing-designated-field-initializers)
 # A replay must compute the same floats on every processor.
 add_compile_options(-ffp-contract=off)
+# Everywhere, because all targets share one precompiled header.
+add_compile_options(-pthread)
 # Lets ccache reuse what was compiled against a precompiled header.
 add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 add_link_options(-fuse-ld=mold LINKER:--as-needed)

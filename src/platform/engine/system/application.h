@@ -1,0 +1,74 @@
+// What the game may ask of the running application, its screen and its device.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class Application {
+public:
+    static constexpr std::string_view PLATFORM = "Android";
+
+    // The data folder, without a closing slash.
+    static std::string persistentDataPath();
+    // The installed package file.
+    static std::string packagePath();
+    // Lower-case language, then the region if there is one: "en", "zh_CN".
+    static std::string systemLanguage();
+
+    static int targetFrameRate();
+    // 0 or less goes back to 60.
+    static void SetTargetFrameRate(int rate);
+    static void SetVerticalSync(bool on);
+    static void SetNeverSleep(bool on);
+
+    // Ends the loop after this frame; the quit hooks run then.
+    static void Quit();
+    // Hands an http, https or mailto address to the desktop. False when it was not opened.
+    static bool OpenUrl(const std::string& url);
+    static void SetClipboardText(const std::string& text);
+    static std::string clipboardText();
+
+    // The handler runs on the main thread when the system is short of memory. Returns a number for removal.
+    static int AddLowMemoryHandler(std::function<void()> handler);
+    static void RemoveLowMemoryHandler(int handle);
+    static void NotifyLowMemory();
+    // Tell every woken component; the window calls them.
+    static void NotifyFocus(bool focused);
+    static void NotifyPause(bool paused);
+};
+
+// The screen's size is fixed at start; the window only scales the picture.
+class Screen {
+public:
+    static int width();
+    static int height();
+    static float dpi();
+};
+
+struct SystemInfo {
+    static const SystemInfo& Get();
+
+    std::string deviceName;
+    std::string deviceModel;
+    // Stable for this machine, and not the machine's own id.
+    std::string deviceUniqueIdentifier;
+    std::string operatingSystem;
+    std::string processorType;
+    int processorCount = 0;
+    int systemMemoryMegabytes = 0;
+    std::string graphicsDeviceName;
+    int maxTextureSize = 0;
+};
+
+// The preference store: a few texts and numbers kept in the data folder. Every change is written at once;
+// a failed write is logged.
+class PlayerPrefs {
+public:
+    static bool HasKey(const std::string& key);
+    static std::string GetString(const std::string& key, const std::string& fallback = {});
+    static int GetInt(const std::string& key, int fallback = 0);
+    static void SetString(const std::string& key, const std::string& value);
+    static void SetInt(const std::string& key, int value);
+    static void DeleteKey(const std::string& key);
+};

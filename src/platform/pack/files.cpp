@@ -1,0 +1,47 @@
+#include "platform/pack/files.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <system_error>
+
+namespace {
+
+using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
+[[noreturn]] void Fail(int error, const char* action, const std::filesystem::path& path) {
+    throw std::system_error(error, std::generic_category(), action + path.string());
+}
+
+}  // namespace
+
+std::string ReadFile(const std::filesystem::path& path) {
+    const File file(std::fopen(path.c_str(), "rbe"), &std::fclose);
+    if (!file) Fail(errno, "cannot open ", path);
+    std::string bytes;
+    std::array<char, 16384> block;
+    while (!std::feof(file.get())) {
+        const std::size_t count = std::fread(block.data(), 1, block.size(), file.get());
+        if (std::ferror(file.get())) Fail(errno, "cannot read ", path);
+        bytes.append(block.data(), count);
+    }
+    return bytes;
+}
+
+void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+    // Hidden, so that whoever lists the folder does not take a left-over for one of its files.
+    const auto beside = path.parent_path() / ("." + path.filename().string() + ".new");
+    File file(std::fopen(beside.c_str(), "wbe"), &std::fclose);
+    if (!file) Fail(errno, "cannot write ", path);
+    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
+    if (written && std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0 && std::fclose(file.release()) == 0 &&
+        std::rename(beside.c_str(), path.c_str()) == 0) {
+        return;
+    }
+    const int error = errno;
+    std::remove(beside.c_str());
+    Fail(error, "cannot write ", path);
+}
