@@ -1,0 +1,33 @@
+// What differs from one build or installation of the game to the next: content/settings.json, with single
+// keys overridden from a file.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+struct Settings {
+    // Those in force; the defaults below until Install. Install before any thread starts.
+    static const Settings& Get();
+    static void Install(Settings settings);
+
+    // Both throw, and change nothing, unless the text is a JSON object of known keys with sound values.
+    // The keys that it leaves out stay as they are.
+    void Apply(std::string_view json);
+    void ApplyFile(const std::filesystem::path& file);
+
+    std::string appVersion = "1.0.0.0";
+    // "offline" or "sandbox".
+    std::string host = "offline";
+    // Enciphers the purchase and account records. Never empty, and never to be logged.
+    std::string cipherKey = "q7Rm2xVb9Ld";
+    // Hexadecimal. While it is empty no update is accepted.
+    std::string updatePublicKey;
+    std::string optionsHost = "options.bubble-puzzle.invalid";
+    // An IPv4 address.
+    std::string diagnosticsAddress = "127.0.0.1";
+    // The built-in test units, under "banner", "interstitial" and "reward".
+    std::map<std::string, std::string> adUnits = {
+        {"banner", "test-banner"}, {"interstitial", "test-interstitial"}, {"reward", "test-reward"}};
+};
