@@ -1,0 +1,89 @@
+// A panel draws the widgets below it, down to the next panel. Panels are drawn in order of depth.
+//
+//     "UIPanel": {"depth": 0, "alpha": 1,
+//                 "clipping": "None" or "SoftClip",
+//                 "clipRegion": [0, 0, 300, 200],      centre and size; it also clips the panels below this one
+//                 "clipSoftness": [4, 4],              the width of the fading edge
+//                 "softBorderPadding": true}           content is kept clear of the fading edge
+//
+// Animation clips may drive "alpha".
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/engine/draw/draw_list.h"
+#include "widgets/ui_draw_call.h"
+#include "widgets/ui_rect.h"
+
+class UIWidget;
+
+class UIPanel final : public Drawable, public UIRect {
+public:
+    enum class Clipping : std::uint8_t { None, SoftClip };
+
+    // Draw calls get every second render queue from here on, which leaves a place between any two of them.
+    static constexpr int FIRST_QUEUE = Material::DEFAULT_QUEUE;
+    static constexpr int QUEUE_STEP = 2;
+
+    // Brings the draw calls of all panels up to date now, as the late update of every frame does.
+    static void RefreshAll();
+
+    int depth() const { return mDepth; }
+    void SetDepth(int depth);
+    float alpha() const override { return mAlpha; }
+    void SetAlpha(float alpha) override { mAlpha = Clamp01(alpha); }
+
+    bool hasClipping() const { return clipping != Clipping::None; }
+    // Centre and size in local units; the size of the screen for a panel that does not clip.
+    Vector4 finalClipRegion() const;
+    // The offset that moves a local rectangle inside the clip area. Along an axis on which it is larger than the
+    // area, it only has to cover the area.
+    Vector3 CalculateConstrainOffset(Vector2 min, Vector2 max) const;
+    // False where this panel or one above it clips the point away.
+    bool IsVisible(Vector3 worldPoint) const;
+
+    // The next update batches the widgets anew.
+    void RebuildAllDrawCalls() { mRebuild = true; }
+    const std::vector<std::unique_ptr<UIDrawCall>>& drawCalls() const { return mDrawCalls; }
+
+    void Draw(const Camera& camera, DrawList& list) override;
+
+    Clipping clipping = Clipping::None;
+    Vector4 baseClipRegion{0, 0, 300, 200};
+    Vector2 clipSoftness{4};
+    bool softBorderPadding = true;
+
+private:
+    friend UIWidget;
+    friend TypeDescription<UIPanel>;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnParentChanged() override;
+    void LateUpdate() override;
+
+    void AddWidget(UIWidget& widget);
+    void RemoveWidget(UIWidget& widget);
+    void UpdateWidgets();
+    void SortWidgets();
+    void BatchWidgets();
+    void FillDrawCalls();
+    std::optional<ClipRegion> WorldClip() const;
+
+    int mDepth = 0;
+    float mAlpha = 1;
+
+    Ref<UIPanel> mParentPanel;
+    // A widget that leaves empties its place, so that the list may be walked meanwhile.
+    std::vector<UIWidget*> mWidgets;
+    std::vector<std::unique_ptr<UIDrawCall>> mDrawCalls;
+    bool mSort = false;
+    bool mRebuild = false;
+};
+
+inline EnumTable<UIPanel::Clipping> EnumNames(UIPanel::Clipping) {
+    return {{"None", UIPanel::Clipping::None}, {"SoftClip", UIPanel::Clipping::SoftClip}};
+}
