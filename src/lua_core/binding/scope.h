@@ -1,0 +1,73 @@
+// The registration of one module or class. Its table is on top of the stack until the scope ends.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "lua_core/binding/typed_function.h"
+
+// What is tested before a function runs, in this order. Both texts reach the script as they stand.
+struct LuaChecks {
+    // The exact number of arguments, the object included; tested when there is a usage text.
+    int count = 0;
+    std::string usage;
+    // Raised, when there is one, unless the arguments pass `accepts`.
+    std::string invalid;
+    // Given slot 1, such as LuaRgsHelper::CheckTypes<Ref<Lamp>, float>. By default, in a class scope, that the
+    // first argument is a live object of the class.
+    bool (*accepts)(int begin) = nullptr;
+};
+
+// A function is a raw `int(lua_State*)` or a typed one; lua_rgs_helper.h has an example.
+class LuaScope {
+public:
+    explicit LuaScope(std::string_view module);
+    LuaScope(std::string_view name, const std::type_info& type, const std::type_info* base, bool (*isSelf)(int));
+
+    template <class F>
+    LuaScope& FunctionX(std::string_view name, F function, LuaChecks checks = {}) {
+        return AddFunction(name, LuaTypedFunction::Make(std::move(function)), std::move(checks));
+    }
+    // Either may be nullptr. A typed getter takes (object) and a typed setter (object, value); a pointer to a
+    // field serves as both. A raw setter finds the value in slot 3.
+    template <class Getter, class Setter = std::nullptr_t>
+    LuaScope& PropertyX(std::string_view name, Getter getter, Setter setter = nullptr, LuaChecks checks = {}) {
+        return AddProperty(name, LuaTypedFunction::Make(std::move(getter)),
+                           LuaTypedFunction::Make<LuaTypedFunction::Kind::Setter>(std::move(setter)), checks);
+    }
+
+    // FunctionX that checks its object: "invalid arguments to method: Class:name".
+    template <class F>
+    LuaScope& Method(std::string_view name, F function, int count = 0, std::string usage = {}) {
+        return FunctionX(name, std::move(function), {count, std::move(usage), InvalidText(':', name)});
+    }
+    // PropertyX that checks its object: "invalid arguments to method: Class.name".
+    template <class Getter, class Setter = std::nullptr_t>
+    LuaScope& Property(std::string_view name, Getter getter, Setter setter = nullptr) {
+        return PropertyX(name, std::move(getter), std::move(setter), {.invalid = InvalidText('.', name)});
+    }
+    // What those two call the class from here on, in place of its Lua name.
+    LuaScope& ReportAs(std::string name);
+
+    template <class T>
+    LuaScope& Constant(std::string_view name, const T& value) {
+        LuaTypedFunction::PutResults(value);
+        return SetFromTop(name);
+    }
+    // Stores the value on top of the stack, and pops it.
+    LuaScope& SetFromTop(std::string_view name);
+    // In a class scope: adds GetClassType, and lets scripts name the type by its dotted name.
+    LuaScope& ClassType();
+
+private:
+    LuaScope& AddFunction(std::string_view name, LuaCSFunction function, LuaChecks checks);
+    LuaScope& AddProperty(std::string_view name, LuaCSFunction getter, LuaCSFunction setter, const LuaChecks& checks);
+    void PushChecked(LuaCSFunction function, LuaChecks checks) const;
+    std::string InvalidText(char separator, std::string_view member) const;
+
+    LuaStackGuard mGuard;
+    int mTable = 0;
+    std::string mName;
+    const std::type_info* mType = nullptr;
+    bool (*mIsSelf)(int) = nullptr;
+};
