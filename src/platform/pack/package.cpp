@@ -1,0 +1,122 @@
+#include "platform/pack/package.h"
+
+#include <unzip.h>
+#include <zlib.h>
+
+#include <limits>
+#include <memory>
+
+#include "platform/pack/little_endian.h"
+
+namespace Pack {
+namespace {
+
+constexpr std::string_view FOLDER = "assets/";
+constexpr std::size_t LARGEST_PACKAGE = std::numeric_limits<std::int32_t>::max();
+constexpr std::size_t LARGEST_FIELD = std::numeric_limits<std::uint16_t>::max();
+
+constexpr std::uint16_t ZIP_VERSION = 20;
+constexpr std::uint16_t STORED = 0;
+constexpr std::uint16_t ENCRYPTED = 1;
+constexpr std::uint16_t UTF8_NAMES = 1 << 11;
+// The earliest date that a zip can hold; every member has it, so that a build repeats.
+constexpr std::uint16_t FIRST_OF_JANUARY_1980 = 1 << 5 | 1;
+
+struct ZipMember {
+    std::string name;
+    bool isStored;
+    std::uint64_t position;
+    std::uint64_t size;
+};
+
+ZipMember CurrentMember(unzFile zip, const std::string& path) {
+    unz_file_info64 info{};
+    const auto describe = [&](std::string& name) {
+        return unzGetCurrentFileInfo64(zip, &info, name.data(), name.size(), nullptr, 0, nullptr, 0) == UNZ_OK;
+    };
+    std::string name;
+    if (describe(name)) name.resize(info.size_filename);
+    if (!describe(name)) throw Error(path, "the list of members is damaged");
+
+    // Opening a member checks its own header against the list, and finds where its bytes begin.
+    if (unzOpenCurrentFile2(zip, nullptr, nullptr, 1) != UNZ_OK) throw Error(path, "\"" + name + "\" is damaged");
+    const std::uint64_t position = unzGetCurrentFileZStreamPos64(zip);
+    unzCloseCurrentFile(zip);
+    const bool isStored = info.compression_method == STORED && (info.flag & ENCRYPTED) == 0 &&
+                          info.compressed_size == info.uncompressed_size;
+    return {name, isStored, position, info.compressed_size};
+}
+
+void AppendShorts(std::string& bytes, std::initializer_list<std::size_t> values) {
+    for (const std::size_t value : values) AppendLittleEndian(bytes, static_cast<std::uint16_t>(value));
+}
+
+void AppendWords(std::string& bytes, std::initializer_list<std::size_t> values) {
+    for (const std::size_t value : values) AppendLittleEndian(bytes, static_cast<std::uint32_t>(value));
+}
+
+// What a member's own header and its record in the list have in common.
+std::string SharedFields(const std::string& name, const std::string& contents) {
+    std::string fields;
+    AppendShorts(fields, {ZIP_VERSION, UTF8_NAMES, STORED, 0, FIRST_OF_JANUARY_1980});
+    const uLong checksum = crc32_z(0, reinterpret_cast<const Bytef*>(contents.data()), contents.size());
+    AppendWords(fields, {checksum, contents.size(), contents.size()});
+    AppendShorts(fields, {name.size(), 0});
+    return fields;
+}
+
+}  // namespace
+
+Package::Package(const std::filesystem::path& path) : mPath(path) {
+    const Region file = Region::Open(path);
+    if (file.size() > LARGEST_PACKAGE) throw Error(mPath, "too large");
+    const std::unique_ptr<void, decltype(&unzClose)> zip(unzOpen64(path.c_str()), &unzClose);
+    unz_global_info64 whole{};
+    if (!zip || unzGetGlobalInfo64(zip.get(), &whole) != UNZ_OK) throw Error(mPath, "not a package, or cut short");
+
+    for (std::uint64_t i = 0; i < whole.number_entry; ++i) {
+        if ((i == 0 ? unzGoToFirstFile(zip.get()) : unzGoToNextFile(zip.get())) != UNZ_OK) {
+            throw Error(mPath, "the list of members is damaged");
+        }
+        const ZipMember member = CurrentMember(zip.get(), mPath);
+        if (!member.name.starts_with(FOLDER) || member.name.ends_with('/')) continue;
+        if (!member.isStored) throw Error(mPath, "\"" + member.name + "\" is not stored plainly");
+        mMembers.emplace(member.name.substr(FOLDER.size()),
+                         file.Slice(member.position, member.size, mPath + "!" + member.name));
+    }
+}
+
+std::string Package::Build(std::span<const Item> items) {
+    if (items.size() >= LARGEST_FIELD) throw std::length_error("too many members for a package");
+    std::string bytes;
+    std::string list;
+    for (const Item& item : items) {
+        const std::string name = std::string(FOLDER) + item.name;
+        if (name.size() > LARGEST_FIELD) throw std::length_error("a name is too long: " + item.name);
+        const std::string fields = SharedFields(name, item.bytes);
+
+        list += "PK\1\2";
+        AppendShorts(list, {ZIP_VERSION});
+        list += fields;
+        // No comment, the first disk and no attributes.
+        AppendShorts(list, {0, 0, 0});
+        AppendWords(list, {0, bytes.size()});
+        list += name;
+        bytes.append("PK\3\4").append(fields).append(name).append(item.bytes);
+    }
+    const std::size_t listPosition = bytes.size();
+    bytes.append(list).append("PK\5\6");
+    AppendShorts(bytes, {0, 0, items.size(), items.size()});
+    AppendWords(bytes, {list.size(), listPosition});
+    AppendShorts(bytes, {0});
+    if (bytes.size() > LARGEST_PACKAGE) throw std::length_error("the members do not fit into 2 GiB");
+    return bytes;
+}
+
+const Region& Package::Member(const std::string& name) const {
+    const auto member = mMembers.find(name);
+    if (member == mMembers.end()) throw Error(mPath, "no member \"" + name + "\"");
+    return member->second;
+}
+
+}  // namespace Pack

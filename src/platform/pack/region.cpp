@@ -1,0 +1,72 @@
+#include "platform/pack/region.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace Pack {
+
+class Region::Descriptor {
+public:
+    explicit Descriptor(int number) : mNumber(number) {}
+    ~Descriptor() { close(mNumber); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int number() const { return mNumber; }
+
+private:
+    int mNumber;
+};
+
+Region Region::Open(const std::filesystem::path& path) {
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer.
+    const int number = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (number < 0) throw Error(path, std::generic_category().message(errno));
+    Region region;
+    region.mFile = std::make_shared<Descriptor>(number);
+    struct stat status{};
+    if (fstat(number, &status) != 0 || !S_ISREG(status.st_mode)) throw Error(path, "not a regular file");
+    region.mName = path;
+    region.mSize = static_cast<std::uint64_t>(status.st_size);
+    return region;
+}
+
+Region Region::Slice(std::uint64_t position, std::uint64_t size, std::string name) const {
+    RequireInside(position, size);
+    Region slice;
+    slice.mFile = mFile;
+    slice.mName = std::move(name);
+    slice.mOffset = mOffset + position;
+    slice.mSize = size;
+    return slice;
+}
+
+void Region::ReadInto(std::uint64_t position, std::span<char> bytes) const {
+    RequireInside(position, bytes.size());
+    auto at = static_cast<off_t>(mOffset + position);
+    while (!bytes.empty()) {
+        const ssize_t count = pread(mFile->number(), bytes.data(), bytes.size(), at);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) throw Error(mName, std::generic_category().message(errno));
+        if (count == 0) throw Error(mName, "cut short while it was open");
+        bytes = bytes.subspan(static_cast<std::size_t>(count));
+        at += count;
+    }
+}
+
+std::string Region::Read(std::uint64_t position, std::uint64_t size) const {
+    RequireInside(position, size);
+    std::string bytes(size, '\0');
+    ReadInto(position, bytes);
+    return bytes;
+}
+
+void Region::RequireInside(std::uint64_t position, std::uint64_t size) const {
+    if (position > mSize || size > mSize - position) throw Error(mName, "cut short");
+}
+
+}  // namespace Pack
