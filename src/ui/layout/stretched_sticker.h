@@ -1,0 +1,58 @@
+// Measures the screen in widget units when it starts, and then runs the layouts that hang on it.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "assets/textures/screen_sticker.h"
+#include "platform/engine/scene.h"
+
+class Camera;
+class UIRoot;
+
+class StretchedSticker final : public Component, public ScreenSticker {
+public:
+    using Callback = std::function<void()>;
+
+    // The "after" callbacks run second. A one-shot entry is dropped once it has run; Set replaces the list.
+    void SetOnStretched(Callback callback, bool oneShot);
+    void AddOnStretched(Callback callback, bool oneShot);
+    void SetOnAfterStretched(Callback callback, bool oneShot);
+    void AddOnAfterStretched(Callback callback, bool oneShot) override;
+    // Leaves the "after" callbacks.
+    void Clear() { onStretched.clear(); }
+
+    // Measures and runs the callbacks; nothing without a camera.
+    void DoStretched();
+
+    bool GetIsStarted() const { return mStarted; }
+    bool hasStretched() const override { return mStarted; }
+    bool runsOnlyOnce() const override { return runOnlyOnce; }
+    int rawWidth() const { return mRawWidth; }
+    int rawHeight() const { return mRawHeight; }
+    // Widget units per pixel; 1 without a UI root.
+    float pixelSize() const;
+
+    // Subtracted from the measured size.
+    Vector2 borderPadding;
+    // Found by the object's layer when there is none.
+    Ref<Camera> uiCamera;
+    // Switches itself off after measuring, and its dependants run once.
+    bool runOnlyOnce = true;
+
+private:
+    struct Entry {
+        Callback callback;
+        bool oneShot;
+    };
+
+    void Start() override;
+    static void Execute(std::vector<Entry>& entries);
+
+    std::vector<Entry> onStretched;
+    std::vector<Entry> onAfterStretched;
+    Ref<UIRoot> mRoot;
+    int mRawWidth = 2;
+    int mRawHeight = 2;
+    bool mStarted = false;
+};
