@@ -35,7 +35,7 @@ private:
 template <class T>
 class RawList {
 public:
-    static_assert(std::is_trivially_copyable_v<T>);
+    static_assert(std::is_trivially_destructible_v<T>);
     static constexpr int valueSize = sizeof(T);
 
     int size() const { return info.size(); }
