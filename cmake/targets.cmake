@@ -36,6 +36,7 @@ function(bubble_tests name folder)
         return()
     endif()
     bubble_program(test_${name} SOURCES ${sources} LIBRARIES test_support GTest::gtest_main GTest::gmock ${ARGN})
+    bubble_fixtures(${name} ${folder})
     gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          PROPERTIES LABELS ${name} TIMEOUT 300)
 endfunction()
