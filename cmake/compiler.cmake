@@ -12,6 +12,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_compile_options(-Wall -Wextra -Wshadow -Wconversion -Werror -Wno-missing-designated-field-initializers)
+# std::stable_sort of libstdc++ 12 calls a deprecated function, and Clang 19 blames its caller.
+add_compile_options(-Wno-deprecated-declarations)
 # A replay must compute the same floats on every processor.
 add_compile_options(-ffp-contract=off)
 # Everywhere, because all targets share one precompiled header.

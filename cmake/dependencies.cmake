@@ -16,3 +16,6 @@ pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Lua REQUIRED IMPORTED_TARGET lua5.1-c++)
 find_library(LUA_CJSON lua5.1-cjson REQUIRED)
 find_library(LUA_SOCKET lua5.1-socket REQUIRED)
+
+# The mixer passes on feature macros of a library behind it, which contradict those of the precompiled header.
+set_property(TARGET PkgConfig::Sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")
