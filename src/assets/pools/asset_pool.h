@@ -1,0 +1,71 @@
+// Keeps assets by name for callers that ask for them often, and lets go of those unused for two minutes.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assets/loading/request.h"
+#include "foundation/containers/text_map.h"
+#include "platform/engine/scene.h"
+
+// Names are case-sensitive here. One that failed stays failed until the pool is reset.
+class AssetPool {
+public:
+    enum class CacheState { None, Fail, Done, Async };
+
+    // Shared by all who asked for its name; they keep it and poll it.
+    class Cache : public std::enable_shared_from_this<Cache> {
+    public:
+        using Accepts = bool (*)(const Object&);
+
+        Cache(std::string fileUri, Accepts accepts) : mFileUri(std::move(fileUri)), mAccepts(accepts) {}
+
+        CacheState state() const { return mState; }
+        bool isFail() const { return mState == CacheState::Fail; }
+        Ref<Object> asset() const { return mAsset; }
+
+        // Both count as a use and are false for a failed name. Load does not wait for a load that is under way.
+        bool Load();
+        bool LoadAsync();
+
+    private:
+        friend AssetPool;
+        friend class AssetPoolManager;
+
+        // Nothing fails the entry.
+        bool Commit(Ref<Object> asset);
+        void Drop();
+
+        std::string mFileUri;
+        Accepts mAccepts;
+        Hold<Object> mAsset;
+        std::int32_t mTick = 0;
+        CacheState mState = CacheState::None;
+    };
+    using CachePtr = std::shared_ptr<Cache>;
+
+    // An object of that name marks the pool under `owner`.
+    AssetPool(std::string poolName, Cache::Accepts accepts, Ref<Transform> owner);
+
+    // Both give null for a failed name.
+    CachePtr Load(std::string_view uri);
+    CachePtr LoadAsync(std::string_view uri);
+
+    // Lets go of the loaded assets.
+    void Clear();
+    // Forgets every entry.
+    void Mgr_Reset();
+    // Looks at a few entries from the index on and changes at most one. Gives where to go on; nothing at the end.
+    std::optional<std::size_t> Mgr_CheckIdle(std::size_t index);
+
+private:
+    CachePtr Find(std::string_view uri);
+
+    Cache::Accepts mAccepts;
+    Ref<GameObject> mPoolRoot;
+    TextMap<CachePtr> mCacheDict;
+    std::vector<CachePtr> mCacheList;
+};

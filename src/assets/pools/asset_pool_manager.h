@@ -1,0 +1,48 @@
+// The owner of the asset pools. It completes their asynchronous loads and looks for idle entries.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "assets/pools/texture_pool.h"
+
+class AssetPoolManager final : public Component {
+public:
+    // Does nothing when the manager exists.
+    static void Init();
+    // Every pool but that of the templates lets go of its assets.
+    static void Clear();
+    // Every pool forgets its entries, the failed ones too.
+    static void Reset();
+
+    // Null before Init.
+    static AssetPool* prefabPool() { return mInstance ? &mInstance->mPools->prefabs : nullptr; }
+    static AssetPool* matsPool() { return mInstance ? &mInstance->mPools->materials : nullptr; }
+    static AssetPool* soundsPool() { return mInstance ? &mInstance->mPools->sounds : nullptr; }
+    static AssetPool_Texture* texturesPool() { return mInstance ? &mInstance->mPools->textures : nullptr; }
+
+private:
+    friend AssetPool::Cache;
+
+    struct Pools {
+        explicit Pools(Ref<Transform> owner);
+        std::array<AssetPool*, 4> all() { return {&prefabs, &materials, &sounds, &textures}; }
+
+        AssetPool prefabs;
+        AssetPool materials;
+        AssetPool sounds;
+        AssetPool_Texture textures;
+    };
+    struct CacheRequest {
+        AssetPool::CachePtr cache;
+        Ostrel::RequestPtr request;
+    };
+
+    void Update() override;
+    Routine CheckIdle();
+    Routine CheckTexture();
+
+    static inline Ref<AssetPoolManager> mInstance;
+    std::optional<Pools> mPools;
+    std::vector<CacheRequest> mRequests;
+};
