@@ -19,7 +19,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
-    Routine CoAnimateShine();
     Sequence RestartSequence();
     void FadeArrows(const Sequence& sequence, float time, float alpha);
 

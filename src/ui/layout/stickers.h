@@ -70,6 +70,7 @@ public:
 
 private:
     void Hook(StretchedSticker::Callback layout) override;
+    Vector2 LocalPlaceOf(Ref<GameObject> marker) const;
     void SetConstraintScroll(const V7SVSettings& settings, Vector2 size);
 };
 

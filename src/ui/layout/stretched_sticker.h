@@ -2,10 +2,9 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "assets/textures/screen_sticker.h"
-#include "platform/engine/scene.h"
+#include "widgets/event_delegate.h"
 
 class Camera;
 class UIRoot;
@@ -20,7 +19,7 @@ public:
     void SetOnAfterStretched(Callback callback, bool oneShot);
     void AddOnAfterStretched(Callback callback, bool oneShot) override;
     // Leaves the "after" callbacks.
-    void Clear() { onStretched.clear(); }
+    void Clear() { onStretched.Clear(); }
 
     // Measures and runs the callbacks; nothing without a camera.
     void DoStretched();
@@ -41,16 +40,11 @@ public:
     bool runOnlyOnce = true;
 
 private:
-    struct Entry {
-        Callback callback;
-        bool oneShot;
-    };
-
+    friend TypeDescription<StretchedSticker>;
     void Start() override;
-    static void Execute(std::vector<Entry>& entries);
 
-    std::vector<Entry> onStretched;
-    std::vector<Entry> onAfterStretched;
+    EventDelegateList onStretched;
+    EventDelegateList onAfterStretched;
     Ref<UIRoot> mRoot;
     int mRawWidth = 2;
     int mRawHeight = 2;

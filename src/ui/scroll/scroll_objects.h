@@ -16,7 +16,6 @@ public:
     void Init();
     Ref<V7UIScrollView> scrollView() const { return mScroll; }
     void SaveBasePosition() { mBasedOnPos = transform()->localPosition(); }
-    Vector3 basePosition() const { return mBasedOnPos; }
 
     // Cached: entries that come or go are seen after RestrainScroll or RepositionNow.
     const std::vector<Ref<Transform>>& children();

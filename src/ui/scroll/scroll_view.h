@@ -79,7 +79,6 @@ private:
     bool Restricts() const;
     bool Overflows(int axis);
     void StopMomentum();
-    void RecycleSlots();
 
     Ref<UIPanel> mPanel;
     Ref<V7UIScrollObjects> mTarget;
