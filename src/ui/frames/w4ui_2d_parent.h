@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/services.h"
+#include "lua_core/lua_value.h"
 
 class LuaCSFrame;
 class UICamera;
@@ -42,7 +43,7 @@ public:
     static void RemoveEventAndFrame(const std::string& eventName, Ref<LuaCSFrame> frame);
     static void ClearEventAndFrame(Ref<LuaCSFrame> frame);
     // Reaches every frame that is bound when the call begins, once, in binding order.
-    static void CallOnEvent(const std::string& eventName, const EventBus::Arguments& arguments = {});
+    static void CallOnEvent(const std::string& eventName, const LuaArgs& arguments = {});
 
     // A copy of the template at the parent's origin and on its layer; without a parent, at the scene root.
     static Ref<GameObject> AddChild(Ref<GameObject> parent, Ref<GameObject> prefab);

@@ -1,0 +1,129 @@
+#include "ui/input/touch_input.h"
+
+#include <map>
+
+#include "foundation/services.h"
+#include "platform/engine/system/input.h"
+
+namespace {
+
+// Lists of handlers that may be walked while the handlers come and go: a removed one leaves a null behind,
+// which is swept up between frames.
+struct TouchItem {
+    ITouchEvent* handler;
+    // It took the finger's begin and has not had its end.
+    bool started;
+};
+
+std::vector<ITouchEvent*> gHandlers;
+// Per finger, in the order in which the handlers first took it.
+std::map<int, std::vector<TouchItem>> gItems;
+Ref<TouchInputProvider> gInstance;
+
+void SweepUnregistered() {
+    std::erase(gHandlers, nullptr);
+    for (auto& [finger, items] : gItems) std::erase_if(items, [](const TouchItem& item) { return !item.handler; });
+}
+
+void TakeFinger(std::vector<TouchItem>& items, ITouchEvent* handler) {
+    const auto item = std::ranges::find(items, handler, &TouchItem::handler);
+    if (item == items.end()) return items.push_back({handler, true});
+    item->started = true;
+}
+
+template <class Call>
+void ForEachHolder(int fingerId, Call call) {
+    const auto found = gItems.find(fingerId);
+    if (found == gItems.end()) return;
+    std::vector<TouchItem>& items = found->second;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].started) call(items[i]);
+    }
+}
+
+}  // namespace
+
+ITouchEvent::~ITouchEvent() {
+    TouchInputProvider::UnregisterTouch(this);
+}
+
+REGISTER_TYPE(TouchInputProvider, Component, "TouchInputProvider") {}
+
+void TouchInputProvider::Init() {
+    if (gInstance) return;
+    const Ref<GameObject> root = AppRoot::rootObject();
+    gInstance = GameObject::Create("TouchInputProvider", root ? root->transform() : nullptr)
+                    ->AddComponent<TouchInputProvider>();
+    Engine::Get().AtShutdown([] {
+        gHandlers.clear();
+        gItems.clear();
+    });
+}
+
+Ref<TouchInputProvider> TouchInputProvider::instance() {
+    return gInstance;
+}
+
+void TouchInputProvider::RegisterTouch(ITouchEvent* handler) {
+    if (handler && std::ranges::find(gHandlers, handler) == gHandlers.end()) gHandlers.push_back(handler);
+}
+
+void TouchInputProvider::UnregisterTouch(ITouchEvent* handler) {
+    std::ranges::replace(gHandlers, handler, nullptr);
+    for (auto& [finger, items] : gItems) {
+        for (TouchItem& item : items) {
+            if (item.handler == handler) item = {nullptr, false};
+        }
+    }
+}
+
+void TouchInputProvider::OnTouchBegin(int fingerId, Vector2 pos) {
+    std::vector<TouchItem>& items = gItems[fingerId];
+    for (std::size_t i = 0; i < gHandlers.size(); ++i) {
+        // The handler may have unregistered during its call.
+        if (gHandlers[i] && gHandlers[i]->OnTouchBegin(fingerId, pos) && gHandlers[i]) TakeFinger(items, gHandlers[i]);
+    }
+}
+
+void TouchInputProvider::OnTouchMove(int fingerId, Vector2 pos) {
+    ForEachHolder(fingerId, [&](TouchItem& item) { item.handler->OnTouchMove(fingerId, pos); });
+}
+
+void TouchInputProvider::OnTouchEnd(int fingerId, Vector2 pos) {
+    ForEachHolder(fingerId, [&](TouchItem& item) {
+        item.started = false;
+        item.handler->OnTouchEnd(fingerId, pos);
+    });
+}
+
+void TouchInputProvider::Update() {
+    SweepUnregistered();
+    if (gHandlers.empty()) return;
+    if (Input::touches().empty()) return MouseProcess();
+    TouchProcess();
+}
+
+void TouchInputProvider::TouchProcess() {
+    for (const Touch& touch : Input::touches()) {
+        switch (touch.phase) {
+            case TouchPhase::Began: OnTouchBegin(touch.fingerId, touch.position); break;
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary: OnTouchMove(touch.fingerId, touch.position); break;
+            case TouchPhase::Ended:
+            case TouchPhase::Canceled: OnTouchEnd(touch.fingerId, touch.position); break;
+        }
+    }
+}
+
+void TouchInputProvider::MouseProcess() {
+    const Vector2 pos = Input::mousePosition();
+    for (int button = 0; button < Input::MOUSE_BUTTONS; ++button) {
+        if (Input::GetMouseButtonDown(button)) {
+            OnTouchBegin(button, pos);
+        } else if (Input::GetMouseButton(button)) {
+            OnTouchMove(button, pos);
+        } else {
+            OnTouchEnd(button, pos);
+        }
+    }
+}

@@ -1,0 +1,58 @@
+#include "ui/layout/stretched_sticker.h"
+
+#include "platform/engine/draw/camera.h"
+#include "widgets/ui_root.h"
+#include "widgets/ui_tools.h"
+
+REGISTER_TYPE(StretchedSticker, Component, "StretchedSticker") {
+    type.Field("borderPadding", &StretchedSticker::borderPadding)
+        .Field("uiCamera", &StretchedSticker::uiCamera)
+        .Field("runOnlyOnce", &StretchedSticker::runOnlyOnce)
+        .Field("onStretched", &StretchedSticker::onStretched)
+        .Field("onAfterStretched", &StretchedSticker::onAfterStretched);
+}
+
+void StretchedSticker::SetOnStretched(Callback callback, bool oneShot) {
+    onStretched.Set(std::move(callback), oneShot);
+}
+
+void StretchedSticker::AddOnStretched(Callback callback, bool oneShot) {
+    onStretched.Add(std::move(callback), oneShot);
+}
+
+void StretchedSticker::SetOnAfterStretched(Callback callback, bool oneShot) {
+    onAfterStretched.Set(std::move(callback), oneShot);
+}
+
+void StretchedSticker::AddOnAfterStretched(Callback callback, bool oneShot) {
+    onAfterStretched.Add(std::move(callback), oneShot);
+}
+
+float StretchedSticker::pixelSize() const {
+    return mRoot ? mRoot->pixelSizeAdjustment() : 1;
+}
+
+void StretchedSticker::Start() {
+    mRoot = gameObject()->GetComponentInParent<UIRoot>();
+    mStarted = true;
+    DoStretched();
+}
+
+void StretchedSticker::DoStretched() {
+    if (!uiCamera) uiCamera = UITools::FindCameraForLayer(gameObject()->layer());
+    if (!uiCamera) return;
+
+    double width = uiCamera->pixelWidth();
+    double height = uiCamera->pixelHeight();
+    if (pixelSize() != 1 && height > 1) {
+        // Dividing last keeps a whole result whole, where a rounded factor would floor to one less.
+        width = width * mRoot->activeHeight() / height;
+        height = mRoot->activeHeight();
+    }
+    mRawWidth = FloorToInt(width - borderPadding.x);
+    mRawHeight = FloorToInt(height - borderPadding.y);
+
+    onStretched.Execute();
+    onAfterStretched.Execute();
+    if (runOnlyOnce) SetEnabled(false);
+}
