@@ -60,7 +60,7 @@ private:
     void OnConnect();
     void OnConnectFailed(const std::exception& failure);
     void SendSystemInfo();
-    void Reconnect(std::string address);
+    void Reconnect(const std::string& address);
     void CloseConnection();
 
     static inline Ref<TcpClient> sInstance;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 class qn_zlib {
@@ -13,4 +14,7 @@ public:
     static int uncompress(std::string_view source, std::span<char> destination);
     // Found by inflating through a scratch buffer of that size; -1 when the stream does not end cleanly.
     static int getplainsize(std::string_view source, int scratchSize = 128);
+
+    // The stream at the default level; empty when it would be more than 64 bytes longer than the source.
+    static std::string Deflated(std::string_view source);
 };

@@ -1,0 +1,91 @@
+#include "foundation/diagnostics/tcp_stream.h"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace GM_TOOL {
+
+TcpStream::TcpStream(std::unique_ptr<Socket> socket)
+    : m_socket(std::move(socket)), mWakeUp(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+    if (mWakeUp < 0) throw std::system_error(errno, std::generic_category(), "cannot make an event");
+    mThread = std::thread(&TcpStream::Serve, this);
+}
+
+TcpStream::~TcpStream() {
+    Close();
+    mThread.join();
+    close(mWakeUp);
+}
+
+bool TcpStream::Connected() const {
+    const std::scoped_lock lock(mLock);
+    return mOpen;
+}
+
+std::optional<TcpMessage> TcpStream::Peek() {
+    const std::scoped_lock lock(mLock);
+    if (m_msgqueue.empty()) return {};
+    TcpMessage oldest = std::move(m_msgqueue.front());
+    m_msgqueue.pop_front();
+    return oldest;
+}
+
+void TcpStream::SendText(std::string_view text, std::string_view affix) {
+    const std::string frame = MakeSendData(text, affix);
+    const std::scoped_lock lock(mLock);
+    if (!mOpen) return;
+    mUnsent += frame;
+    Flush();
+    if (!mUnsent.empty()) eventfd_write(mWakeUp, 1);
+}
+
+void TcpStream::Close() {
+    const std::scoped_lock lock(mLock);
+    CloseLocked();
+}
+
+void TcpStream::Serve() {
+    std::unique_lock lock(mLock);
+    while (mOpen) {
+        const short wanted = mUnsent.empty() ? POLLIN : POLLIN | POLLOUT;
+        pollfd requests[] = {{m_socket->descriptor(), wanted, 0}, {mWakeUp, POLLIN, 0}};
+        lock.unlock();
+        poll(requests, std::size(requests), -1);
+        eventfd_t wakeUps = 0;
+        eventfd_read(mWakeUp, &wakeUps);
+        lock.lock();
+        if (mOpen) Receive();
+        Flush();
+    }
+}
+
+void TcpStream::Receive() {
+    try {
+        const auto count = m_socket->Receive(mReader.Room());
+        if (count && (*count == 0 || !mReader.Commit(*count, m_msgqueue))) CloseLocked();
+    } catch (const std::exception&) {
+        CloseLocked();
+    }
+}
+
+void TcpStream::Flush() {
+    try {
+        if (!mUnsent.empty()) mUnsent.erase(0, m_socket->Send(mUnsent));
+    } catch (const std::system_error&) {
+        CloseLocked();
+    }
+}
+
+void TcpStream::CloseLocked() {
+    if (!std::exchange(mOpen, false)) return;
+    // This wakes the thread too. The descriptor stays ours until the thread has ended.
+    shutdown(m_socket->descriptor(), SHUT_RDWR);
+    m_msgqueue.clear();
+    mUnsent.clear();
+}
+
+}  // namespace GM_TOOL

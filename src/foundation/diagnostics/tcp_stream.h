@@ -1,0 +1,49 @@
+// Frames over a connected socket. A thread of the stream's own receives, and sends what the system would
+// not take at once, so no caller ever waits for the network.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "foundation/diagnostics/frames.h"
+#include "foundation/toolbox/socket.h"
+
+namespace GM_TOOL {
+
+// May be used from any thread. A bad header, an error or the peer's close ends it silently and for good.
+class TcpStream {
+public:
+    // Begins receiving.
+    explicit TcpStream(std::unique_ptr<Socket> socket);
+    ~TcpStream();
+
+    bool Connected() const;
+    // Takes the oldest frame received; nothing when there is none or the stream is closed.
+    std::optional<TcpMessage> Peek();
+    // Throws as MakeSendData does. Frames of different threads never interleave.
+    void SendText(std::string_view text, std::string_view affix = {});
+    // Drops the frames not yet taken or sent.
+    void Close();
+
+private:
+    void Serve();
+    // These need the lock.
+    void Receive();
+    void Flush();
+    void CloseLocked();
+
+    const std::unique_ptr<Socket> m_socket;
+    // An event that tells the thread of bytes left to send.
+    const int mWakeUp;
+    mutable std::mutex mLock;
+    bool mOpen = true;
+    FrameReader mReader;
+    std::deque<TcpMessage> m_msgqueue;
+    std::string mUnsent;
+    std::thread mThread;
+};
+
+}  // namespace GM_TOOL

@@ -1,0 +1,117 @@
+#include "foundation/toolbox/ciphers.h"
+
+#include <array>
+#include <stdexcept>
+#include <vector>
+
+#include "foundation/log/debug_util.h"
+#include "foundation/text/utf8.h"
+#include "platform/engine/core/random.h"
+
+namespace {
+
+using Table = std::array<std::uint8_t, 256>;
+using Nibbles = std::vector<std::uint8_t>;
+
+// A shuffle by a fixed sequence. Any change here makes the stored records unreadable.
+constexpr Table ENCODE_TABLE = [] {
+    Table table{};
+    for (std::size_t i = 0; i < table.size(); ++i) table[i] = static_cast<std::uint8_t>(i);
+    std::uint32_t state = 0x0B0BB1E5;
+    for (std::size_t i = table.size() - 1; i > 0; --i) {
+        state = state * 1664525 + 1013904223;
+        std::swap(table[i], table[(state >> 16) % (i + 1)]);
+    }
+    return table;
+}();
+
+constexpr Table DECODE_TABLE = [] {
+    Table table{};
+    for (std::size_t i = 0; i < table.size(); ++i) table[ENCODE_TABLE[i]] = static_cast<std::uint8_t>(i);
+    return table;
+}();
+
+Nibbles ToNibbles(std::string_view bytes) {
+    Nibbles nibbles;
+    for (const char byte : bytes) {
+        nibbles.push_back(static_cast<std::uint8_t>(byte) >> 4);
+        nibbles.push_back(byte & 0xF);
+    }
+    return nibbles;
+}
+
+// The byte made of a nibble and the next one; the last nibble pairs with the first.
+std::uint8_t PairAt(const Nibbles& nibbles, std::size_t i) {
+    return static_cast<std::uint8_t>(nibbles[i] << 4 | nibbles[(i + 1) % nibbles.size()]);
+}
+
+void SetPairAt(Nibbles& nibbles, std::size_t i, std::uint8_t byte) {
+    nibbles[i] = byte >> 4;
+    nibbles[(i + 1) % nibbles.size()] = byte & 0xF;
+}
+
+std::uint8_t KeyAt(std::string_view key, std::size_t step) {
+    return static_cast<std::uint8_t>(key[step % key.size()]);
+}
+
+// The pairs overlap, so each step carries its change into the next.
+void ForwardPass(Nibbles& nibbles, std::string_view key) {
+    for (std::size_t i = 0; i < nibbles.size(); ++i)
+        SetPairAt(nibbles, i, ENCODE_TABLE[PairAt(nibbles, i) ^ KeyAt(key, i)]);
+}
+
+void BackwardPass(Nibbles& nibbles, std::string_view key) {
+    for (std::size_t i = nibbles.size(); i-- > 0;)
+        SetPairAt(nibbles, i, DECODE_TABLE[PairAt(nibbles, i)] ^ KeyAt(key, i));
+}
+
+void RunTwice(void (*pass)(Nibbles&, std::string_view), std::string& data, std::string_view key) {
+    if (key.empty()) throw std::invalid_argument("the cipher key is empty");
+    Nibbles nibbles = ToNibbles(data);
+    pass(nibbles, key);
+    pass(nibbles, key);
+    for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(PairAt(nibbles, 2 * i));
+}
+
+// Inverts each byte and exchanges its lowest bits with as many of its highest. It is its own inverse.
+std::string Scramble(std::string_view bytes, char choice) {
+    const int count = static_cast<std::uint8_t>(choice) % 4 + 1;
+    const int low = (1 << count) - 1;
+    const int distance = 8 - count;
+    std::string result;
+    for (const char byte : bytes) {
+        const int bits = ~byte & 0xFF;
+        const int middle = bits & ~low & ~(low << distance);
+        result += static_cast<char>((bits & low) << distance | middle | bits >> distance);
+    }
+    return result;
+}
+
+}  // namespace
+
+void qn_csm::encode2(std::string& data, std::string_view key) {
+    RunTwice(&ForwardPass, data, key);
+}
+
+void qn_csm::decode2(std::string& data, std::string_view key) {
+    RunTwice(&BackwardPass, data, key);
+}
+
+namespace Ostrel {
+
+std::string Encrypt::EncryptString(std::string_view text) {
+    constexpr int CHOICES = 252;
+    if (text.empty()) return {};
+    const auto choice = static_cast<char>(Random::Range(0, CHOICES));
+    return choice + Scramble(text, choice);
+}
+
+std::string Encrypt::DecryptString(std::string_view stored) {
+    if (stored.empty()) return {};
+    std::string text = Scramble(stored.substr(1), stored.front());
+    if (UTF8::Checked(text).size() == text.size()) return text;
+    FWDebugUtil::LogError("DecryptString Error {0}.", "the text is not UTF-8");
+    return {};
+}
+
+}  // namespace Ostrel

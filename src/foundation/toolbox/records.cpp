@@ -1,0 +1,185 @@
+#include <filesystem>
+
+#include "foundation/config/asset_bundle_uri.h"
+#include "foundation/config/settings.h"
+#include "foundation/log/debug_util.h"
+#include "foundation/services.h"
+#include "foundation/text/strings.h"
+#include "foundation/toolbox/byte_table.h"
+#include "foundation/toolbox/ciphers.h"
+#include "foundation/toolbox/compression.h"
+#include "foundation/toolbox/gameware.h"
+#include "platform/pack/files.h"
+
+namespace {
+
+constexpr const char* BILL_FOLDER = "bill/";
+constexpr std::size_t BILL_FIELDS = 4;
+constexpr std::size_t MOST_ACCOUNTS = 3;
+
+std::string FullPath(const std::string& file) {
+    return qn_gameware::GetCachePath() + file;
+}
+
+// Order ids come from the host and from scripts, and must not lead out of the folder.
+bool IsPlainName(std::string_view name) {
+    using namespace std::string_view_literals;
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\\0"sv) == std::string_view::npos;
+}
+
+// Empty for a text that is no purchase record.
+std::string OrderIdOf(std::string_view record) {
+    const auto fields = SplitText(record, " ", BILL_FIELDS);
+    return fields.size() == BILL_FIELDS && IsPlainName(fields[1]) ? fields[1] : "";
+}
+
+std::vector<std::string> ListBills() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(FullPath(BILL_FOLDER))) {
+        std::error_code unknown;
+        if (!entry.is_directory(unknown)) names.push_back(entry.path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+void RestoreBill(const std::string& name) {
+    FWDebugUtil::LogNote(name);
+    const std::string record = qn_gameware::ReadBill(name, false, true);
+    if (OrderIdOf(record) != name) return qn_gameware::DeleteBill(name);
+    EventBus::Raise("IAP_RST_RESTORE", {name, record});
+}
+
+std::string_view WithoutLineEnd(std::string_view line) {
+    if (line.ends_with('\n')) line.remove_suffix(line.ends_with("\r\n") ? 2 : 1);
+    return line;
+}
+
+}  // namespace
+
+std::string qn_gameware::GetCachePath() {
+    return Ostrel::AssetBundleUri::m_dir_root();
+}
+
+std::optional<std::string> qn_gameware::EnsureExistsPath(const std::string& path) {
+    std::error_code failure;
+    std::filesystem::create_directories(path, failure);
+    if (failure) return {};
+    return path;
+}
+
+void qn_gameware::EnsureUserPath() {
+    Ostrel::AssetBundleUri::VerifyDir(FullPath("user"));
+}
+
+void qn_gameware::EnsureBillPath() {
+    Ostrel::AssetBundleUri::VerifyDir(FullPath(BILL_FOLDER));
+}
+
+void qn_gameware::EnsureLangPath(const std::string& name) {
+    Ostrel::AssetBundleUri::VerifyDir(FullPath(name));
+}
+
+bool qn_gameware::CacheFileIsExists(const std::string& file) {
+    std::error_code unreachable;
+    return std::filesystem::is_regular_file(FullPath(file), unreachable);
+}
+
+bool qn_gameware::CopyCacheFile(const std::string& from, const std::string& to) {
+    try {
+        WriteAllBytes(to, ::ReadFile(FullPath(from)));
+        return true;
+    } catch (const std::system_error& failure) {
+        FWDebugUtil::LogNote("Copy from:{0}, to:{1} FAIL! ,{2}", FullPath(from), FullPath(to), failure);
+        return false;
+    }
+}
+
+void qn_gameware::DeleteFile(const std::string& file) {
+    std::filesystem::remove(FullPath(file));
+}
+
+void qn_gameware::WriteAllBytes(const std::string& file, std::string_view bytes) {
+    ReplaceFile(FullPath(file), bytes);
+}
+
+void qn_gameware::WriteFile(const std::string& file, std::string_view text, bool compress, bool cipher) {
+    std::string bytes = compress ? qn_zlib::Deflated(text) : std::string(text);
+    if (compress && bytes.empty()) return;
+    if (cipher) Cipher(bytes, true);
+    WriteAllBytes(file, bytes);
+}
+
+std::string qn_gameware::ReadFile(const std::string& file, bool compress, bool cipher) {
+    // Throws when it cannot tell, so that a file out of reach is not taken for a missing one.
+    if (!std::filesystem::exists(FullPath(file))) return {};
+    std::string bytes = ::ReadFile(FullPath(file));
+    if (cipher) Cipher(bytes, false);
+    return BytesToStr(compress ? json_decompress(bytes).value_or("") : bytes);
+}
+
+void qn_gameware::Cipher(std::string& bytes, bool encrypt) {
+    (encrypt ? qn_csm::encode2 : qn_csm::decode2)(bytes, Settings::Get().cipherKey);
+}
+
+void qn_gameware::WriteBill(const std::string& order, std::string_view text, bool compress, bool cipher) {
+    if (!IsPlainName(order)) return;
+    EnsureBillPath();
+    WriteFile(BILL_FOLDER + order, text, compress, cipher);
+}
+
+std::string qn_gameware::ReadBill(const std::string& order, bool compress, bool cipher) {
+    return IsPlainName(order) ? ReadFile(BILL_FOLDER + order, compress, cipher) : "";
+}
+
+void qn_gameware::DeleteBill(const std::string& order) {
+    if (IsPlainName(order)) DeleteFile(BILL_FOLDER + order);
+}
+
+std::string qn_gameware::AddBill(std::string_view record) {
+    std::string order = OrderIdOf(record);
+    WriteBill(order, record, false, true);
+    return order;
+}
+
+void qn_gameware::CheckBill() {
+    EnsureBillPath();
+    // Listed first, since the event's handlers delete records. One that cannot be read stays for the next time.
+    for (const std::string& name : ListBills()) {
+        try {
+            RestoreBill(name);
+        } catch (const std::system_error& failure) {
+            FWDebugUtil::Exception(failure);
+        }
+    }
+}
+
+void qn_gameware::ReadAcct() {
+    m_acct.clear();
+    const std::string text = ReadFile(ACCOUNT_FILE, false, true);
+    std::size_t position = 0;
+    while (const auto line = qn_table::readLine(text, position)) {
+        position += line->size();
+        auto pieces = SplitText(WithoutLineEnd(*line), m_tag);
+        if (!pieces.front().empty()) m_acct.push_back(std::move(pieces));
+    }
+}
+
+void qn_gameware::WriteAcct(std::string_view path, const std::string& acct, const std::string& pass) {
+    if (path == GUEST_FILE) return WriteFile(GUEST_FILE, acct.empty() ? "" : acct + std::string(m_tag), false, true);
+    if (path != ACCOUNT_FILE) return;
+
+    auto accounts = m_acct;
+    const auto former = std::ranges::find_if(accounts, [&](const auto& entry) { return entry.at(0) == acct; });
+    if (former != accounts.end()) accounts.erase(former);
+    accounts.insert(accounts.begin(), {acct, pass});
+    accounts.resize(std::min(accounts.size(), MOST_ACCOUNTS));
+
+    std::string text;
+    for (const auto& entry : accounts) {
+        if (!text.empty()) text += "\r\n";
+        text += Format("{0}{1}{2}", entry.at(0), m_tag, entry.size() > 1 ? entry[1] : "");
+    }
+    WriteFile(ACCOUNT_FILE, text, false, true);
+    m_acct = std::move(accounts);
+}
