@@ -1,0 +1,61 @@
+#include <gmock/gmock.h>
+
+#include "foundation/config/asset_bundle_uri.h"
+#include "foundation/config/game_global.h"
+#include "foundation/config/settings.h"
+#include "platform/pack/files.h"
+#include "support/engine_test.h"
+
+using Ostrel::AssetBundleUri;
+using Config = EngineTest;
+
+TEST(Settings, AnOverrideChangesSingleKeysOrNothing) {
+    Settings settings;
+    settings.ApplyFile(SourceDir() / "content/settings.json");
+    EXPECT_EQ(settings.cipherKey, Settings().cipherKey);
+    settings.Apply(R"({"host": "sandbox"})");
+    for (const char* bad : {"{", "[]", R"({"appVersion": "9", "cipherKey": ""})", R"({"cipherkey": "x"})",
+                            R"({"host": 1})", R"({"updatePublicKey": "xyz"})"})
+        EXPECT_THROW(settings.Apply(bad), std::runtime_error) << bad;
+    EXPECT_THROW(settings.ApplyFile(SourceDir() / "missing.json"), std::system_error);
+    EXPECT_EQ(settings.host, "sandbox");
+    EXPECT_NE(settings.appVersion, "9");
+}
+
+TEST_F(Config, PreferencesCountFromTheFirstSceneAndSurviveARestart) {
+    GameGlobal::SetMusicEnable(false);
+    GameGlobal::OnBeginScene();
+    GameGlobal::SetMusicVolume(0.7f);
+    EXPECT_EQ(ReadFile(mDataDir / "cfg/JsonGamePrefs.txt"),
+              R"({"mEnableMusic":true,"mEnableSound":true,"mEnableVoice":true,)"
+              R"("mMusicVolume":70,"mSoundVolume":100,"mVoiceVolume":100})");
+    Restart();
+    EXPECT_EQ(GameGlobal::GetMusicVolume(), 1);
+    GameGlobal::OnBeginScene();
+    EXPECT_EQ(GameGlobal::GetMusicVolume(), 0.7f);
+}
+
+TEST_F(Config, DamagedPreferencesAreLoggedAndGiveTheDefaults) {
+    AssetBundleUri::VerifyDir(AssetBundleUri::m_dir_cfg());
+    for (const char* damaged : {R"({"mMusicVolume":5,"mEna)", "\xFF\xFE", "[1]", R"({"mMusicVolume":"x"})"}) {
+        Restart();
+        ReplaceFile(mDataDir / "cfg/JsonGamePrefs.txt", damaged);
+        EXPECT_EQ(GameGlobal::LoadConfig().mMusicVolume, 30);
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith("UJsonBaseC error : "))) << damaged;
+    }
+}
+
+TEST_F(Config, TheResourceVersionIsDerivedOnce) {
+    for (const char* appVersion : {"1.0.9.5", "2.0.0.0"}) {
+        Settings settings;
+        settings.appVersion = appVersion;
+        Settings::Install(settings);
+        EXPECT_EQ(AssetBundleUri::currentVersion(), "1.0.10.5");
+    }
+}
+
+TEST(AssetNames, OnlyDataPathsLoseTheirPrefixAndExtension) {
+    EXPECT_EQ(AssetBundleUri::GetAssetName("Assets/Data/ui/main.png"), "ui/main");
+    EXPECT_EQ(AssetBundleUri::GetAssetName("assets/data/ui.old/main"), "ui.old/main");
+    EXPECT_EQ(AssetBundleUri::GetAssetName("ui/main.png"), "ui/main.png");
+}

@@ -1,0 +1,146 @@
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "foundation/diagnostics/tcp_client.h"
+#include "foundation/diagnostics/tcp_stream.h"
+#include "foundation/services.h"
+#include "support/engine_test.h"
+
+using namespace GM_TOOL;
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+// The port is fixed, so each test process listens on a loopback address of its own.
+struct Diagnostics : EngineTest {
+    Diagnostics() { TcpClient::SaveIP(mAddress); }
+    ~Diagnostics() override { close(mPeer); }
+
+    void Listen() {
+        const sockaddr_in address{AF_INET, htons(TcpClient::port), {inet_addr(mAddress.c_str())}, {}};
+        const int on = 1;
+        setsockopt(mListener.descriptor(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        ASSERT_EQ(bind(mListener.descriptor(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(listen(mListener.descriptor(), 1), 0);
+    }
+    bool RunUntilConnected(bool wanted) {
+        for (int i = 0; i < 5000 && TcpClient::Connected() != wanted; ++i, usleep(1000)) RunFrames();
+        return TcpClient::Connected() == wanted;
+    }
+    void Connect() {
+        Listen();
+        TcpClient::Load(mRoot->gameObject());
+        ASSERT_TRUE(RunUntilConnected(true) && mListener.Wait(POLLIN, 5000));
+        mPeer = accept(mListener.descriptor(), nullptr, nullptr);
+        const timeval limit{10, 0};
+        setsockopt(mPeer, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    }
+    std::string Read(std::size_t count) const {
+        std::string bytes(count, '\0');
+        if (recv(mPeer, bytes.data(), count, MSG_WAITALL) != std::ssize(bytes)) throw std::runtime_error("no frame");
+        return bytes;
+    }
+    std::string ReadFrame() const {
+        std::uint32_t length = 0;
+        Read(8).copy(reinterpret_cast<char*>(&length), sizeof length);
+        return Read(length);
+    }
+
+    Ref<AppRoot> mRoot = GameObject::Create("Root")->AddComponent<AppRoot>();
+    std::string mAddress = Format("127.{0}.{1}.{2}", 1 + (getpid() >> 16), getpid() >> 8 & 0xFF, getpid() & 0xFF);
+    Socket mListener{AF_INET, SOCK_STREAM};
+    int mPeer = -1;
+};
+
+}  // namespace
+
+TEST(Frames, AreReassembledWhereverTheyAreSplit) {
+    const std::deque<TcpMessage> sent = {
+        {"a", ""}, {std::string(3990, 'b'), "12"}, {std::string(3991, 'c'), "12"}, {"d", "\0"s}};
+    std::string wire;
+    for (const auto& message : sent) wire += MakeSendData(message.text, message.data);
+    for (const std::size_t step : {1u, 3u, 13u, 4000u}) {
+        FrameReader reader;
+        std::deque<TcpMessage> received;
+        for (std::size_t at = 0, count = 0; at < wire.size(); at += count) {
+            count = wire.copy(reader.Room().data(), std::min(step, reader.Room().size()), at);
+            ASSERT_TRUE(reader.Commit(count, received));
+        }
+        EXPECT_EQ(received, sent) << step;
+    }
+}
+
+TEST(Frames, BadLengthsAreRefusedBeforeAnyRoomIsMade) {
+    for (const auto& header : {"\0\0\0\0\0\0\0\0"s, "\1\0\x20\0\0\0\0\0"s, "\1\0\0\0\xFF\xFF\xFF\xFF"s}) {
+        FrameReader reader;
+        std::deque<TcpMessage> received;
+        EXPECT_FALSE(reader.Commit(header.copy(reader.Room().data(), 8), received));
+        EXPECT_LT(reader.Room().size(), 4000);
+    }
+    EXPECT_NO_THROW(MakeSendData(std::string(699049, 'x')));
+    EXPECT_THROW(MakeSendData(std::string(699050, 'x')), std::length_error);
+}
+
+TEST_F(Diagnostics, TheServerIsGreetedAndGetsEachLineOnce) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    EXPECT_EQ(Read(73), "\x41\0\0\0\0\0\0\0"s + R"({"event":"log","type":"Warning","text":"RADeri client connected"})");
+    EXPECT_THAT(ReadFrame(), testing::StartsWith(R"({"event":"SystemInfo","Kestrix.SystemInfo.deviceModel":)"));
+    FWDebugUtil::LogError("{raw}");
+    EngineLog::Warning("engine");
+    Guarded("hook", [] { FWDebugUtil::Log("{1}", 0); });
+    EXPECT_EQ(ReadFrame(), R"({"event":"log","type":"Error","text":"{raw}"})");
+    EXPECT_EQ(ReadFrame(), R"({"event":"log","type":"VerboseWarning","text":"engine"})");
+    EXPECT_THAT(ReadFrame(), HasSubstr(R"("VerboseError","text":"<UncaughtException>: )"));
+    EXPECT_EQ(TakeErrors().size(), 2);
+}
+
+TEST_F(Diagnostics, LinesOfSeveralThreadsArriveWholeAtASlowServer) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    const std::string line(500000, 'x');
+    const auto log = [&] {
+        for (int i = 0; i < 8; ++i) FWDebugUtil::Log(line);
+    };
+    std::thread other(log);
+    log();
+    other.join();
+    ReadFrame();
+    ReadFrame();
+    for (int i = 0; i < 16; ++i) ASSERT_TRUE(ReadFrame() == R"({"event":"log","type":"Note","text":")" + line + "\"}");
+}
+
+TEST_F(Diagnostics, AnOversizedFrameClosesTheStream) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    ASSERT_EQ(send(mPeer, "\xFF\xFF\xFF\x7F\xFF\xFF\xFF\x7F", 8, 0), 8);
+    EXPECT_TRUE(RunUntilConnected(false));
+    FWDebugUtil::Log("lost");
+}
+
+TEST_F(Diagnostics, OnlyAReconnectKeepsTrying) {
+    TcpClient::Load(mRoot->gameObject());
+    const auto first = TcpClient::instance();
+    RunSeconds(11);
+    EXPECT_EQ(TcpClient::instance(), first);
+    TcpClient::ReconnectServer(mAddress);
+    RunSeconds(11);
+    Listen();
+    EXPECT_TRUE(RunUntilConnected(true));
+}
+
+TEST_F(Diagnostics, TheObserverSeesWhatTheConsoleDoesNot) {
+    std::vector<std::string> quiet;
+    FWDebugUtil::SetQuietObserver([&](LOG_TYPE, std::string_view text) { quiet.emplace_back(text); });
+    FWDebugUtil::LogWarning("quiet {0}", 1);
+    FWDebugUtil::Exception(std::runtime_error("failure"), "title");
+    FWDebugUtil::EnableLog = true;
+    FWDebugUtil::Log("loud");
+    FWDebugUtil::SetQuietObserver({});
+    EXPECT_THAT(quiet, ElementsAre("quiet 1"));
+    EXPECT_THAT(TakeLog(), ElementsAre("title\nfailure", "loud"));
+    TakeErrors();
+}
