@@ -15,6 +15,10 @@ constexpr std::string_view FOLDER = "assets/";
 constexpr std::size_t LARGEST_PACKAGE = std::numeric_limits<std::int32_t>::max();
 constexpr std::size_t LARGEST_FIELD = std::numeric_limits<std::uint16_t>::max();
 
+constexpr std::string_view MEMBER_MARK = "PK\3\4";
+constexpr std::string_view RECORD_MARK = "PK\1\2";
+constexpr std::string_view END_MARK = "PK\5\6";
+constexpr std::size_t END_RECORD_SIZE = 22;
 constexpr std::uint16_t ZIP_VERSION = 20;
 constexpr std::uint16_t STORED = 0;
 constexpr std::uint16_t ENCRYPTED = 1;
@@ -47,6 +51,12 @@ ZipMember CurrentMember(unzFile zip, const std::string& path) {
     return {name, isStored, position, info.compressed_size};
 }
 
+// minizip reads zeros for what is missing of the closing record.
+bool HasWholeEnd(const Region& file, std::uint64_t commentSize) {
+    const std::uint64_t size = END_RECORD_SIZE + commentSize;
+    return file.size() >= size && file.Read(file.size() - size, END_MARK.size()) == END_MARK;
+}
+
 void AppendShorts(std::string& bytes, std::initializer_list<std::size_t> values) {
     for (const std::size_t value : values) AppendLittleEndian(bytes, static_cast<std::uint16_t>(value));
 }
@@ -72,7 +82,9 @@ Package::Package(const std::filesystem::path& path) : mPath(path) {
     if (file.size() > LARGEST_PACKAGE) throw Error(mPath, "too large");
     const std::unique_ptr<void, decltype(&unzClose)> zip(unzOpen64(path.c_str()), &unzClose);
     unz_global_info64 whole{};
-    if (!zip || unzGetGlobalInfo64(zip.get(), &whole) != UNZ_OK) throw Error(mPath, "not a package, or cut short");
+    if (!zip || unzGetGlobalInfo64(zip.get(), &whole) != UNZ_OK || !HasWholeEnd(file, whole.size_comment)) {
+        throw Error(mPath, "not a package, or cut short");
+    }
 
     for (std::uint64_t i = 0; i < whole.number_entry; ++i) {
         if ((i == 0 ? unzGoToFirstFile(zip.get()) : unzGoToNextFile(zip.get())) != UNZ_OK) {
@@ -95,17 +107,17 @@ std::string Package::Build(std::span<const Item> items) {
         if (name.size() > LARGEST_FIELD) throw std::length_error("a name is too long: " + item.name);
         const std::string fields = SharedFields(name, item.bytes);
 
-        list += "PK\1\2";
+        list += RECORD_MARK;
         AppendShorts(list, {ZIP_VERSION});
         list += fields;
         // No comment, the first disk and no attributes.
         AppendShorts(list, {0, 0, 0});
         AppendWords(list, {0, bytes.size()});
         list += name;
-        bytes.append("PK\3\4").append(fields).append(name).append(item.bytes);
+        bytes.append(MEMBER_MARK).append(fields).append(name).append(item.bytes);
     }
     const std::size_t listPosition = bytes.size();
-    bytes.append(list).append("PK\5\6");
+    bytes.append(list).append(END_MARK);
     AppendShorts(bytes, {0, 0, items.size(), items.size()});
     AppendWords(bytes, {list.size(), listPosition});
     AppendShorts(bytes, {0});
