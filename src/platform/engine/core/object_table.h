@@ -18,11 +18,14 @@ public:
     static void Dismantle(Object& object);
     static bool IsDismantling(const Object& object) { return object.mDismantling; }
     static bool IsHeld(const Object& object) { return object.mHolds > 0; }
+    // Oldest first.
     static std::vector<Ref<Object>> All();
 
     static void RunDeferredDestroys();
     // Gives back the memory of destroyed objects. None of their methods may be running.
-    static void FreeDestroyed();
+    // With a count taken earlier from DestroyedCount, only that of the objects destroyed since.
+    static void FreeDestroyed(std::size_t keep = 0);
+    static std::size_t DestroyedCount();
 
 private:
     friend class Object;

@@ -78,6 +78,8 @@ private:
     void Dismantle() override;
     // Runs whichever of Awake, OnEnable and OnDisable the present state calls for.
     void Reconcile();
+    void RunDestroyHook();
+    void RunHook(const char* hookName, void (Component::*hook)());
 
     GameObject* mObject = nullptr;
     ObjectId mObjectId;

@@ -110,6 +110,7 @@ private:
     Ref<Component> Attach(std::unique_ptr<Component> component);
     void RefreshActive();
     void NotifyParentChanged();
+    void RunDestroyHooks();
     void Dismantle() override;
 
     Transform* mTransform = nullptr;

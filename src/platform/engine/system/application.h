@@ -26,8 +26,6 @@ public:
     static void Quit();
     // Hands an http, https or mailto address to the desktop. False when it was not opened.
     static bool OpenUrl(const std::string& url);
-    static void SetClipboardText(const std::string& text);
-    static std::string clipboardText();
 
     // The handler runs on the main thread when the system is short of memory. Returns a number for removal.
     static int AddLowMemoryHandler(std::function<void()> handler);

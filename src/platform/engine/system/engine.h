@@ -1,10 +1,13 @@
 // The engine's life and its frame loop. There is one engine at a time; its end destroys every object.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/assets/image.h"
 
@@ -61,6 +64,9 @@ public:
     void AtShutdown(std::function<void()> handler);
 
 private:
+    friend class Application;
+
+    void DestroyDeferred();
     void KeepPace();
 
     EngineOptions mOptions;
@@ -68,5 +74,7 @@ private:
     void (*mTweenStep)() = nullptr;
     std::vector<std::function<void()>> mShutdownHandlers;
     std::chrono::steady_clock::time_point mFrameDue;
+    std::map<int, std::function<void()>> mLowMemoryHandlers;
+    int mTargetFrameRate = 0;
     bool mQuitting = false;
 };

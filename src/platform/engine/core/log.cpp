@@ -1,0 +1,46 @@
+#include "platform/engine/core/log.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <mutex>
+#include <utility>
+
+namespace {
+
+struct LogState {
+    std::recursive_mutex lock;
+    EngineLog::Sink sink;
+};
+
+// Never destroyed: static destructors and late threads still log.
+LogState& State() {
+    static auto* const state = new LogState;
+    return *state;
+}
+
+void WriteToConsole(LogLevel level, std::string_view text) {
+    const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+    std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+}
+
+}  // namespace
+
+void EngineLog::Write(LogLevel level, std::string_view text) noexcept {
+    const std::scoped_lock lock(State().lock);
+    if (!State().sink) return WriteToConsole(level, text);
+    try {
+        State().sink(level, text);
+    } catch (const std::exception&) {
+        WriteToConsole(level, text);
+    }
+}
+
+void EngineLog::Exception(std::string_view where, const std::exception& failure) noexcept {
+    Error(fmt::format("{}: {}", where, failure.what()));
+}
+
+EngineLog::Sink EngineLog::SetSink(Sink sink) {
+    const std::scoped_lock lock(State().lock);
+    return std::exchange(State().sink, std::move(sink));
+}

@@ -1,0 +1,105 @@
+#include "platform/engine/system/application.h"
+
+#include <cstdlib>
+
+#include "platform/engine/scene/scheduler.h"
+#include "platform/engine/system/window.h"
+
+namespace {
+
+constexpr int DEFAULT_FRAME_RATE = 60;
+constexpr float DEFAULT_DPI = 160;
+
+std::string LanguageOfLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        const std::string locale = value;
+        const std::string language = locale.substr(0, locale.find_first_of(".@"));
+        return language == "C" || language == "POSIX" ? "en" : language;
+    }
+    return "en";
+}
+
+bool HasWindow() {
+    return Engine::Get().options().window;
+}
+
+}  // namespace
+
+std::string Application::persistentDataPath() {
+    std::string path = Engine::Get().options().dataDir;
+    while (path.size() > 1 && path.ends_with('/')) path.pop_back();
+    return path;
+}
+
+std::string Application::packagePath() {
+    return Engine::Get().options().package;
+}
+
+std::string Application::systemLanguage() {
+    const std::string& chosen = Engine::Get().options().language;
+    return chosen.empty() ? LanguageOfLocale() : chosen;
+}
+
+int Application::targetFrameRate() {
+    const int rate = Engine::Get().mTargetFrameRate;
+    return rate > 0 ? rate : DEFAULT_FRAME_RATE;
+}
+
+void Application::SetTargetFrameRate(int rate) {
+    Engine::Get().mTargetFrameRate = rate;
+}
+
+void Application::SetVerticalSync(bool on) {
+    if (HasWindow()) Engine::Get().mWindow->SetVerticalSync(on);
+}
+
+void Application::SetNeverSleep(bool on) {
+    if (HasWindow()) on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+void Application::Quit() {
+    Engine::Get().Quit();
+}
+
+bool Application::OpenUrl(const std::string& url) {
+    const bool isLink = url.starts_with("http://") || url.starts_with("https://") || url.starts_with("mailto:");
+    return isLink && HasWindow() && SDL_OpenURL(url.c_str()) == 0;
+}
+
+int Application::AddLowMemoryHandler(std::function<void()> handler) {
+    static int lastHandle = 0;
+    Engine::Get().mLowMemoryHandlers.emplace(++lastHandle, std::move(handler));
+    return lastHandle;
+}
+
+void Application::RemoveLowMemoryHandler(int handle) {
+    Engine::Get().mLowMemoryHandlers.erase(handle);
+}
+
+void Application::NotifyLowMemory() {
+    const auto handlers = Engine::Get().mLowMemoryHandlers;
+    for (const auto& [handle, handler] : handlers) Guarded("low memory", handler);
+}
+
+void Application::NotifyFocus(bool focused) {
+    HookLists::NotifyFocus(focused);
+}
+
+void Application::NotifyPause(bool paused) {
+    HookLists::NotifyPause(paused);
+}
+
+int Screen::width() {
+    return Engine::Get().options().screenWidth;
+}
+
+int Screen::height() {
+    return Engine::Get().options().screenHeight;
+}
+
+float Screen::dpi() {
+    float dpi = 0;
+    return HasWindow() && SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 ? dpi : DEFAULT_DPI;
+}

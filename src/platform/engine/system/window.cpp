@@ -1,0 +1,171 @@
+#include "platform/engine/system/window.h"
+
+#include "platform/engine/system/application.h"
+
+namespace {
+
+// Leaves room for the title bar and the desktop's panels.
+constexpr float SHARE_OF_DISPLAY = 0.92f;
+
+[[noreturn]] void Fail() {
+    throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+}
+
+glm::ivec2 FitToDisplay(Vector2 screen) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return screen;
+    const Vector2 fit = Vector2(usable.w, usable.h) * SHARE_OF_DISPLAY / screen;
+    return glm::round(screen * std::min({1.0f, fit.x, fit.y}));
+}
+
+std::optional<KeyCode> ToKeyCode(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_UP: return KeyCode::UpArrow;
+        case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_HOME: return KeyCode::Home;
+        case SDLK_END: return KeyCode::End;
+        case SDLK_PAGEUP: return KeyCode::PageUp;
+        case SDLK_PAGEDOWN: return KeyCode::PageDown;
+        case SDLK_RSHIFT: return KeyCode::RightShift;
+        case SDLK_LSHIFT: return KeyCode::LeftShift;
+        case SDLK_RCTRL: return KeyCode::RightControl;
+        case SDLK_LCTRL: return KeyCode::LeftControl;
+        case SDLK_RALT: return KeyCode::RightAlt;
+        case SDLK_LALT: return KeyCode::LeftAlt;
+        case SDLK_KP_ENTER: return KeyCode::Return;
+        case SDLK_AC_BACK: return KeyCode::Escape;
+        case SDLK_MENU:
+        case SDLK_APPLICATION: return KeyCode::Menu;
+        default: return key > 0 && key <= SDLK_DELETE ? std::optional(static_cast<KeyCode>(key)) : std::nullopt;
+    }
+}
+
+int ToMouseButton(Uint8 button) {
+    return button == SDL_BUTTON_LEFT ? 0 : button == SDL_BUTTON_RIGHT ? 1 : button == SDL_BUTTON_MIDDLE ? 2 : -1;
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail();
+    // With no display SDL falls back to drawing into the void, which nobody wants unless they asked for it.
+    if (!SDL_getenv("SDL_VIDEODRIVER") && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("cannot open a window: there is no display");
+    }
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const EngineOptions& options) : mScreen(options.screenWidth, options.screenHeight) {
+    const glm::ivec2 size = FitToDisplay(mScreen);
+    mWindow.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                   size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (mWindow) mRenderer.reset(SDL_CreateRenderer(mWindow.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!mRenderer) Fail();
+    // SDL then also reports the mouse and the fingers in the screen's terms.
+    SDL_RenderSetLogicalSize(mRenderer.get(), options.screenWidth, options.screenHeight);
+}
+
+void Window::SetVerticalSync(bool on) {
+    SDL_RenderSetVSync(mRenderer.get(), on);
+}
+
+void Window::PumpEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        switch (event.type) {
+            case SDL_QUIT: Application::Quit(); break;
+            case SDL_APP_LOWMEMORY: Application::NotifyLowMemory(); break;
+            case SDL_RENDER_DEVICE_RESET: mUploads.clear(); break;
+            case SDL_WINDOWEVENT: OnWindowEvent(event.window); break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: OnKey(event.key); break;
+            case SDL_TEXTINPUT: Input::PostText(event.text.text); break;
+            case SDL_FINGERDOWN: OnFinger(event.tfinger, TouchPhase::Began); break;
+            case SDL_FINGERMOTION: OnFinger(event.tfinger, TouchPhase::Moved); break;
+            case SDL_FINGERUP: OnFinger(event.tfinger, TouchPhase::Ended); break;
+            case SDL_MOUSEWHEEL: Input::PostMouseScroll(event.wheel.preciseY); break;
+            case SDL_MOUSEMOTION: OnMouseAt(event.motion.x, event.motion.y); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                OnMouseAt(event.button.x, event.button.y);
+                Input::PostMouseButton(ToMouseButton(event.button.button), event.button.state == SDL_PRESSED);
+                break;
+            default: break;
+        }
+    }
+}
+
+void Window::OnWindowEvent(const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        Application::NotifyFocus(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+    }
+    const bool minimised = (SDL_GetWindowFlags(mWindow.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+    if (std::exchange(mMinimised, minimised) != minimised) Application::NotifyPause(minimised);
+}
+
+// A repeated key press changes nothing but the typed text.
+void Window::OnKey(const SDL_KeyboardEvent& event) {
+    if (const auto key = ToKeyCode(event.keysym.sym)) Input::PostKey(*key, event.state == SDL_PRESSED);
+}
+
+void Window::OnFinger(const SDL_TouchFingerEvent& event, TouchPhase phase) const {
+    // A touch pad's fingers are not on the screen.
+    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+    Input::PostTouch(event.fingerId, phase, Vector2(event.x, 1 - event.y) * mScreen);
+}
+
+void Window::OnMouseAt(int x, int y) const {
+    Input::PostMouseMove({ToFloat(x), mScreen.y - 1 - ToFloat(y)});
+}
+
+SDL_Texture* Window::TextureFor(const Picture::Paint& paint) {
+    if (!paint.texture) return nullptr;
+    const Texture& source = *paint.texture;
+    Upload& upload = mUploads[{source.objectId(), paint.gray}];
+    if (!upload.texture) {
+        upload.texture.reset(SDL_CreateTexture(mRenderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                               source.width(), source.height()));
+    }
+    if (std::exchange(upload.version, source.version()) != source.version()) {
+        Image gray = paint.gray ? source.image() : Image();
+        for (Color32& pixel : gray.pixels()) pixel = Picture::ToGray(pixel);
+        const Image& image = paint.gray ? gray : source.image();
+        SDL_UpdateTexture(upload.texture.get(), nullptr, image.pixels().data(), source.width() * 4);
+        source.DropUnpackedPixels();
+    }
+    return upload.texture.get();
+}
+
+void Window::Draw() {
+    std::erase_if(mUploads, [](const auto& entry) { return !entry.first.first.IsAlive(); });
+    if (mMinimised) return;
+    mPicture.ComposeScreen();
+
+    SDL_Renderer* renderer = mRenderer.get();
+    const Color32 background = mPicture.background().ToColor32();
+    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer);
+    for (const Picture::Batch& batch : mPicture.batches()) {
+        SDL_Texture* texture = TextureFor(batch.paint);
+        const SDL_BlendMode blend = batch.paint.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        SDL_SetRenderDrawBlendMode(renderer, blend);
+        if (texture) SDL_SetTextureBlendMode(texture, blend);
+
+        const Picture::Vertex& first = mPicture.VerticesOf(batch).front();
+        constexpr int STRIDE = sizeof(Picture::Vertex);
+        SDL_RenderGeometryRaw(renderer, texture, &first.position.x, STRIDE,
+                              reinterpret_cast<const SDL_Color*>(&first.color), STRIDE, &first.uv.x, STRIDE,
+                              static_cast<int>(batch.count), nullptr, 0, 0);
+    }
+    SDL_RenderPresent(renderer);
+}
