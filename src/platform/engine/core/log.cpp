@@ -6,6 +6,8 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/engine/core/log_tap.h"
+
 namespace {
 
 struct LogState {
@@ -24,9 +26,8 @@ void WriteToConsole(LogLevel level, std::string_view text) {
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
 }
 
-}  // namespace
-
-void EngineLog::Write(LogLevel level, std::string_view text) noexcept {
+void Deliver(LogLevel level, std::string_view text, bool uncaught) {
+    LogTap::Tell(level, text, uncaught);
     const std::scoped_lock lock(State().lock);
     if (!State().sink) return WriteToConsole(level, text);
     try {
@@ -36,8 +37,14 @@ void EngineLog::Write(LogLevel level, std::string_view text) noexcept {
     }
 }
 
+}  // namespace
+
+void EngineLog::Write(LogLevel level, std::string_view text) noexcept {
+    Deliver(level, text, false);
+}
+
 void EngineLog::Exception(std::string_view where, const std::exception& failure) noexcept {
-    Error(fmt::format("{}: {}", where, failure.what()));
+    Deliver(LogLevel::Error, fmt::format("{}: {}", where, failure.what()), true);
 }
 
 EngineLog::Sink EngineLog::SetSink(Sink sink) {

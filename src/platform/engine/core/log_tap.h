@@ -8,7 +8,7 @@
 
 class LogTap {
 public:
-    // Runs on the thread that logs, outside the log's lock. `uncaught` marks a failure caught at a boundary.
+    // Runs on the thread that logs and must not throw. `uncaught` marks a failure caught at a boundary.
     using Listener = void (*)(LogLevel level, std::string_view text, bool uncaught);
 
     // Null removes it.
