@@ -37,6 +37,13 @@ function(bubble_tests name folder)
     endif()
     bubble_program(test_${name} SOURCES ${sources} LIBRARIES test_support GTest::gtest_main GTest::gmock ${ARGN})
     bubble_fixtures(${name} ${folder})
-    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         PROPERTIES LABELS ${name} TIMEOUT 300)
+    set(options DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name} TIMEOUT 300)
+    gtest_discover_tests(test_${name} TEST_FILTER -*InAWindow ${options})
+endfunction()
+
+# bubble_window_tests(name) runs the tests of test_<name> that are named "...InAWindow" under a virtual display.
+function(bubble_window_tests name)
+    add_test(NAME ${name}.InAWindow COMMAND ${PROJECT_SOURCE_DIR}/tests/with-display $<TARGET_FILE:test_${name}>
+                                            --gtest_filter=*InAWindow)
+    set_tests_properties(${name}.InAWindow PROPERTIES LABELS ${name} TIMEOUT 300)
 endfunction()

@@ -260,7 +260,7 @@ Hold<Object> LoadDocument(const std::string& name, std::string_view json, const 
             return true;
         });
         const std::string shortName = name.substr(name.rfind('/') + 1);
-        Context context{resolve};
+        Context context{.resolve = resolve};
         if (document.contains("type")) {
             loaded = JsonSource(document, context).AsDataAsset(nullptr, shortName);
         } else {

@@ -32,7 +32,7 @@ Hold<Shader> Shader::Find(std::string_view name) {
         std::string_view name;
         Effect effect;
         Blend blend;
-        Ref<Shader> made;
+        Ref<Shader> made = {};
     };
     static BuiltIn builtIns[] = {
         {DEFAULT, Effect::Plain, Blend::Alpha},

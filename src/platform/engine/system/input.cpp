@@ -55,7 +55,7 @@ bool ApplyTouch(std::int64_t finger, TouchPhase phase, Vector2 position) {
     const auto known = std::ranges::find(gState.fingers, finger);
     if (known == gState.fingers.end()) {
         if (phase != TouchPhase::Began) return true;
-        gState.touches.push_back({LowestFreeFingerId(), phase, position});
+        gState.touches.push_back({LowestFreeFingerId(), phase, position, {}});
         gState.fingers.push_back(finger);
         return true;
     }

@@ -1,0 +1,113 @@
+#include <SDL.h>
+
+#include "platform/engine/assets/document.h"
+#include "platform/engine/draw/camera.h"
+#include "platform/engine/draw/renderer.h"
+#include "platform/engine/parts/audio.h"
+#include "support/engine_test.h"
+
+namespace {
+
+constexpr Color32 RED{255, 0, 0, 255}, GREEN{0, 255, 0, 255}, BLUE{0, 0, 255, 255}, WHITE{255, 255, 255, 255};
+constexpr Color32 BLACK{0, 0, 0, 255};
+
+// 100 pixels to the unit, with the origin at pixel (100, 100).
+constexpr const char* SCENE = R"({"components": {"Camera": {}}, "children": [
+    {"name": "Sprite", "position": [-0.5, 0.5], "components": {"SpriteRenderer": {"material": {"mainTexture": "flag"}}}},
+    {"name": "Burst", "position": [0.5, 0.5], "components": {"ParticleSystem":
+        {"burst": 5, "duration": 0, "lifetime": [0.5, 0.5], "size": [0.2, 0.2], "startColor": "#00ff00"}}},
+    {"name": "Line", "components": {"LineRenderer":
+        {"positions": [[-1, -0.5], [1, -0.5]], "startWidth": 0.1, "endWidth": 0.1, "endColor": "#ffffff"}}},
+    {"name": "Beyond", "position": [0, 0, 11], "components": {"SpriteRenderer": {"size": [2, 2]}}}]})";
+
+class Drawing : public EngineTest {
+protected:
+    Drawing() : EngineTest({.screenWidth = 200, .screenHeight = 200}) {}
+
+    // The sprite's texture is red below and blue above.
+    Ref<Transform> BuildScene() {
+        Image flag(2, 8, RED);
+        std::ranges::fill(flag.pixels().first(8), BLUE);
+        const auto resolve = [&](const std::string&) { return Texture::FromPng(flag.EncodePng()); };
+        const auto root = GameObject::Instantiate(LoadDocument("scene", SCENE, resolve).As<GameObject>());
+        RunFrames();
+        return root->transform();
+    }
+
+    static void ExpectScene(const Image& screen) {
+        EXPECT_EQ(screen.At(50, 175), BLUE);
+        EXPECT_EQ(screen.At(50, 125), RED);
+        EXPECT_EQ(screen.At(150, 150), GREEN);
+        EXPECT_EQ(screen.At(165, 150), BLACK);
+        EXPECT_EQ(screen.At(100, 53), WHITE);
+        EXPECT_EQ(screen.At(100, 57), BLACK);
+    }
+};
+
+TEST_F(Drawing, ASpriteABurstAndALineShowWithoutADisplay) {
+    BuildScene();
+    ExpectScene(mEngine->CaptureScreen());
+    RunSeconds(0.6);
+    EXPECT_EQ(mEngine->CaptureScreen().At(150, 150), BLACK);
+}
+
+// ctest runs the tests named "...InAWindow" under a virtual display.
+TEST_F(Drawing, TheSameShowsInAWindow) {
+    Restart({.screenWidth = 200, .screenHeight = 200, .window = true});
+    BuildScene();
+    RunFrames(2);
+    SDL_Renderer* renderer = nullptr;
+    for (Uint32 id = 1; !renderer && id < 10; ++id) renderer = SDL_GetRenderer(SDL_GetWindowFromID(id));
+    Image screen(200, 200);
+    ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, screen.pixels().data(), 800), 0);
+    ExpectScene(screen);
+}
+
+TEST_F(Drawing, MaterialsChangeTheLook) {
+    const auto material = BuildScene()->Find("Sprite")->GetComponent<Renderer>()->material();
+    const auto pixel = [&](int x, int y) { return mEngine->CaptureScreen().At(x, y); };
+
+    material->shader = Shader::Find("Unlit/GrayShader");
+    EXPECT_EQ(pixel(50, 125), (Color32{76, 76, 76, 255}));
+
+    material->shader = Shader::Find("Particles/Sheet");
+    material->SetFloat("_SizeY", 2);
+    material->SetFloat("_Index", 1);
+    EXPECT_EQ(pixel(50, 175), RED) << "the second frame is the lower half";
+
+    material->shader = Shader::Find("Unlit/EffectFlowLight");
+    material->color = {0.5f, 0.5f, 0.5f};
+    material->mainTextureOffset = {0, 1.5f};
+    EXPECT_EQ(pixel(50, 175), (Color32{128, 0, 0, 255})) << "the texture repeats";
+    material->SetFloat("_IsOpenFlowLight", 1);
+    material->SetFloat("_FlowLightOffset", 0.575f);
+    EXPECT_GT(pixel(50, 175).r, 200);
+    EXPECT_EQ(pixel(5, 175).r, 128);
+}
+
+TEST_F(Drawing, ACameraDrawsOneLayerOffScreen) {
+    const auto root = BuildScene();
+    root->Find("Line")->gameObject()->SetLayer(11);
+    Camera::main()->cullingMask = 1 << 11;
+    const Image image = Image::Decode(Camera::main()->RenderToImage().EncodePng()).value();
+    EXPECT_EQ(image.At(100, 50), WHITE);
+    EXPECT_EQ(image.At(50, 125).a, 0);
+}
+
+TEST_F(Drawing, WithoutASoundDeviceSourcesStillEndOnTime) {
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    Restart({.audio = true});
+    const auto source = GameObject::Create("sound")->AddComponent<AudioSource>();
+    source->clip = Assets::Create<AudioClip>("", 0.5f);
+    source->Play();
+    RunFrames(20);
+    source->Pause();
+    RunFrames(60);
+    source->Play();
+    RunFrames(9);
+    EXPECT_TRUE(source->isPlaying());
+    RunFrames(2);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+}  // namespace
