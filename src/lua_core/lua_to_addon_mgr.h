@@ -23,7 +23,6 @@
 #include "lua_core/lua_error.h"
 #include "lua_core/lua_value.h"
 
-class GameObject;
 class LuaScriptMgr;
 
 class LuaToAddonMgr {
@@ -52,10 +51,10 @@ public:
     // What Init runs, in order; the launcher sets it. LuaToCString::Register belongs in the list too.
     static void SetRegistrations(std::vector<Registration> registrations);
     // Once per engine: makes the state, runs the registrations, reads the module list, adds the timer component
-    // to the root and loads "lua_core". Does nothing without a root: pass none in the browse mode.
+    // to the application root and loads "lua_core". Does nothing without a root, or in the browse mode.
     // The state closes when the engine shuts down, after every component.
-    static void Init(Ref<GameObject> root, std::int32_t startTickCount = 0);
-    // Milliseconds since the start tick.
+    static void Init();
+    // Milliseconds since the application root started.
     static int GetTickCount();
 
     // Loads the module on first use. Null when it is not listed or its path is blocked by a value that is no table.
@@ -119,6 +118,6 @@ public:
 private:
     static void InitStep_basic();
     static void InjectLibToLua();
-    static void LoadCoreModule(Ref<GameObject> root);
+    static void LoadCoreModule();
     static void Shutdown();
 };

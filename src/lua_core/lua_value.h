@@ -41,6 +41,9 @@ struct LuaShared {
     bool operator==(const LuaShared&) const = default;
 };
 
+// A byte array as scripts hold it, through a shared_ptr.
+using LuaBytes = std::vector<std::uint8_t>;
+
 // A text's bytes that are never taken for anything else: a number is not one.
 struct LuaStringBuffer {
     std::string buffer;

@@ -30,6 +30,7 @@ public:
 
 private:
     friend class LuaScriptMgr;
+    // Both bracket the life of the state.
     static void Open();
     static void Close();
 };

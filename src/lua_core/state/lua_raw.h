@@ -12,7 +12,8 @@
 // Reads its arguments from slot 1 on, pushes its results and returns their count.
 using LuaCSFunction = std::function<int(lua_State*)>;
 
-// Sets the stack top back when it goes.
+// Sets the stack top back when it goes. Not while an error unwinds a binding: the top may then be the error
+// value of a deeper call, and the binding's stack is dropped anyway.
 class LuaStackGuard {
 public:
     explicit LuaStackGuard(lua_State* L) : LuaStackGuard(L, lua_gettop(L)) {}
@@ -52,10 +53,12 @@ public:
     static int LoadBuffer(lua_State* L, std::string_view bytes, const std::string& chunkName);
 
     // On the current state the function goes behind the trampoline; on any other it is pushed as it is.
-    static void PushFunction(lua_State* L, std::string name, lua_CFunction function);
+    static void PushFunction(lua_State* L, lua_CFunction function);
     // The body of a plain C function: runs `body` with L as the current state, and raises an exception as
     // "<name> : exception \n<text>" once its scopes have closed.
     static int Protect(const char* name, lua_State* L, lua_CFunction body);
+    // Replaces the running function's stack with the error value for an exception, ready for lua_error.
+    static void PushError(const char* name, lua_State* L, const std::exception& failure);
 
     // A new user datum for an object handle; it counts as one once it has a tagged metatable.
     static void PushHandle(lua_State* L, Handle handle);
@@ -66,7 +69,4 @@ public:
     // table {getter, setter} found there is a property.
     static void SetClassIndex(lua_State* L);
     static void SetClassNewIndex(lua_State* L);
-
-private:
-    [[noreturn]] static void Error(const char* name, lua_State* L);
 };

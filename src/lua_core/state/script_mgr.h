@@ -15,8 +15,10 @@ public:
 
     // The standard libraries, "cjson" and "cjson.safe": also for a state that is not the game's.
     static void OpenLibraries(lua_State* L);
+    // "ui.util" and "ui.util.lua" both give "ui/util".
+    static std::string RequiredPath(std::string_view name);
 
-    // Offers scripts what the glue has of the engine: Kestrix.Application.Quit.
+    // Offers scripts what the glue has of the engine: Kestrix.Application.Quit, and its chance as math.random.
     void Start();
     // Frees the references that were dropped since the last frame.
     void Update();

@@ -1,0 +1,179 @@
+// The state's start and end, the modules, and the lookup of types. The calls are in lua_to_addon_calls.cpp.
+#include "lua_core/lua_to_addon_mgr.h"
+
+#include "assets/asset_bundle_manager.h"
+#include "foundation/log/debug_util.h"
+#include "foundation/log/tiny_perf.h"
+#include "foundation/services.h"
+#include "lua_core/components/global_timer.h"
+#include "lua_core/state/module_list.h"
+#include "lua_core/state/module_path.h"
+#include "lua_core/state/script_mgr.h"
+
+namespace {
+
+using AddonStruct = LuaToAddonMgr::AddonStruct;
+
+// Chunks are named without it.
+constexpr std::string_view MODULE_FOLDER = "lua/src/";
+constexpr const char* SCRIPT_EXTENSION = ".bytes";
+
+std::vector<LuaToAddonMgr::Registration> gRegistrations;
+std::map<std::string, std::shared_ptr<AddonStruct>, std::less<>> gAddons;
+// Remembers the unknown names too.
+std::map<std::string, const LuaType*, std::less<>> gTypes;
+int gModuleMetatable = LUA_NOREF;
+int gLoadedCount = 0;
+
+// What a module's table lacks is read from the globals.
+void MakeModuleTable(lua_State* L) {
+    lua_pushvalue(L, -1);
+    lua_setfield(L, -2, "_M");
+    lua_rawgeti(L, LUA_REGISTRYINDEX, gModuleMetatable);
+    lua_setmetatable(L, -2);
+}
+
+void RunModuleFile(const AddonStruct& module, const std::string& file) {
+    lua_State* L = LuaToAddonMgr::m_L;
+    const LuaStackGuard guard(L);
+    LuaToAddonMgr::PushTraceback();
+    if (!LuaToAddonMgr::LoadRawFile(file, SCRIPT_EXTENSION)) {
+        return FWDebugUtil::LogError("[LuaToAdodnMgr] failed load file {0} in module {1}", file, module.m_Name);
+    }
+    lua_rawgeti(L, LUA_REGISTRYINDEX, module.m_Ref_Module);
+    lua_setfenv(L, -2);
+    if (lua_pcall(L, 0, 0, -2) == 0) return;
+    FWDebugUtil::TryLog(LOG_TYPE::Error, "[LuaToAdodnMgr] failed call file {0} in module {1}, err :\n{2}", file,
+                        module.m_Name, LuaRaw::ErrorText(L));
+}
+
+}  // namespace
+
+void LuaToAddonMgr::SetRegistrations(std::vector<Registration> registrations) {
+    gRegistrations = std::move(registrations);
+}
+
+void LuaToAddonMgr::Init() {
+    const Ref<AppRoot> root = AppRoot::instance();
+    if (!root || root->gamePlay == AppRoot::GameChoose::Browse || mScriptMgr) return;
+    InitStep_basic();
+    InjectLibToLua();
+    LoadCoreModule();
+}
+
+void LuaToAddonMgr::InitStep_basic() {
+    // No static owns it: a script's os.exit must not close the state amid the destruction of statics.
+    mScriptMgr = new LuaScriptMgr();
+    Engine::Get().AtShutdown(Shutdown);
+    {
+        const Ostrel::TinyPerf timing("Kolt start");
+        mScriptMgr->Start();
+    }
+
+    lua_newtable(m_L);
+    lua_pushvalue(m_L, LUA_GLOBALSINDEX);
+    lua_setfield(m_L, -2, "__index");
+    gModuleMetatable = GetRefGlobal();
+
+    m_ref_gameObject = GetRefString("gameObject");
+    m_ref_Component = GetRefString("Component");
+    m_ref_OnLoad = GetRefString("OnLoad");
+    m_ref_OnEvent = GetRefString("OnEvent");
+    m_ref_OnDestroy = GetRefString("OnDestroy");
+    m_ref_OnScrollChanged = GetRefString("OnScrollChanged");
+    m_ref_OnScrollNearest = GetRefString("OnScrollNearest");
+}
+
+void LuaToAddonMgr::InjectLibToLua() {
+    for (const Registration& registration : gRegistrations) registration();
+}
+
+void LuaToAddonMgr::LoadCoreModule() {
+    for (auto& [name, files] : LuaToAddon::LoadModules()) {
+        gAddons[name] = std::make_shared<AddonStruct>(AddonStruct{.m_Name = name, .m_Files = std::move(files)});
+    }
+    AppRoot::rootObject()->AddComponent<GameMod::GlobalTimer>();
+    if (!GetModule("lua_core")) FWDebugUtil::LogError("failed load lua_core");
+}
+
+void LuaToAddonMgr::Shutdown() {
+    delete mScriptMgr;
+    mScriptMgr = nullptr;
+    AddonLoadedCallback = nullptr;
+    gAddons.clear();
+    gTypes.clear();
+    gLoadedCount = 0;
+}
+
+int LuaToAddonMgr::GetTickCount() {
+    const Ref<AppRoot> root = AppRoot::instance();
+    return Clock::TicksSince(root ? root->mStartTickCount : 0);
+}
+
+std::shared_ptr<AddonStruct> LuaToAddonMgr::FindModule(std::string_view name) {
+    const auto listed = gAddons.find(name);
+    return listed == gAddons.end() ? nullptr : listed->second;
+}
+
+std::shared_ptr<AddonStruct> LuaToAddonMgr::GetModule(std::string_view name) {
+    auto module = FindModule(name);
+    if (!module || module->m_LoadState == AddonStruct::State::Failed) return nullptr;
+    // Also while its files are still running, since modules may ask for one another.
+    if (module->m_Ref_Module >= 0) return module;
+    if (!PushModulePath(m_L, name, MakeModuleTable)) {
+        module->m_LoadState = AddonStruct::State::Failed;
+        return nullptr;
+    }
+    module->m_Index = ++gLoadedCount;
+    module->m_Ref_Module = GetRefGlobal();
+    LoadModuleScript(*module);
+    return module;
+}
+
+void LuaToAddonMgr::LoadModuleScript(AddonStruct& module) {
+    if (module.m_Ref_Module < 0) return;
+    module.m_Time = Clock::Now();
+    for (const std::string& file : module.m_Files) RunModuleFile(module, file);
+    module.m_LoadState = AddonStruct::State::Loaded;
+    if (const auto callback = AddonLoadedCallback) callback(module.m_Name);
+}
+
+bool LuaToAddonMgr::LoadRawFile(const std::string& file, const std::string& extension) {
+    const Ostrel::RawData raw = Ostrel::AssetBundleManager::ABLoadRaw(file, extension);
+    if (!raw.valid()) {
+        FWDebugUtil::LogError("AssetBundleManager.ABLoadRaw : failed open file {0}", file);
+        return false;
+    }
+    return LoadBuffer(raw.bytes(), file.substr(std::min(file.size(), MODULE_FOLDER.size())) + extension);
+}
+
+bool LuaToAddonMgr::LoadBuffer(std::string_view bytes, const std::string& chunkName) {
+    if (LuaRaw::LoadBuffer(m_L, bytes, chunkName) == 0) return true;
+    const std::string error = LuaRaw::ErrorText(m_L);
+    lua_pop(m_L, 1);
+    FWDebugUtil::LogError("LuaToAddonMgr.LoadBuffer : failed load file {0}, err :\n{1}", chunkName, error);
+    return false;
+}
+
+std::optional<std::string> LuaToAddonMgr::ReadLuaFile(std::string_view name) {
+    return Ostrel::AssetBundleManager::ABLoadBytes("lua/kolt/" + LuaScriptMgr::RequiredPath(name), SCRIPT_EXTENSION);
+}
+
+int LuaToAddonMgr::GetRefGlobal() {
+    return luaL_ref(m_L, LUA_REGISTRYINDEX);
+}
+
+int LuaToAddonMgr::GetRefString(std::string_view text) {
+    LuaRaw::PushBytes(m_L, text);
+    return GetRefGlobal();
+}
+
+const LuaType* LuaToAddonMgr::GetType(std::string_view name) {
+    if (const auto known = gTypes.find(name); known != gTypes.end()) return known->second;
+    const TypeInfo* info = TypeInfo::Find(name);
+    return gTypes[std::string(name)] = info ? &LuaType::Of(info->cppType()) : nullptr;
+}
+
+void LuaToAddonMgr::AddType(const LuaType& type) {
+    gTypes[type.name] = &type;
+}

@@ -1,0 +1,112 @@
+#include "lua_core/state/script_mgr.h"
+
+#include <fmt/format.h>
+
+#include "foundation/text/strings.h"
+#include "lua_core/lua_rgs_helper.h"
+#include "platform/engine/system/application.h"
+
+extern "C" {
+int luaopen_cjson(lua_State* L);
+int luaopen_cjson_safe(lua_State* L);
+int luaopen_socket_core(lua_State* L);
+}
+
+namespace {
+
+// In package.loaders, right behind the preloaded libraries.
+constexpr int ASSET_LOADER_PLACE = 2;
+
+lua_State* NewState() {
+    lua_State* L = luaL_newstate();
+    if (!L) throw std::bad_alloc();
+    // Lua would end the process on an error outside every protected call.
+    lua_atpanic(L, [](lua_State* failed) -> int { throw LuaScriptFailure(LuaRaw::ErrorText(failed)); });
+    return L;
+}
+
+void Preload(lua_State* L, const char* name, lua_CFunction open) {
+    const LuaStackGuard guard(L);
+    lua_getglobal(L, "package");
+    lua_getfield(L, -1, "preload");
+    lua_pushcfunction(L, open);
+    lua_setfield(L, -2, name);
+}
+
+int LoadRequired(lua_State* L) {
+    const std::string file = LuaScriptMgr::RequiredPath(Lua::Get<std::string_view>(1)) + ".lua";
+    const auto bytes = LuaToAddonMgr::ReadLuaFile(file);
+    if (!bytes) return Lua::Put(fmt::format("\n\tno script asset '{}'", file));
+    if (LuaRaw::LoadBuffer(L, *bytes, file) != 0) throw LuaError(LuaRaw::ErrorText(L));
+    return 1;
+}
+
+void InsertAssetLoader(lua_State* L) {
+    const LuaStackGuard guard(L);
+    lua_getglobal(L, "package");
+    lua_getfield(L, -1, "loaders");
+    for (int place = static_cast<int>(lua_objlen(L, -1)); place >= ASSET_LOADER_PLACE; --place) {
+        lua_rawgeti(L, -1, place);
+        lua_rawseti(L, -2, place + 1);
+    }
+    lua_pushcfunction(L, [](lua_State* caller) { return LuaRaw::Protect("Loader", caller, LoadRequired); });
+    lua_rawseti(L, -2, ASSET_LOADER_PLACE);
+}
+
+// Lua's math.random on the engine's generator, so that a seed replays the scripts too.
+double Chance(std::optional<int> first, std::optional<int> second) {
+    constexpr int STEPS = 1 << 30;
+    const double share = Random::Range(0, STEPS) / double{STEPS};
+    if (!first) return share;
+    const double low = second ? *first : 1;
+    const double high = second.value_or(*first);
+    Lua::Require(low <= high, "bad argument to 'random' (interval is empty)");
+    return low + std::floor(share * (high - low + 1));
+}
+
+}  // namespace
+
+LuaScriptMgr::LuaScriptMgr() : refGCList(std::make_shared<LuaRefQueue>(NewState())) {
+    lua_State* L = root();
+    LuaToAddonMgr::m_L = L;
+    OpenLibraries(L);
+    Preload(L, "socket.core", luaopen_socket_core);
+    InsertAssetLoader(L);
+    LuaObjectStore::Open();
+}
+
+LuaScriptMgr::~LuaScriptMgr() {
+    lua_State* L = root();
+    refGCList->Close();
+    lua_close(L);
+    LuaToAddonMgr::m_L = nullptr;
+    LuaObjectStore::Close();
+    LuaSafeCall::Clear();
+}
+
+void LuaScriptMgr::OpenLibraries(lua_State* L) {
+    luaL_openlibs(L);
+    Preload(L, "cjson", luaopen_cjson);
+    Preload(L, "cjson.safe", luaopen_cjson_safe);
+    lua_getglobal(L, "require");
+    lua_pushliteral(L, "cjson");
+    lua_call(L, 1, 1);
+    lua_setglobal(L, "cjson");
+}
+
+std::string LuaScriptMgr::RequiredPath(std::string_view name) {
+    constexpr std::string_view EXTENSION = ".lua";
+    if (ToLowerAscii(name).ends_with(EXTENSION)) name.remove_suffix(EXTENSION.size());
+    std::string path(name);
+    std::ranges::replace(path, '.', '/');
+    return path;
+}
+
+void LuaScriptMgr::Start() {
+    Lua::RgsM("Kestrix.Application").FunctionX("Quit", Application::Quit);
+    Lua::RgsM("math").FunctionX("random", Chance);
+}
+
+void LuaScriptMgr::Update() {
+    for (const int reference : refGCList->DequeueList()) luaL_unref(root(), LUA_REGISTRYINDEX, reference);
+}
