@@ -45,7 +45,6 @@ private:
 
     void Begin(const Key& key);
     void Fill();
-    void RunRenderCallbacks();
     // False when what it draws with has been destroyed.
     bool Describe(DrawCall& call) const;
 

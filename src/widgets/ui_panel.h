@@ -56,27 +56,31 @@ public:
     bool softBorderPadding = true;
 
 private:
+    friend class UITools;
     friend UIWidget;
     friend TypeDescription<UIPanel>;
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnParentChanged() override;
     void LateUpdate() override;
 
+    static void RunRenderCallbacks();
     void AddWidget(UIWidget& widget);
     void RemoveWidget(UIWidget& widget);
     void UpdateWidgets();
     void SortWidgets();
     void BatchWidgets();
-    void FillDrawCalls();
+    void DropDrawCalls(std::size_t keep);
     std::optional<ClipRegion> WorldClip() const;
 
     int mDepth = 0;
     float mAlpha = 1;
 
     Ref<UIPanel> mParentPanel;
+    Matrix mWorldToLocal{1};
     // A widget that leaves empties its place, so that the list may be walked meanwhile.
     std::vector<UIWidget*> mWidgets;
     std::vector<std::unique_ptr<UIDrawCall>> mDrawCalls;

@@ -19,6 +19,10 @@ public:
 
 class UIMath {
 public:
+    // From one transform's space to another's; nothing is the world. Up to an ancestor it goes by local placements
+    // alone, so it is exact, and also holds while a window that pops up is scaled to nothing.
+    static Matrix LocalToAncestor(Ref<Transform> transform, Ref<Transform> ancestor);
+
     // The box around the active, enabled widgets on and below a transform, as they stand now. Without any it is
     // the point at which the transform lies.
     static Bounds CalculateRelativeWidgetBounds(Ref<Transform> content);

@@ -52,6 +52,8 @@ public:
     void SetKeepAspectRatio(AspectRatioSource source);
     // Takes the size of its picture at once, whatever the aspect rule. The transform stays as it is.
     virtual void MakePixelPerfect();
+    // Finds the sides that the template left out. Waking does so, and filling for a picture that comes later.
+    virtual void SettleSize();
 
     Pivot pivot() const { return mPivot; }
     // The object stays where it is, so the rectangle moves.
@@ -113,7 +115,6 @@ protected:
     virtual void OnUpdate() {}
     // Appends the widget's quads, in local units.
     virtual void OnFill(UIQuads& /*quads*/) {}
-    virtual void OnResized() {}
     // The size of its picture, if it has one.
     virtual std::optional<Vector2> nativeSize() { return {}; }
 
@@ -121,13 +122,24 @@ protected:
     Color drawingColor() const { return (mColor * mTint).WithAlpha(mDrawnAlpha * mTint.a); }
     // Sets both sides as they are given, whatever the aspect rule.
     void Resize(int width, int height);
+    // Narrows left, bottom, right and top to the draw region, of which `kept` of the size is left out.
+    Vector4 ApplyDrawRegion(Vector4 edges, Vector2 kept) const;
+    // Sets a field that the geometry depends on. True when it was different.
+    template <class T, class Value>
+    bool Change(T& field, const Value& value) {
+        if (field == value) return false;
+        field = value;
+        MarkAsChanged();
+        return true;
+    }
 
 private:
     friend UIDrawCall;
     friend UIPanel;
     friend TypeDescription<UIWidget>;
 
-    void AdoptNativeSize();
+    // 0 without a rule or a size.
+    float LockedAspectRatio();
     void FitCollider();
     void LeavePanel();
     void UpdateGeometry(UIPanel& panel);

@@ -45,6 +45,7 @@ private:
 
     Ref<UIWidget> Target() const;
     void SetState(State state);
+    void Show(Ref<UIWidget> target, Color tint, const std::string& spriteName);
 
     Ref<UIWidget> kTarget;
     State mState = State::Normal;

@@ -16,7 +16,7 @@ private:
     void Update() override;
 
     Vector3 mFrom{1};
-    Vector3 mTo{1};
+    std::optional<Vector3> mTo;
     float mDuration = 0;
     float mElapsed = 0;
 };

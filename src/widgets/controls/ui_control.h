@@ -7,3 +7,6 @@
 // Every control calls this when it wakes. An object without a collider gets one that follows its widget; without a
 // widget of its own, one around the widgets below it.
 void EnsureTouchArea(Ref<GameObject> object);
+
+// False while the events of the right or the middle mouse button are being sent, which controls ignore.
+bool IsPrimaryTouch();

@@ -44,7 +44,10 @@ private:
     void Update() override;
     void OnPress(bool isPressed) override;
 
-    bool Insert(std::u32string& text, std::size_t at, char32_t character) const;
+    // At the caret, if the field takes the character there.
+    void Insert(std::u32string& text, char32_t character);
+    // True when Return was typed.
+    bool HandleTyping(std::u32string& text);
     void HandleKeys(std::u32string& text);
     void Commit(const std::u32string& text);
     void ShowValue();

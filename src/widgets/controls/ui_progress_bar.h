@@ -36,9 +36,11 @@ private:
 
     void OnEnable() override;
     void Start() override { ShowValue(); }
-    bool isHorizontal() const;
+    // 0 for x, 1 for y.
+    int axis() const;
     bool isInverted() const;
     void ShowValue();
+    void PlaceThumb(float along);
 
     float mValue = 1;
 };

@@ -26,6 +26,7 @@ public:
     float fillAmount() const { return mFillAmount; }
     // Kept within 0..1.
     void SetFillAmount(float amount);
+    FillDirection fillDirection() const { return mFillDirection; }
     void SetFillDirection(FillDirection direction, bool invert = false);
 
     // Left, bottom, right and top, in local units.
@@ -37,6 +38,8 @@ protected:
 
     bool flipsX() const { return mFlip == Flip::Horizontally || mFlip == Flip::Both; }
     bool flipsY() const { return mFlip == Flip::Vertically || mFlip == Flip::Both; }
+    // Both borders of each axis together.
+    Vector2 BorderSize() const;
     // Fills the drawing dimensions in the way of the type. `outer` is the picture and `inner` the picture without
     // its border, in texture coordinates; `tile` is the size of `inner` in local units.
     void Fill(UIQuads& quads, Rect outer, Rect inner, Vector2 tile) const;
@@ -44,6 +47,8 @@ protected:
 private:
     friend TypeDescription<UIBasicSprite>;
 
+    // Exchanges left with right and bottom with top, as the flip asks.
+    Vector4 Flipped(Vector4 edges) const;
     void FillSlices(UIQuads& quads, Rect outer, Rect inner, Vector2 tile) const;
     void FillPart(UIQuads& quads, Rect uv) const;
 

@@ -26,6 +26,7 @@ public:
     Ref<Shader> shader() override { return mShader; }
     void SetShader(Hold<Shader> shader);
     Vector4 border() const override;
+    Vector4 drawingDimensions() const override;
 
 protected:
     void OnFill(UIQuads& quads) override;

@@ -32,7 +32,7 @@ public:
 private:
     friend TypeDescription<UISpriteAnimation>;
 
-    void Start() override { RebuildSpriteList(); }
+    void Start() override;
     void Update() override;
     void RebuildSpriteList();
     void ShowFrame();

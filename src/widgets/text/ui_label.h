@@ -21,7 +21,6 @@
 
 class UIFont;
 struct TextLayout;
-struct TextStyle;
 
 class UILabel : public UIWidget {
 public:
@@ -50,23 +49,22 @@ public:
     // Shows a caret before the character of that index; nothing hides it.
     void SetCaret(std::optional<int> index);
 
+    // Also fits a label that resizes to its text.
+    void SettleSize() override;
     Ref<Material> material() override;
     Ref<Texture> mainTexture() override;
 
 protected:
-    void Awake() override;
     void OnUpdate() override;
     void OnFill(UIQuads& quads) override;
 
 private:
     friend TypeDescription<UILabel>;
-    class Painter;
 
-    template <class T>
-    void Change(T& field, const T& value);
-    void FitToText();
-    TextStyle Style() const;
+    Overflow EffectiveOverflow() const;
     TextLayout Layout() const;
+    void Paint(UIQuads& quads, const TextLayout& layout) const;
+    float ScreenScale() const;
     void FollowScreenScale();
 
     std::string mText;
