@@ -120,16 +120,23 @@ void UIPanel::OnDisable() {
     DropDrawCalls(0);
 }
 
+// When only the panel goes, the one above takes over.
 void UIPanel::OnDestroy() {
-    for (UIWidget* widget : mWidgets) {
-        if (widget) widget->mPanel = {};
+    mDestroyed = true;
+    UITools::MarkParentAsChanged(gameObject());
+}
+
+Ref<UIPanel> UIPanel::Find(Ref<Transform> start) {
+    for (auto above = start; above; above = above->parent()) {
+        const auto panel = above->GetComponent<UIPanel>();
+        if (panel && !panel->mDestroyed) return panel;
     }
-    mWidgets.clear();
+    return {};
 }
 
 void UIPanel::OnParentChanged() {
     const Ref<Transform> parent = transform()->parent();
-    mParentPanel = parent ? parent->gameObject()->GetComponentInParent<UIPanel>() : nullptr;
+    mParentPanel = Find(parent);
     InheritAlphaFrom(parent);
 }
 

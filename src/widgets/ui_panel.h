@@ -30,6 +30,9 @@ public:
     // Brings the draw calls of all panels up to date now, as the late update of every frame does.
     static void RefreshAll();
 
+    // The nearest panel on or above a transform.
+    static Ref<UIPanel> Find(Ref<Transform> start);
+
     int depth() const { return mDepth; }
     void SetDepth(int depth);
     float alpha() const override { return mAlpha; }
@@ -86,6 +89,7 @@ private:
     std::vector<std::unique_ptr<UIDrawCall>> mDrawCalls;
     bool mSort = false;
     bool mRebuild = false;
+    bool mDestroyed = false;
 };
 
 inline EnumTable<UIPanel::Clipping> EnumNames(UIPanel::Clipping) {

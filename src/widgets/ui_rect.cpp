@@ -10,10 +10,11 @@ float UIRect::finalAlpha() const {
 }
 
 void UIRect::InheritAlphaFrom(Ref<Transform> start) {
+    const Ref<UIPanel> panel = UIPanel::Find(start);
     mParentRect = {};
     for (auto above = start; above && !mParentRect; above = above->parent()) {
         // On one object the panel fades the widget, so the widget is the nearer of the two.
         mParentRect = above->GetComponent<UIWidget>();
-        if (!mParentRect) mParentRect = above->GetComponent<UIPanel>();
+        if (!mParentRect && panel && panel->transform() == above) mParentRect = panel;
     }
 }

@@ -187,11 +187,9 @@ void UIWidget::OnDisable() {
 void UIWidget::ParentHasChanged() {
     // Also while disabled, for it still fades the widgets below it.
     InheritAlphaFrom(transform()->parent());
-    if (const auto own = GetComponent<UIPanel>()) mParentRect = own;
-    if (!isActiveAndEnabled()) return;
-
-    const auto panel = gameObject()->GetComponentInParent<UIPanel>();
-    if (panel == mPanel) return;
+    const Ref<UIPanel> panel = UIPanel::Find(transform());
+    if (panel && panel->gameObject() == gameObject()) mParentRect = panel;
+    if (!isActiveAndEnabled() || panel == mPanel) return;
     LeavePanel();
     mPanel = panel;
     if (panel) panel->AddWidget(*this);

@@ -1,6 +1,5 @@
 #include "widgets/controls/ui_input.h"
 
-#include "platform/engine/system/application.h"
 #include "widgets/events/ui_camera.h"
 #include "widgets/text/code_points.h"
 #include "widgets/text/ui_label.h"
@@ -104,10 +103,6 @@ void UIInput::HandleKeys(std::u32string& text) {
     if (Input::GetKeyDown(KeyCode::Home)) mCaret = 0;
     if (Input::GetKeyDown(KeyCode::End)) mCaret = text.size();
     if (Input::GetKeyDown(KeyCode::Delete)) text.erase(mCaret, 1);
-    const bool control = Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);
-    if (control && Input::GetKeyDown(KeyCode{'v'})) {
-        for (const char32_t character : ToCodePoints(Application::clipboardText())) Insert(text, character);
-    }
 }
 
 void UIInput::Commit(const std::u32string& text) {
