@@ -102,7 +102,6 @@ TEST_F(WidgetScreen, ShowsLatinAndChineseText) {
     const Rect chinese = Ink({0, 255, 255});
     EXPECT_NEAR(chinese.height, 88, 8) << "two lines";
     EXPECT_LE(chinese.width, 380);
-    if (const char* file = std::getenv("SHOT")) ReplaceFile(file, mScreen.EncodePng(false));
 }
 
 TEST_F(WidgetScreen, IsClickedDraggedAndTypedInto) {

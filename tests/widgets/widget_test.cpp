@@ -8,7 +8,8 @@ Image Sheet() {
     for (int y = 0; y < 20; ++y) {
         for (int x = 0; x < 100; ++x) {
             const bool border = x < 85 || x >= 95 || y < 5 || y >= 15;
-            sheet.At(x, y) = std::array{RED, GREEN, BLUE, WHITE, border ? RED : WHITE}.at(static_cast<std::size_t>(x / 20));
+            sheet.At(x, y) =
+                std::array{RED, GREEN, BLUE, WHITE, border ? RED : WHITE}.at(static_cast<std::size_t>(x / 20));
         }
     }
     return sheet;
@@ -25,10 +26,13 @@ WidgetTest::WidgetTest() {
         "redgreen": {"rect": [4, 2, 32, 16]},
         "run_1": {"rect": [2, 2, 10, 10]}, "run_2": {"rect": [2, 2, 8, 16]}, "run_10": {"rect": [2, 2, 16, 8]}}})")
                  .As<UIAtlas>();
-    Load("font", R"({"components": {"UIFont": {"atlas": "atlas", "size": 16, "glyphs": {"1": "red", "七": "green"}}}})");
+    Load("font",
+         R"({"components": {"UIFont": {"atlas": "atlas", "size": 16, "glyphs": {"1": "red", "七": "green"}}}})");
     mRoot = GameObject::Instantiate(Load("root", R"({"components": {"UIRoot": {}, "UIPanel": {}}, "children": [
         {"name": "Camera", "components": {"Camera": {"backgroundColor": "#000000"}, "UICamera": {}}}]})")
                                         .As<GameObject>());
+    // The UI camera takes input once it has started.
+    RunFrames();
 }
 
 Hold<Object> WidgetTest::Load(const std::string& name, std::string_view json) {
