@@ -70,7 +70,7 @@ void TableToLuaColumns(benchmark::State& state) {
     const Engine engine(options);
     StartAssetSystem();
     LuaToAddonMgr::SetRegistrations({LuaToMB::Register});
-    LuaToAddonMgr::Init(AppRoot::rootObject());
+    LuaToAddonMgr::Init();
     lua_State* L = LuaToAddonMgr::m_L;
 
     const int rows = static_cast<int>(state.range(0));

@@ -1,26 +1,23 @@
-// A fixture with the asset system and a Lua state that has Quorril.MB.
+// A fixture with a Lua state that has Quorril.MB.
 #pragma once
 
 #include <gmock/gmock.h>
 
 #include "data/load_assistor.h"
 #include "data/lua/lua_to_mb.h"
-#include "lua_core/lua_to_addon_mgr.h"
-#include "platform/pack/files.h"
-#include "support/asset_test.h"
+#include "support/lua_test.h"
 
-class DataTest : public AssetTest {
+class DataTest : public LuaTest {
 protected:
-    explicit DataTest(const std::filesystem::path& package = "data.apk") : AssetTest(package) { StartLua(); }
+    explicit DataTest(const std::filesystem::path& package = "data.apk") : LuaTest(package) {
+        StartLua({LuaToMB::Register});
+    }
 
     // Starts the game anew with these files, named from the data folder.
     void RestartWith(const std::map<std::string, std::string>& files) {
-        for (const auto& [name, bytes] : files) {
-            std::filesystem::create_directories((mDataDir / name).parent_path());
-            ReplaceFile(mDataDir / name, bytes);
-        }
+        for (const auto& [name, bytes] : files) WriteAsset("../" + name, bytes);
         RestartAssets();
-        StartLua();
+        StartLua({LuaToMB::Register});
     }
 
     void LoadTables() {
@@ -28,35 +25,9 @@ protected:
         ASSERT_TRUE(RunUntil(Ostrel::MBLoadAssistor::LoadCheck));
     }
 
-    static void RunScript(const std::string& script) {
-        lua_State* L = LuaToAddonMgr::m_L;
-        const LuaStackGuard guard(L);
-        if (luaL_dostring(L, script.c_str())) ADD_FAILURE() << LuaRaw::ErrorText(L);
-    }
-
-    // The values of an expression list joined by blanks, or "error: " and the message.
-    static std::string Eval(const std::string& expressions) {
-        lua_State* L = LuaToAddonMgr::m_L;
-        const LuaStackGuard guard(L);
-        const std::string script = R"(
-            local function show(...)
-                local texts = {}
-                for i = 1, select("#", ...) do texts[i] = tostring((select(i, ...))) end
-                return table.concat(texts, " ")
-            end
-            return show()" + expressions +
-                                   ")";
-        const bool failed = luaL_dostring(L, script.c_str());
-        return (failed ? "error: " : "") + LuaRaw::ErrorText(L);
-    }
-
+    static void RunScript(std::string_view script) { EXPECT_EQ(Run(script), ""); }
+    static std::string Eval(const std::string& expressions) { return Run("return " + expressions); }
     static void ExpectValues(std::initializer_list<std::pair<std::string, std::string>> cases) {
         for (const auto& [expressions, expected] : cases) EXPECT_EQ(Eval(expressions), expected) << expressions;
-    }
-
-private:
-    static void StartLua() {
-        LuaToAddonMgr::SetRegistrations({LuaToMB::Register});
-        LuaToAddonMgr::Init(AppRoot::rootObject());
     }
 };

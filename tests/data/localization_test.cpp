@@ -54,11 +54,11 @@ TEST_F(Localization, AZoneLiesOverTheBaseLanguage) {
 TEST_F(Localization, ScriptsGetOneWholeFile) {
     MBLocalization::Init();
     EXPECT_TRUE(LoadForScripts("sample"));
-    EXPECT_EQ(Eval("texts['BASE-ONLY'], #texts['NO-TEXT'], texts['']"), "Two\nlines 0 nil");
+    EXPECT_EQ(Eval("texts['BASE-ONLY'], #texts['NO-TEXT'], texts['']"), "Two\nlines, 0, nil");
 
     MBLocalization::instance->RetryLoad("zh_cn");
     EXPECT_TRUE(LoadForScripts("sample"));
-    EXPECT_EQ(Eval("texts.HELLO, texts['BASE-ONLY']"), "你好 nil");
+    EXPECT_EQ(Eval("texts.HELLO, texts['BASE-ONLY']"), "你好, nil");
     EXPECT_TRUE(LoadForScripts("base_only"));
     EXPECT_EQ(Eval("texts.KEY"), "base");
     EXPECT_FALSE(LoadForScripts("absent"));

@@ -50,19 +50,19 @@ protected:
 TEST_F(LuaTables, LinesReadEveryKindOfColumn) {
     BuildSample();
     ExpectValues({
-        {"count, #lines, #fields.id", "5 5 5"},
-        {"first.id, first.rate, first.name, first.note, first.unknown", "1 0.5 a\t\"b\" nil nil"},
-        {"second.rate, second.name", "0 one\ntwo"},
-        {"third.rate, third.name, lines[5].name", "inf \xFF \"never closed\r\n10"},
-        {"first.ints, #first.ints, first.ints[2], walk(first.ints)", "MBArray#3#1,0,300 3 300 0=1 1=0 2=300"},
+        {"count, #lines, #fields.id", "5, 5, 5"},
+        {"first.id, first.rate, first.name, first.note, first.unknown", "1, 0.5, a\t\"b\", nil, nil"},
+        {"second.rate, second.name", "0, one\ntwo"},
+        {"third.rate, third.name, lines[5].name", "inf, \xFF, \"never closed\r\n10"},
+        {"first.ints, #first.ints, first.ints[2], walk(first.ints)", "MBArray#3#1,0,300, 3, 300, 0=1 1=0 2=300"},
         {"third.ints", "MBArray#11#1,2,3,4,5,6,7,8,9,10, ..."},
-        {"first.reals, first.reals[0]", "MBArray#2#1.5,0 1.5"},
-        {"table.concat(first.tags, '|'), #third.tags", "a\nb||c 1"},
-        {"third.pos, #third.pos, first.pos[1], walk(first.pos)", "MBArrayMulti:2:-5, 2 up 0=4 1=up"},
-        {"first.rare, third.rare, short.rare", "0 -9 0"},
-        {"short.rate, #short.name, short.ints, short.reals, #short.tags", "0 0 MBArray#0# MBArray#0# 0"},
-        {"first.ints == second.ints, short.ints == lines[5].ints", "true true"},
-        {"MB.GetCell(2, fields.rare), MB.GetCell(1, fields.name), MB.GetCell(0, fields[2])", "-9 one\ntwo"},
+        {"first.reals, first.reals[0]", "MBArray#2#1.5,0, 1.5"},
+        {"table.concat(first.tags, '|'), #third.tags", "a\nb||c, 1"},
+        {"third.pos, #third.pos, first.pos[1], walk(first.pos)", "MBArrayMulti:2:-5,, 2, up, 0=4 1=up"},
+        {"first.rare, third.rare, short.rare", "0, -9, 0"},
+        {"short.rate, #short.name, short.ints, short.reals, #short.tags", "0, 0, MBArray#0#, MBArray#0#, 0"},
+        {"first.ints == second.ints, short.ints == lines[5].ints", "true, true"},
+        {"MB.GetCell(2, fields.rare), MB.GetCell(1, fields.name), MB.GetCell(0, fields[2])", "-9, one\ntwo"},
     });
 }
 
@@ -85,11 +85,11 @@ TEST_F(LuaTables, ValuesSurviveEveryWidthAndSparseLayout) {
 TEST_F(LuaTables, IdColumnFindsLinesAndAlwaysEndsItsWalk) {
     BuildSample();
     ExpectValues({
-        {"fields.id[7] == third, fields.id['7'] == third, fields.id[7.9] == third", "true true true"},
-        {"fields.id[257], fields.id[3], fields.id[0], fields.id[-1], fields.id.x", "nil nil nil nil nil"},
-        {"fields.id, walk(fields.id, 'id')", "IdColumn 1=1 2=2 7=7 8=8 9=9"},
-        {"build('id:int', '0\\n1\\n2\\n2\\n2\\n3\\n3'), walk(fields.id, 'id')", "nil 1=1 2=2 3=3"},
-        {"build('id:int', ''), count, walk(fields.id)", "nil 0 "},
+        {"fields.id[7] == third, fields.id['7'] == third, fields.id[7.9] == third", "true, true, true"},
+        {"fields.id[257], fields.id[3], fields.id[0], fields.id[-1], fields.id.x", "nil, nil, nil, nil, nil"},
+        {"fields.id, walk(fields.id, 'id')", "IdColumn, 1=1 2=2 7=7 8=8 9=9"},
+        {"build('id:int', '0\\n1\\n2\\n2\\n2\\n3\\n3'), walk(fields.id, 'id')", "nil, 1=1 2=2 3=3"},
+        {"build('id:int', ''), count, walk(fields.id)", "nil, 0, "},
         {"build('id:int', '0\\n0\\n0\\n0\\n5'), fields.id[5]", "error: bad MBColumn format"},
     });
 }
@@ -102,7 +102,7 @@ TEST_F(LuaTables, VirtualFieldsAreMethodsOrComputed) {
         fields.fails, fields[11002] = 11002, function() error("broken", 0) end
         fields.unset = 11003
     )lua");
-    ExpectValues({{"third:act(), third.double, third.unset", "8 14 nil"}, {"third.fails", "error: broken"}});
+    ExpectValues({{"third:act(), third.double, third.unset", "8, 14, nil"}, {"third.fails", "error: broken"}});
 }
 
 TEST_F(LuaTables, CopyLineChangesOnlyALine) {
@@ -115,13 +115,13 @@ TEST_F(LuaTables, CopyLineChangesOnlyALine) {
         MB.CopyLine(third, second.ints)
     )lua");
     EXPECT_EQ(Eval("first.other, first.id, second.ints, io.type(io.stdout), third.id"),
-              "6 nil MBArray#3#1,0,300 file 7");
+              "6, nil, MBArray#3#1,0,300, file, 7");
 }
 
 TEST_F(LuaTables, MisuseRaisesInsteadOfReadingOutsideABlock) {
     BuildSample();
     ExpectValues({
-        {"MB.GetCell(-1, fields.id), MB.GetCell(1e99, fields.id), MB.GetCell(1e99, fields.name)", "0 0 nil"},
+        {"MB.GetCell(-1, fields.id), MB.GetCell(1e99, fields.id), MB.GetCell(1e99, fields.name)", "0, 0, nil"},
         {"MB.GetCell(0, first)", "error: bad MBColumn size"},
         {"MB.GetCell(0, newproxy())", "error: bad MBColumn size"},
         {"MB.IdColumn.__index(first.ints, 1)", "error: bad MBColumn size"},
