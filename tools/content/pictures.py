@@ -78,7 +78,9 @@ class Atlas:
 
     def compose(self):
         """The atlas's PNG file, and where each picture lies on it."""
-        wanted = [(raster.result(), False) for picture, raster in zip(self.pictures, self.rasters)]
+        # A glyph's margins are part of its width.
+        trims = [picture.trim and not self.is_font for picture in self.pictures]
+        wanted = [(raster.result(), trim) for raster, trim in zip(self.rasters, trims)]
         # Pictures that come out the same share one place.
         distinct = list(dict.fromkeys(wanted))
         key = digest(ATLAS_TOOL_VERSION, [(file.name, trim) for file, trim in distinct])

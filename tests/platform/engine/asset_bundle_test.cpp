@@ -82,8 +82,8 @@ TEST_F(AssetBundleTest, NamesResolveInTheOwnBundleFirst) {
 
 TEST_F(AssetBundleTest, ADamagedAssetIsLoggedAndTheOthersLoad) {
     const auto bundle = Open({{"noise.wav", "junk"},
-                              {"hen.prefab", R"({"extends": "egg"})"},
-                              {"egg.prefab", R"({"extends": "hen"})"},
+                              {"hen.prefab", R"({"extends": "egg.prefab"})"},
+                              {"egg.prefab", R"({"extends": "hen.prefab"})"},
                               {"fine.txt", ""}});
     EXPECT_EQ(bundle->LoadAllAssets().size(), 1u);
     EXPECT_THAT(TakeErrors(), AllOf(Contains(HasSubstr("noise")), Contains(HasSubstr("needs itself"))));
