@@ -14,10 +14,15 @@ TEST_F(Sprite, FillsByItsType) {
     const std::vector<Case> cases{
         {"redgreen", R"("flip": "Horizontally")", {{-25, 0, GREEN}, {25, 0, RED}}},
         {"redgreen", R"("pivot": "BottomLeft")", {{-5, 5, BLACK}, {5, 95, RED}, {95, 5, GREEN}}},
-        {"redgreen", R"("type": "Tiled")", {{-42, 0, RED}, {-26, 0, GREEN}, {-10, 40, RED}, {48, 0, RED}, {51, 0, BLACK}}},
+        {"redgreen",
+         R"("type": "Tiled")",
+         {{-42, 0, RED}, {-26, 0, GREEN}, {-10, 40, RED}, {48, 0, RED}, {51, 0, BLACK}}},
         {"redgreen", R"("type": "Filled", "fillAmount": 0.3, "invert": true)", {{15, 0, BLACK}, {25, 0, GREEN}}},
-        {"red", R"("type": "Filled", "fillAmount": 0.3, "fillDirection": "Vertical")", {{0, -25, RED}, {0, -15, BLACK}}},
-        {"red", R"("type": "Filled", "fillAmount": 0.3, "fillDirection": "Radial360")",
+        {"red",
+         R"("type": "Filled", "fillAmount": 0.3, "fillDirection": "Vertical")",
+         {{0, -25, RED}, {0, -15, BLACK}}},
+        {"red",
+         R"("type": "Filled", "fillAmount": 0.3, "fillDirection": "Radial360")",
          {{47, 45, RED}, {45, -10, RED}, {45, -20, BLACK}, {-5, 45, BLACK}}},
         {"frame", R"("type": "Sliced")", {{-48, 0, RED}, {-35, 35, WHITE}, {0, 47, RED}}},
         {"frame", R"("type": "Advanced", "centerType": "Invisible")", {{-48, 0, RED}, {0, 0, BLACK}}},
@@ -29,6 +34,20 @@ TEST_F(Sprite, FillsByItsType) {
         for (const auto& [x, y, color] : c.pixels) EXPECT_THAT(Pixel(x, y), Shows(color)) << c.fields << x << "," << y;
         DestroyImmediate(sprite->gameObject());
     }
+}
+
+TEST_F(Sprite, ATrimmedSpriteKeepsItsSizeAndPlace) {
+    UISpriteData trimmed = *mAtlas->GetSprite("red");
+    trimmed.padding = {trimmed.rect.width, 0, 0, trimmed.rect.height};
+    mAtlas->AddSprite("corner", trimmed);
+    EXPECT_EQ(ToFloat(AddSprite("corner", R"("color": "#0000ff")")->width()), 2 * trimmed.rect.width);
+
+    const auto sprite = AddSprite("corner", R"("width": 100, "height": 100, "depth": 1)");
+    Shoot();
+    EXPECT_EQ(Ink(RED), (Rect{0, -50, 50, 50}));
+    sprite->SetFlip(UIBasicSprite::Flip::Both);
+    Shoot();
+    EXPECT_EQ(Ink(RED), (Rect{-50, 0, 50, 50}));
 }
 
 TEST_F(Sprite, KeepsItsShapeUnderAnAspectRuleAndItsColliderFollows) {

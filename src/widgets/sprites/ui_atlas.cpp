@@ -32,7 +32,9 @@ std::string SortKey(std::string_view name) {
 }  // namespace
 
 void UISpriteData::Describe(RecordFields<UISpriteData>& fields) {
-    fields.Field("rect", &UISpriteData::rect).Field("border", &UISpriteData::border);
+    fields.Field("rect", &UISpriteData::rect)
+        .Field("border", &UISpriteData::border)
+        .Field("padding", &UISpriteData::padding);
 }
 
 Rect UISpriteData::UvRect(const Texture& texture) const {

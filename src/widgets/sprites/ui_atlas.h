@@ -7,6 +7,7 @@
 //      "pixelSize": 1,                           units per pixel: 0.5 for pictures drawn at twice their size
 //      "replacement": null,                      an atlas that stands in for this one
 //      "sprites": {"button": {"rect": [x, y, width, height],              pixels from the texture's top left
+//                             "padding": [left, bottom, right, top],      clear pixels trimmed off; optional
 //                             "border": [left, bottom, right, top]}}}     pixels, for slicing; optional
 #pragma once
 
@@ -22,8 +23,12 @@ struct UISpriteData {
     // Its rectangle in the texture coordinates of the atlas's texture.
     Rect UvRect(const Texture& texture) const;
 
+    // In pixels, as it was drawn: with its padding.
+    Vector2 size() const { return {padding.x + rect.width + padding.z, padding.y + rect.height + padding.w}; }
+
     Rect rect;
     Vector4 border;
+    Vector4 padding;
 };
 
 class UIAtlas final : public Asset {

@@ -38,6 +38,8 @@ protected:
 
     bool flipsX() const { return mFlip == Flip::Horizontally || mFlip == Flip::Both; }
     bool flipsY() const { return mFlip == Flip::Vertically || mFlip == Flip::Both; }
+    // Exchanges left with right and bottom with top, as the flip asks.
+    Vector4 Flipped(Vector4 edges) const;
     // Both borders of each axis together.
     Vector2 BorderSize() const;
     // Fills the drawing dimensions in the way of the type. `outer` is the picture and `inner` the picture without
@@ -47,8 +49,6 @@ protected:
 private:
     friend TypeDescription<UIBasicSprite>;
 
-    // Exchanges left with right and bottom with top, as the flip asks.
-    Vector4 Flipped(Vector4 edges) const;
     void FillSlices(UIQuads& quads, Rect outer, Rect inner, Vector2 tile) const;
     void FillPart(UIQuads& quads, Rect uv) const;
 

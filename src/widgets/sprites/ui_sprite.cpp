@@ -39,13 +39,20 @@ Vector4 UISprite::border() const {
 
 Vector4 UISprite::drawingDimensions() const {
     const bool sliced = type() == Type::Sliced || type() == Type::Advanced;
-    return ApplyDrawRegion(EdgesOf(localRect()), sliced ? BorderSize() : Vector2(0));
+    const Rect whole = localRect();
+    Vector4 edges = EdgesOf(whole);
+    if (const UISpriteData* sprite = GetAtlasSprite();
+        sprite && sprite->padding != Vector4(0) && type() != Type::Tiled) {
+        const Vector2 scale = Vector2(whole.width, whole.height) / sprite->size();
+        edges += Flipped(sprite->padding) * Vector4(scale, -scale);
+    }
+    return ApplyDrawRegion(edges, sliced ? BorderSize() : Vector2(0));
 }
 
 std::optional<Vector2> UISprite::nativeSize() {
     const UISpriteData* sprite = GetAtlasSprite();
     if (!sprite) return {};
-    return Vector2(sprite->rect.width, sprite->rect.height) * mAtlas->pixelSize();
+    return sprite->size() * mAtlas->pixelSize();
 }
 
 void UISprite::OnFill(UIQuads& quads) {
