@@ -1,0 +1,35 @@
+// The whole game, wired together, for the program, the scenario driver, tests and benchmarks alike:
+//
+//     Game game({.engine = {.dataDir = folder, .package = "base.apk"}, .seed = 1});
+//     game.RunToFirstScreen();
+//     game.RunFrame();
+#pragma once
+
+#include "launcher/options.h"
+
+class GameApp;
+
+// There is one at a time; its end is the engine's.
+class Game {
+public:
+    // Starts the engine and wakes the first scene. Throws, with one line, when the package, the settings or the data
+    // folder cannot be used, or no window opens.
+    explicit Game(LaunchOptions options);
+
+    // Throws once the start has failed; the log says why.
+    void RunFrame();
+    // Until the scripts have their first screen up. Throws when that does not happen.
+    void RunToFirstScreen();
+    // Until the game quits, or for the number of frames in the options.
+    void Run();
+
+    Engine& engine() { return mEngine; }
+
+private:
+    void InstallSettings() const;
+    void WakeFirstScene();
+
+    LaunchOptions mOptions;
+    Engine mEngine;
+    Ref<GameApp> mApp;
+};

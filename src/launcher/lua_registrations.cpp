@@ -1,0 +1,18 @@
+#include "launcher/lua_registrations.h"
+
+#include "data/lua/lua_to_mb.h"
+#include "launcher/options.h"
+#include "lua_api/quorril/quorril.h"
+#include "lua_core/lua_rgs_helper.h"
+#include "lua_core/strings/lua_to_cstring.h"
+
+// Frames and objects, the game's services, strings and tables, widget classes, and last the game's own modules.
+std::vector<LuaToAddonMgr::Registration> LuaRegistrations(const LaunchOptions& options) {
+    return {
+        GameMod::LuaToQuorril::Register,
+        GameMod::LuaToGameFunc::Register,
+        LuaToCString::Register,
+        LuaToMB::Register,
+        [edit = options.edit] { Lua::RgsM("Launch").Constant("edit", edit); },
+    };
+}

@@ -1,0 +1,25 @@
+// The Lua modules Quorril, the scripts' door to the game's services, and Quorril.CONST, its settings and facts.
+// docs/lua-api.md lists their members.
+#pragma once
+
+class LuaScope;
+
+namespace GameMod {
+
+namespace LuaToQuorril {
+// Quorril.CONST.
+void Register();
+}  // namespace LuaToQuorril
+
+namespace LuaToGameFunc {
+// Quorril, with every group below.
+void Register();
+}  // namespace LuaToGameFunc
+
+// Each adds one group of functions to the module.
+void AddScriptFunctions(LuaScope& quorril);
+void AddFileFunctions(LuaScope& quorril);
+void AddLogFunctions(LuaScope& quorril);
+void AddSoundFunctions(LuaScope& quorril);
+
+}  // namespace GameMod
