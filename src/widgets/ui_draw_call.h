@@ -7,7 +7,7 @@
 
 class UIWidget;
 
-// Its panel owns it and may drop it in any late update: keep no pointer to one.
+// Its panel owns it and may drop it in any frame: keep no pointer to one.
 class UIDrawCall {
 public:
     // What widgets must have in common to be drawn together.

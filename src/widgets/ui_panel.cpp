@@ -84,7 +84,7 @@ void UIPanel::RunRenderCallbacks() {
 }
 
 // Render queues run across panels, so the first panel to be asked in a frame serves them all.
-void UIPanel::LateUpdate() {
+void UIPanel::PrepareDrawing() {
     if (std::exchange(gRefreshedFrame, Time::frameCount()) == Time::frameCount()) return;
     RefreshAll();
     RunRenderCallbacks();

@@ -27,7 +27,7 @@ public:
     static constexpr int FIRST_QUEUE = Material::DEFAULT_QUEUE;
     static constexpr int QUEUE_STEP = 2;
 
-    // Brings the draw calls of all panels up to date now, as the late update of every frame does.
+    // Brings the draw calls of all panels up to date now, as every frame does before it draws.
     static void RefreshAll();
 
     // The nearest panel on or above a transform.
@@ -68,7 +68,7 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
     void OnParentChanged() override;
-    void LateUpdate() override;
+    void PrepareDrawing() override;
 
     static void RunRenderCallbacks();
     void AddWidget(UIWidget& widget);

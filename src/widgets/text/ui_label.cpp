@@ -1,6 +1,7 @@
 #include "widgets/text/ui_label.h"
 
 #include "platform/engine/draw/camera.h"
+#include "platform/engine/system/application.h"
 #include "widgets/text/code_points.h"
 #include "widgets/text/glyph_cache.h"
 #include "widgets/text/text_painter.h"
@@ -146,11 +147,15 @@ TextLayout UILabel::Layout() const {
 
 float UILabel::ScreenScale() const {
     const Ref<Camera> camera = Camera::main();
-    return camera ? camera->PixelsPerUnit() * glm::length(MultiplyVector(transform()->localToWorld(), {0, 1, 0})) : 1;
+    if (!camera) return 1;
+    const float worldScale = glm::length(MultiplyVector(transform()->localToWorld(), {0, 1, 0}));
+    return worldScale * camera->PixelsPerUnit() * mMagnification;
 }
 
 void UILabel::FollowScreenScale() {
-    if (std::exchange(mScaleVersion, transform()->version()) != mScaleVersion) {
+    const float magnification = std::max(1.0f, Screen::magnification());
+    const bool resized = std::exchange(mMagnification, magnification) != magnification;
+    if (std::exchange(mScaleVersion, transform()->version()) != mScaleVersion || resized) {
         const float scale = ScreenScale();
         if (Differ(scale, mScreenScale)) {
             mScreenScale = scale;
@@ -160,7 +165,7 @@ void UILabel::FollowScreenScale() {
     if (mRasterScale == 0) {
         // It may be about to pop up from nothing, so it starts at no less than the scale of its root.
         const auto root = gameObject()->GetComponentInParent<UIRoot>();
-        mRasterScale = std::max(mScreenScale, root ? 1 / root->pixelSizeAdjustment() : 1);
+        mRasterScale = std::max(mScreenScale, root ? mMagnification / root->pixelSizeAdjustment() : 1);
     }
     if (mSteadyFrames < STEADY_FRAMES && ++mSteadyFrames == STEADY_FRAMES && mScreenScale > 0) {
         const float scale = ScreenScale();

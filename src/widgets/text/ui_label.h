@@ -88,6 +88,7 @@ private:
     // Screen pixels per local unit: as the glyphs were made, and as last seen.
     float mRasterScale = 0;
     float mScreenScale = 0;
+    float mMagnification = 1;
     std::uint32_t mScaleVersion = 0;
     int mSteadyFrames = 0;
 };

@@ -125,6 +125,7 @@ void HookLists::Run(FrameHook hook) {
         {"FixedUpdate", &Component::FixedUpdate},
         {"Update", &Component::Update},
         {"LateUpdate", &Component::LateUpdate},
+        {"PrepareDrawing", &Component::PrepareDrawing},
     }};
     const auto index = static_cast<std::size_t>(hook);
     auto& list = gHookLists[index];

@@ -14,7 +14,7 @@ template <class>
 struct TypeDescription;
 
 // The hooks that run once per frame or fixed step.
-enum class FrameHook : std::uint8_t { Input, FixedUpdate, Update, LateUpdate, Count };
+enum class FrameHook : std::uint8_t { Input, FixedUpdate, Update, LateUpdate, PrepareDrawing, Count };
 
 // Include "platform/engine/scene.h" to use one.
 class Component : public Object {
@@ -73,6 +73,8 @@ private:
     virtual void FixedUpdate() { Lacks(FrameHook::FixedUpdate); }
     virtual void Update() { Lacks(FrameHook::Update); }
     virtual void LateUpdate() { Lacks(FrameHook::LateUpdate); }
+    // After every late update, in every frame, whether or not a picture is made.
+    virtual void PrepareDrawing() { Lacks(FrameHook::PrepareDrawing); }
     void Lacks(FrameHook hook);
 
     void Dismantle() override;

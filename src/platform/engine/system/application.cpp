@@ -103,3 +103,7 @@ float Screen::dpi() {
     float dpi = 0;
     return HasWindow() && SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 ? dpi : DEFAULT_DPI;
 }
+
+float Screen::magnification() {
+    return HasWindow() ? Engine::Get().mWindow->magnification() : 1;
+}

@@ -42,6 +42,8 @@ public:
     static int width();
     static int height();
     static float dpi();
+    // The window's real pixels to one of the screen's; 1 without a window.
+    static float magnification();
 };
 
 struct SystemInfo {

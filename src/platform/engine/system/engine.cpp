@@ -73,6 +73,7 @@ void Engine::RunFrame() {
     HookLists::Run(FrameHook::LateUpdate);
     DestroyDeferred();
 
+    HookLists::Run(FrameHook::PrepareDrawing);
     if (mWindow) mWindow->Draw();
     Scheduler::RunPhase(RoutineWait::Kind::EndOfFrame);
     DestroyDeferred();

@@ -65,6 +65,7 @@ public:
 
 private:
     friend class Application;
+    friend class Screen;
 
     void DestroyDeferred();
     void KeepPace();

@@ -80,6 +80,12 @@ void Window::SetVerticalSync(bool on) {
     SDL_RenderSetVSync(mRenderer.get(), on);
 }
 
+float Window::magnification() const {
+    float scale = 1;
+    SDL_RenderGetScale(mRenderer.get(), &scale, nullptr);
+    return scale;
+}
+
 void Window::PumpEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {

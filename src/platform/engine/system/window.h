@@ -20,6 +20,7 @@ public:
     // Does nothing while the window is minimised.
     void Draw();
     void SetVerticalSync(bool on);
+    float magnification() const;
 
 private:
     struct Video {
