@@ -67,8 +67,7 @@ private:
     static AudioSourceMgr& Instance();
     Handle PlayFile(std::string_view filename, int soundId, bool loop, float fadeLength);
     AudioNode& StartNode(NodeList& list, AssetPool::CachePtr cache, bool loop);
-    void Remove(NodeList& list, std::size_t position);
-    void RemoveAll(NodeList& list);
+    void Remove(NodeList& list, AudioNode& node);
 
     void OnMusicVolumeChanged() override { UpdateMusicVolume(); }
     void OnSoundVolumeChanged() override { UpdateSoundVolume(); }

@@ -35,7 +35,7 @@ public:
     int RefCount = 0;
 
 protected:
-    virtual void Clear();
+    void Clear();
     // Clears the request and gives it back to the idle ones of its kind.
     virtual void OnDispose() = 0;
 

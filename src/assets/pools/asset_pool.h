@@ -19,9 +19,7 @@ public:
     // Shared by all who asked for its name; they keep it and poll it.
     class Cache : public std::enable_shared_from_this<Cache> {
     public:
-        using Accepts = bool (*)(const Object&);
-
-        Cache(std::string fileUri, Accepts accepts) : mFileUri(std::move(fileUri)), mAccepts(accepts) {}
+        explicit Cache(std::string_view fileUri) : mFileUri(fileUri) {}
 
         CacheState state() const { return mState; }
         bool isFail() const { return mState == CacheState::Fail; }
@@ -40,7 +38,6 @@ public:
         void Drop();
 
         std::string mFileUri;
-        Accepts mAccepts;
         Hold<Object> mAsset;
         std::int32_t mTick = 0;
         CacheState mState = CacheState::None;
@@ -48,7 +45,7 @@ public:
     using CachePtr = std::shared_ptr<Cache>;
 
     // An object of that name marks the pool under `owner`.
-    AssetPool(std::string poolName, Cache::Accepts accepts, Ref<Transform> owner);
+    AssetPool(std::string poolName, Ref<Transform> owner);
 
     // Both give null for a failed name.
     CachePtr Load(std::string_view uri);
@@ -64,8 +61,6 @@ public:
 private:
     CachePtr Find(std::string_view uri);
 
-    Cache::Accepts mAccepts;
-    Ref<GameObject> mPoolRoot;
     TextMap<CachePtr> mCacheDict;
     std::vector<CachePtr> mCacheList;
 };

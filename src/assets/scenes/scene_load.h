@@ -3,7 +3,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/engine/scene.h"
 
@@ -14,17 +13,6 @@ public:
 
     // The callback may be empty.
     virtual void StartAlphaFade(float from, float to, float seconds, float delay, std::function<void()> onFinish) = 0;
-};
-
-// The root objects of one game scene.
-class Scene1 {
-public:
-    void Add(Ref<GameObject> root);
-    // Stops all sounds and destroys the objects.
-    void EndScene();
-
-private:
-    std::vector<Ref<GameObject>> mObjs;
 };
 
 class SceneLoad {

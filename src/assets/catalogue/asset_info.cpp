@@ -1,0 +1,108 @@
+#include "assets/catalogue/asset_info.h"
+
+#include <algorithm>
+
+#include "assets/loading/asset_refs.h"
+#include "assets/loading/raw_asset.h"
+#include "foundation/log/debug_util.h"
+#include "platform/engine/parts/mesh_parts.h"
+
+namespace Ostrel {
+namespace {
+
+unsigned char Fold(char letter) {
+    return static_cast<unsigned char>(letter >= 'a' && letter <= 'z' ? letter - 'a' + 'A' : letter);
+}
+
+Ref<Mesh> MeshOf(Ref<Object> model) {
+    const Ref<GameObject> object = model.As<GameObject>();
+    if (!object) return model.As<Mesh>();
+    const Ref<MeshFilter> filter = object->GetComponent<MeshFilter>();
+    return filter ? Ref<Mesh>(filter->sharedMesh) : nullptr;
+}
+
+}  // namespace
+
+// FNV-1a.
+std::size_t AssetNameHash::operator()(std::string_view name) const {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const char letter : name) hash = (hash ^ Fold(letter)) * 0x100000001b3;
+    return hash;
+}
+
+bool AssetNameEqual::operator()(std::string_view a, std::string_view b) const {
+    return std::ranges::equal(a, b, {}, Fold, Fold);
+}
+
+bool AssetNameLess(std::string_view a, std::string_view b) {
+    return std::ranges::lexicographical_compare(a, b, {}, Fold, Fold);
+}
+
+void Vlk3AssetInfo::SetCacheState(bool cached) {
+    mCached = cached;
+    Keep(heldAsset());
+}
+
+Ref<Object> Vlk3AssetInfo::heldAsset() const {
+    const Ref<RawAsset> raw = mAsset.As<RawAsset>();
+    return raw && raw->isDisposed() ? nullptr : mAsset;
+}
+
+void Vlk3AssetInfo::validate() {
+    if (!heldAsset()) Keep(nullptr);
+}
+
+void Vlk3AssetInfo::Keep(Ref<Object> asset) {
+    mAsset = asset;
+    mCachedAsset = mCached ? asset : nullptr;
+}
+
+Hold<Object> Vlk3AssetInfo::Commit(Hold<Object> loaded) {
+    if (const Ref<Object> earlier = heldAsset()) return earlier;
+    if (!loaded) {
+        MarkFail();
+        FWDebugUtil::LogError("Asset Error : Commit null {0}", name);
+        return {};
+    }
+    const Hold<Object> asset = VerifyLoadObject(loaded);
+    if (!asset) {
+        MarkFail();
+        FWDebugUtil::LogError("Asset error : Commit Verify null {0}", name);
+        return {};
+    }
+    Keep(asset);
+    return asset;
+}
+
+void Vlk3AssetInfo::VerifyLoadType(Ref<Object> loaded) {
+    if (assetType != LoadType::None) return;
+    if (loaded.As<MaterialRef>()) {
+        assetType = LoadType::MaterialRef;
+    } else {
+        assetType = loaded.As<MeshRef>() ? LoadType::FbxRef : LoadType::Common;
+    }
+}
+
+Hold<Object> Vlk3AssetInfo::VerifyLoadObject(Hold<Object> loaded) {
+    VerifyLoadType(loaded);
+    switch (assetType) {
+        case LoadType::Fbx: {
+            const Ref<Mesh> mesh = MeshOf(loaded);
+            if (mesh) mesh->SetName(name);
+            return mesh;
+        }
+        case LoadType::FbxRef:
+            if (const auto meshRef = loaded.As<MeshRef>()) return meshRef->mMesh;
+            break;
+        case LoadType::MaterialRef:
+            if (const auto materialRef = loaded.As<MaterialRef>()) return materialRef->Load(name);
+            break;
+        case LoadType::PrefabRef:
+            if (const auto prefabRef = PrefabRef::Of(loaded)) prefabRef->PreLoad();
+            break;
+        default: break;
+    }
+    return loaded;
+}
+
+}  // namespace Ostrel

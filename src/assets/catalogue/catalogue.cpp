@@ -1,0 +1,212 @@
+#include "assets/catalogue/catalogue.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "assets/asset_bundle_manager.h"
+#include "assets/textures/managed_widget_assets.h"
+#include "foundation/config/asset_bundle_uri.h"
+#include "foundation/log/debug_util.h"
+#include "foundation/text/strings.h"
+#include "platform/engine/system/engine.h"
+#include "platform/pack/package.h"
+
+namespace Ostrel {
+namespace {
+
+bool gInitStarted = false;
+std::optional<Catalogue> gCatalogue;
+
+bool CheckIgnoreBundle(std::string_view name) {
+    return EqualsIgnoreCase(name, AssetBundleManager::updateGameBundleName) ||
+           EqualsIgnoreCase(name, AssetBundleManager::updateGCloudBundleName);
+}
+
+// Sorted, so that which of two files wins a name does not depend on the file system.
+std::vector<std::filesystem::path> UpdateFiles(std::string_view extension) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(AssetBundleUri::m_dir_update())) {
+        if (entry.is_regular_file() && entry.path().extension() == extension) files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+std::vector<std::string> ListedLines(std::string_view resource) {
+    const std::optional<std::string> text = Resources::ReadBytes(resource);
+    return text && !text->empty() ? SplitText(*text, "\n") : std::vector<std::string>();
+}
+
+void Shutdown() {
+    WidgetAssets::Install(nullptr);
+    gCatalogue.reset();
+    gInitStarted = false;
+    AssetBundleManager::forceSync = false;
+    AssetBundleManager::forceSyncCount = 0;
+    AssetBundleManager::loadCount = 0;
+}
+
+}  // namespace
+
+Catalogue* Catalogue::Find() {
+    return gCatalogue ? &*gCatalogue : nullptr;
+}
+
+Catalogue& Catalogue::Get() {
+    if (!gCatalogue) throw NullReference("the asset catalogue has not been built");
+    return *gCatalogue;
+}
+
+Catalogue::~Catalogue() {
+    for (const PackageInfo& pack : mPackageInfos) PkgTools::PkgFunctions::Get().closePkg(pack.handle);
+}
+
+void Catalogue::Build() {
+    Report report;
+    OpenBundles(report);
+    OpenPacks(report);
+
+    if (mAllAssetInfos.size() >= PLANNED_LIMIT) {
+        FWDebugUtil::LogError("cMaxFileCount overflow : {0} < {1}", PLANNED_LIMIT, mAllAssetInfos.size());
+    }
+    for (const auto& [name, info] : mAllAssetInfos) mSortedNames.push_back(name);
+    std::ranges::sort(mSortedNames, AssetNameLess);
+
+    if (!report.messages.empty()) FWDebugUtil::Log("init assets message : {0}", report.messages);
+    if (!report.errors.empty()) FWDebugUtil::LogError("init assets error : {0}", report.errors);
+}
+
+void Catalogue::OpenBundles(Report& report) {
+    for (const std::filesystem::path& file : UpdateFiles(".bytes")) {
+        const std::string name = file.filename();
+        if (!CheckIgnoreBundle(name)) AddBundle(name, file, AssetBundle::LoadFromSignedFile(file), report);
+    }
+    for (const std::string& line : ListedLines("ab_idx")) {
+        const std::string name(TrimText(line));
+        // Only a bundle that opened replaces the installed one of its name.
+        const bool isOpen = std::ranges::count(mAssetBundleInfos, name, &AssetBundleInfo::name) > 0;
+        if (isOpen || CheckIgnoreBundle(name)) continue;
+        const std::string uri = AssetBundleUri::mAppDataPath() + std::string(Pack::Package::SEPARATOR) + name;
+        AddBundle(name, uri, AssetBundle::LoadFromFile(uri), report);
+    }
+}
+
+void Catalogue::AddBundle(const std::string& name, const std::string& uri, std::shared_ptr<AssetBundle> bundle,
+                          Report& report) {
+    if (!bundle) {
+        report.errors += "\nfail ab : " + uri;
+        return;
+    }
+    std::vector<std::string> paths = bundle->GetAllAssetNames();
+    for (std::size_t position = 0; position < paths.size(); ++position) {
+        const auto [entry, isNew] =
+            mAllAssetInfos.try_emplace(std::string(AssetBundleUri::GetAssetName(paths[position])));
+        if (!isNew) continue;
+        Vlk3AssetInfo& info = entry->second;
+        info.name = entry->first;
+        info.sourceType = SourceType::AssetBundle;
+        info.sourceData = mAssetBundleInfos.size();
+        info.fileData = static_cast<std::int32_t>(position);
+    }
+    mAssetBundleInfos.push_back({name, std::move(bundle), std::move(paths)});
+    report.messages += "\nload ab : " + uri;
+}
+
+void Catalogue::OpenPacks(Report& report) {
+    const auto add = [this](std::optional<PackageInfo> pack) {
+        if (!pack) return false;
+        mPackageInfos.push_back(*pack);
+        AssetBundleManager::LoadPkg(mAllAssetInfos, *pack, mPackageInfos.size() - 1);
+        return true;
+    };
+    const std::string& package = AssetBundleUri::mAppDataPath();
+    PkgTools::PkgFunctions::Get().initPkgSystem(package.c_str());
+
+    for (const std::filesystem::path& file : UpdateFiles(".vlk3")) {
+        if (add(AssetBundleManager::OpenPkg(file))) {
+            report.messages += "\nload vlk3 : " + file.string();
+        } else {
+            report.errors += "fail vlk3 : " + file.string();
+        }
+    }
+    for (const std::string& line : ListedLines("vlk3_idx")) {
+        if (add(AssetBundleManager::OpenPkgInAssets(line))) {
+            report.messages += fmt::format("\nload inner vlk3 : {}@{}", line, package);
+        } else {
+            report.errors += "\nfail inner vlk3 : " + line;
+        }
+    }
+}
+
+Vlk3AssetInfo* Catalogue::FindEntry(std::string_view name) {
+    const auto entry = mAllAssetInfos.find(name);
+    return entry == mAllAssetInfos.end() ? nullptr : &entry->second;
+}
+
+Vlk3AssetInfo& Catalogue::FindOrAddResource(std::string_view name) {
+    if (Vlk3AssetInfo* known = FindEntry(name)) return *known;
+    Vlk3AssetInfo& added = mAllAssetInfos[std::string(name)];
+    added.name = name;
+    return added;
+}
+
+std::vector<std::string> Catalogue::NamesBelow(std::string_view dir) const {
+    std::string prefix(dir);
+    if (!prefix.ends_with('/')) prefix += '/';
+    const auto first = std::ranges::lower_bound(mSortedNames, std::string_view(prefix), AssetNameLess);
+    const auto last = std::find_if_not(first, mSortedNames.end(), [&](std::string_view name) {
+        return EqualsIgnoreCase(name.substr(0, prefix.size()), prefix);
+    });
+    return {first, last};
+}
+
+void Catalogue::Validate() {
+    for (auto& [name, info] : mAllAssetInfos) info.validate();
+}
+
+const std::string& Catalogue::BundlePathOf(const Vlk3AssetInfo& info) const {
+    return mAssetBundleInfos.at(info.sourceData).assetNames.at(static_cast<std::size_t>(info.fileData));
+}
+
+std::optional<std::uint64_t> Catalogue::StoredBundlePosition(const Vlk3AssetInfo& info) const {
+    const PackageInfo& pack = PackageOf(info);
+    const std::int32_t position = PkgTools::PkgFunctions::Get().getRawFileInfo(pack.handle, info.fileData);
+    if (position <= 0) return std::nullopt;
+    return static_cast<std::uint64_t>(position) + static_cast<std::uint64_t>(pack.offset);
+}
+
+void AssetBundleManager::Init() {
+    if (std::exchange(gInitStarted, true)) return;
+    Engine::Get().AtShutdown(Shutdown);
+    FWDebugUtil::Log("[AssetBundleManager]init start");
+    try {
+        FWDebugUtil::Log("[AssetBundleUri] m_dir_update = {0}", AssetBundleUri::m_dir_update());
+        AssetBundleUri::VerifyDir(AssetBundleUri::m_dir_update());
+        AssetBundleUri::VerifyDir(AssetBundleUri::m_dir_vers());
+        AssetBundleUri::VerifyDir(AssetBundleUri::m_dir_cache());
+        gCatalogue.emplace().Build();
+        AssetBundle::SetResolver([](const std::string& name) { return Load(name); });
+        ManagedWidgetAssets::Install();
+        FWDebugUtil::Log("[AssetBundleManager]init done");
+    } catch (const std::exception& failure) {
+        FWDebugUtil::LogError("[AssetBundleManager]init error : {0}", failure.what());
+    }
+}
+
+bool AssetBundleManager::Exists(std::string_view file) {
+    return !file.empty() && gCatalogue && gCatalogue->FindEntry(file);
+}
+
+Vlk3AssetInfo& AssetBundleManager::GetAssetInfo(std::string_view file) {
+    return Catalogue::Get().FindOrAddResource(file);
+}
+
+std::vector<std::string> AssetBundleManager::GetFiles(std::string_view dir) {
+    return dir.empty() || !gCatalogue ? std::vector<std::string>() : gCatalogue->NamesBelow(dir);
+}
+
+void AssetBundleManager::ValidateAssetInfos() {
+    if (gCatalogue) gCatalogue->Validate();
+}
+
+}  // namespace Ostrel

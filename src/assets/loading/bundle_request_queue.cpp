@@ -1,0 +1,115 @@
+#include "assets/loading/bundle_request_queue.h"
+
+#include <algorithm>
+
+#include "assets/asset_bundle_manager.h"
+#include "assets/loading/asset_bundle_worker.h"
+#include "assets/loading/asset_refs.h"
+#include "foundation/config/game_global.h"
+#include "foundation/log/debug_util.h"
+#include "foundation/text/strings.h"
+
+namespace Ostrel {
+namespace {
+
+// What one frame may do, so that loading never stalls the game.
+constexpr std::size_t START_UP_BUDGET = 100;
+constexpr std::size_t PASS_BUDGET = 10;
+constexpr std::size_t ASSET_REF_BUDGET = 2;
+constexpr std::size_t CROWDED_ASSET_REF_BUDGET = 5;
+constexpr std::size_t ASSET_REF_CROWD = 20;
+
+std::vector<std::string> ReferencesOf(Vlk3AssetInfo& info, Ref<Object> loaded) {
+    std::vector<std::string> names;
+    if (!loaded || loaded.As<RawAsset>()) return names;
+    info.VerifyLoadType(loaded);
+
+    if (const auto material = loaded.As<MaterialRef>(); material && info.assetType == LoadType::MaterialRef) {
+        if (!material->mMaterial) {
+            std::string name = fmt::to_string(fmt::join(SplitText(info.name, ".asset"), ".mat"));
+            // A name without that extension would wait for itself.
+            if (name != info.name) names.push_back(std::move(name));
+        }
+        for (const auto& texture : material->mTextures) names.push_back(texture.mValue);
+    } else if (const auto prefab = PrefabRef::Of(loaded); prefab && info.assetType == LoadType::PrefabRef) {
+        for (const auto& record : prefab->objData) names.push_back(record.fullName());
+    }
+    return names;
+}
+
+}  // namespace
+
+void BundleRequestQueue::Boost(const Job& request) {
+    if (std::ranges::find(mLoading, request) == mLoading.end()) return;
+    request->LoadNow("LoadAsyncBoost: LoadSync");
+    std::erase(mLoading, request);
+    PostProcess(request);
+}
+
+void BundleRequestQueue::Update() {
+    UpdateBundleRequests();
+    UpdateAssetRefRequests();
+}
+
+void BundleRequestQueue::Reset() {
+    for (const Job& request : mLoading) request->Abandon(true);
+    mLoading.clear();
+    mWaiting.clear();
+}
+
+void BundleRequestQueue::UpdateBundleRequests() {
+    const std::size_t budget = GameGlobal::IsAppStarted ? PASS_BUDGET : START_UP_BUDGET;
+    for (std::size_t pass = 0, index = 0; pass < budget && index < mLoading.size(); ++pass) {
+        const Job request = mLoading[index];
+        if (!request->Advance()) {
+            ++index;
+            continue;
+        }
+        ++AssetBundleManager::loadCount;
+        std::erase(mLoading, request);
+        PostProcess(request);
+    }
+}
+
+void BundleRequestQueue::PostProcess(const Job& request) {
+    std::vector<RequestPtr> references;
+    for (const std::string& name : ReferencesOf(*request->assetInfo, request->loaded())) {
+        references.push_back(AssetBundleManager::LoadAsync(name));
+    }
+    if (references.empty()) {
+        Complete(request);
+    } else {
+        mWaiting.push_back({request, std::move(references)});
+    }
+}
+
+void BundleRequestQueue::Complete(const Job& request) {
+    mWorker.mActiveRequests.erase(request->assetInfo);
+    request->Commit();
+}
+
+void BundleRequestQueue::UpdateAssetRefRequests() {
+    std::size_t finished = 0;
+    for (std::size_t index = 0; index < mWaiting.size();) {
+        if (!std::ranges::all_of(mWaiting[index].requests, &Request::isDone)) {
+            ++index;
+            continue;
+        }
+        const PrefabRefRequest record = std::move(mWaiting[index]);
+        mWaiting.erase(mWaiting.begin() + static_cast<std::ptrdiff_t>(index));
+        try {
+            Complete(record.source);
+        } catch (const std::exception& failure) {
+            FWDebugUtil::LogError("PrefabRef error : {0}", failure.what());
+        }
+        for (const RequestPtr& reference : record.requests) reference->Release();
+        if (++finished >= AssetRefBudget()) return;
+    }
+}
+
+std::size_t BundleRequestQueue::AssetRefBudget() const {
+    if (!GameGlobal::IsAppStarted) return START_UP_BUDGET;
+    return mWaiting.size() > ASSET_REF_CROWD ? CROWDED_ASSET_REF_BUDGET : ASSET_REF_BUDGET;
+}
+
+}  // namespace Ostrel

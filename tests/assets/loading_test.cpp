@@ -1,0 +1,165 @@
+#include "assets/loading/asset_refs.h"
+#include "assets/package_test.h"
+#include "assets/scenes/low_memory_manager.h"
+#include "platform/engine/parts/mesh_parts.h"
+#include "platform/engine/system/application.h"
+#include "platform/pack/signature.h"
+
+namespace {
+
+using Ostrel::RawAsset;
+using Loading = PackageTest;
+
+TEST_F(Loading, SignedUpdatesWinOverThePackageAndOverridesOverBoth) {
+    const Pack::KeyPair keys = Pack::GenerateKeys();
+    Pack::SetPublicKey(keys.publicKey);
+    Start({}, {{"lua/main", "installed"}});
+    EXPECT_EQ(AssetBundleManager::ABLoadText("LUA/Main", ".lua"), "installed");
+
+    WriteDataFile("update/patch.vlk3", Pack::Sign(BuildPack({{"lua/main", "updated"}}), keys.privateKey));
+    StartAgain();
+    EXPECT_EQ(AssetBundleManager::ABLoadText("lua/main", ".lua"), "updated");
+
+    WriteDataFile("res/lua/main.lua", "\xEF\xBB\xBFmine");
+    StartAgain();
+    EXPECT_EQ(AssetBundleManager::ABLoadText("lua/main", ".lua"), "mine");
+    EXPECT_EQ(AssetBundleManager::ABLoadBytes("lua/main", ".lua"), "mine");
+    EXPECT_EQ(AssetBundleManager::Load<RawAsset>("lua/main")->bytes(), "updated");
+}
+
+TEST_F(Loading, AlteredUpdatesAreLoggedAndTheInstalledCopyServes) {
+    const Pack::KeyPair keys = Pack::GenerateKeys();
+    Pack::SetPublicKey(keys.publicKey);
+    const auto altered = [&](const std::string& file) {
+        std::string bytes = Pack::Sign(file, keys.privateKey);
+        bytes[bytes.find("updated")] = 'U';
+        return bytes;
+    };
+    WriteDataFile("update/patch.vlk3", altered(BuildPack({{"script", "updated"}})));
+    WriteDataFile("update/game.bytes", altered(BuildBundle({{"note.txt", "updated"}})));
+    Start({{"note.txt", "installed"}}, {{"script", "installed"}});
+
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("fail ab : "), HasSubstr("fail vlk3 : "))));
+    EXPECT_EQ(AssetBundleManager::LoadText("script"), "installed");
+    EXPECT_EQ(AssetBundleManager::Load<TextAsset>("note")->bytes(), "installed");
+}
+
+TEST_F(Loading, ListsFoldersWithoutRegardToCase) {
+    Start({{"UI/b.txt", ""}}, {{"ui/a", ""}, {"ui/sub/c", ""}, {"ui_old/d", ""}, {"uia", ""}});
+    EXPECT_THAT(AssetBundleManager::GetFiles("Ui"), ElementsAre("ui/a", "UI/b", "ui/sub/c"));
+    EXPECT_THAT(AssetBundleManager::GetFiles(""), IsEmpty());
+}
+
+TEST_F(Loading, FileLoadsSeePacksAndResourcesButNoBundles) {
+    Start({{"note.txt", "x"}}, {{"empty", ""}});
+    EXPECT_EQ(AssetBundleManager::LoadText("motd"), "hello");
+    EXPECT_EQ(AssetBundleManager::LoadRaw("empty").byteCount(), 0);
+    EXPECT_EQ(AssetBundleManager::LoadRaw("note").byteCount(), -1);
+    EXPECT_THAT(AssetBundleManager::ABLoadLines("a\r\nb\n\nc\r"), ElementsAre("a", "b", "c"));
+
+    WriteDataFile("wide.txt", std::string("\xFF\xFEh\0i\0", 6));
+    EXPECT_EQ(AssetBundleManager::LoadReplacementBytes(mDataDir.path().string(), "/wide", ".txt"), "\xEF\xBB\xBFhi");
+}
+
+TEST_F(Loading, AFailedNameIsLoggedOnceAndStaysFailed) {
+    Start({});
+    EXPECT_FALSE(AssetBundleManager::Load("missing"));
+    EXPECT_FALSE(AssetBundleManager::Load("missing"));
+    EXPECT_TRUE(AssetBundleManager::LoadAsync("missing")->isDone());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Asset Error : Commit null missing")));
+}
+
+TEST_F(Loading, ADisposedRawAssetIsReadAgain) {
+    Start({}, {{"mb/table", "rows"}});
+    AssetBundleManager::Load<RawAsset>("mb/table")->Dispose();
+    const auto again = AssetBundleManager::Load<RawAsset>("mb/table");
+    EXPECT_EQ(again->bytes(), "rows");
+    EXPECT_EQ(again->name(), "table");
+}
+
+TEST_F(Loading, LowMemoryUnloadsAllButWhatIsCached) {
+    Start({{"a.png", Png(RED)}, {"b.png", Png(RED)}});
+    LowMemoryManager::Load(AppRoot::rootObject());
+    const Ref<Object> loose = AssetBundleManager::Load("a");
+    const Ref<Object> cached = AssetBundleManager::Cache("b");
+    Application::NotifyLowMemory();
+    EXPECT_FALSE(loose);
+    EXPECT_TRUE(cached);
+    EXPECT_TRUE(AssetBundleManager::Load("a"));
+}
+
+TEST_F(Loading, ShortTextureRecordsAreRefused) {
+    EXPECT_EQ(AssetBundleManager::LoadTexture("t", TextureRecord())->width(), 2);
+    EXPECT_FALSE(AssetBundleManager::LoadTexture("t", "1234567"));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_FALSE(AssetBundleManager::LoadTexture("t", TextureRecord(7)));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("LoadTexture error : ")));
+}
+
+TEST_F(Loading, LoadsOfOneNameShareARequestFromEverySource) {
+    Start({{"listed.png", Png(RED)}},
+          {{"raw", "x"},
+           {"texture", TextureRecord(), Pack::EntryType(Pack::FileType::Texture)},
+           {"stored", BuildBundle({{"s.prefab", "{}"}}), Pack::EntryType(Pack::FileType::Bundle)}});
+    for (const char* name : {"listed", "raw", "texture", "stored", "motd"}) {
+        const auto request = AssetBundleManager::LoadAsync(name);
+        EXPECT_EQ(AssetBundleManager::LoadAsync(name), request) << name;
+        Await(request);
+        request->Release();
+        EXPECT_TRUE(request->data() && request->data() == AssetBundleManager::GetAsset(name)) << name;
+        request->Release();
+        EXPECT_FALSE(request->data()) << name;
+    }
+}
+
+TEST_F(Loading, AnUnloadWaitsForActiveRequests) {
+    Start({{"a.png", Png(RED)}});
+    const auto request = AssetBundleManager::LoadAsync("a");
+    AssetBundleManager::UnloadUnusedAssets();
+    Await(request);
+    EXPECT_TRUE(AssetBundleManager::unloadUnusedAssetsPosted());
+    RunFrames();
+    EXPECT_FALSE(AssetBundleManager::unloadUnusedAssetsPosted());
+    EXPECT_TRUE(request->asset());
+}
+
+TEST_F(Loading, ReferencesAreBoundAlsoWhenAWaitingRequestIsBoosted) {
+    const std::string model = R"({"components": {"MeshFilter": {}, "MeshRenderer": {}, "PrefabRef": {"objData": [
+        {"obj": ".:MeshFilter", "type": "MeshFilter", "fileUrl": "cube"},
+        {"obj": ".:MeshRenderer", "type": "Material", "fileUrl": "paint"}]}}})";
+    Start({{"red.png", Png(RED)},
+           {"Assets/Artists/Scene/_Mesh/cube.asset", R"({"type": "MeshRef", "mMesh": {"isReadable": true}})"},
+           {"Assets/Artists/Scene/_Material/paint.asset",
+            R"({"type": "MaterialRef", "mMaterial": {}, "mTextures": [{"mKey": "_MainTex", "mValue": "red"}]})"}},
+          {{"model", BuildBundle({{"model.prefab", model}}),
+            Pack::EntryType(Pack::FileType::Bundle, Pack::PREFAB_REF_KIND)}});
+
+    const auto request = AssetBundleManager::LoadAsyncBoost("model");
+    ASSERT_FALSE(request->isDone());
+    EXPECT_EQ(AssetBundleManager::LoadAsyncBoost("model"), request);
+    Await(request);
+    const Hold<GameObject> loaded = request->asset().As<GameObject>();
+    request->Release();
+    request->Release();
+    RunFrames(3);
+
+    EXPECT_TRUE(loaded->GetComponent<MeshFilter>()->sharedMesh);
+    EXPECT_EQ(loaded->GetComponent<MeshRenderer>()->sharedMaterial()->mainTexture, AssetBundleManager::Load("red"));
+    EXPECT_FALSE(loaded->GetComponent<PrefabRef>());
+}
+
+TEST_F(Loading, QuitsInTheMiddleOfLoads) {
+    Items files;
+    for (int i = 0; i < 200; ++i) files.push_back({std::to_string(i), std::string(20'000, 'x')});
+    Start({}, files);
+    for (int run = 0; run < 10; ++run) {
+        Ostrel::AssetBundleWorker::EnableWork2(true);
+        for (const Pack::Item& file : files) AssetBundleManager::LoadAsync(file.name);
+        Ostrel::AssetBundleWorker::Flush(run);
+        if (run == 5) Ostrel::AssetBundleWorker::Reset();
+        StartAgain();
+    }
+    EXPECT_EQ(Ostrel::PkgTools::PkgFunctions::Get().countOfFileOpened(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include "assets/package_test.h"
+#include "assets/textures/tp_sprite_atlas.h"
+#include "assets/textures/vexil_http_texture.h"
+#include "assets/textures/vexil_lazy_texture.h"
+#include "assets/textures/vexil_shader_mgr.h"
+#include "platform/engine/assets/document.h"
+#include "widgets/sprites/ui_atlas.h"
+
+namespace {
+
+class Textures : public PackageTest {
+protected:
+    Textures() {
+        Start({{"red.png", Png(RED)},
+               {"blue.png", Png(BLUE)},
+               {"paint.mat", R"({"type": "Material", "mainTexture": "blue"})"},
+               {"atlas.asset", R"({"type": "UIAtlas", "fileUri": "paint", "lazy": true,
+                                   "sprites": {"dot": {"rect": [0, 0, 4, 4]}}})"},
+               {"gl-shader/Vexil/EffectFlowLight.asset", R"({"type": "Shader", "effect": "FlowLight"})"}});
+        mPanel =
+            Make(R"({"components": {"UIPanel": {}}, "children": [{"name": "Eye", "components": {"Camera": {}}}]})");
+    }
+
+    static Ref<GameObject> Make(std::string_view json) {
+        return GameObject::Instantiate(LoadDocument("test", json).As<GameObject>());
+    }
+    Ref<GameObject> Show(const std::string& components) {
+        const auto object = Make("{\"components\": {" + components + "}}");
+        object->transform()->SetParent(mPanel->transform());
+        return object;
+    }
+    Color32 CenterPixel() { return mEngine->CaptureScreen().At(32, 32); }
+
+    Ref<GameObject> mPanel;
+};
+
+TEST_F(Textures, AnAsynchronousTextureIsDrawnOnceItArrives) {
+    const auto widget = Show(R"("VexilLazyTexture": {"fileUri": "red", "async": true, "width": 4, "height": 4})")
+                            ->GetComponent<VexilLazyTexture>();
+    EXPECT_FALSE(widget->GetTexture());
+    RunFrames(5);
+    EXPECT_EQ(CenterPixel(), RED);
+    widget->SetFileUri("blue");
+    RunFrames(5);
+    EXPECT_EQ(CenterPixel(), BLUE);
+}
+
+TEST_F(Textures, ALazyAtlasUnloadsWhileNotDrawnAndComesBack) {
+    const auto sprite = Show(R"("UISprite": {"atlas": "atlas", "spriteName": "dot"})");
+    const auto atlas = AssetBundleManager::Load<UIAtlas>("atlas");
+    RunSeconds(50);
+    const Ref<Texture> texture = atlas->GetTexture();
+    EXPECT_TRUE(texture);
+    sprite->SetActive(false);
+    RunSeconds(16);
+    EXPECT_FALSE(texture);
+    sprite->SetActive(true);
+    RunFrames();
+    EXPECT_EQ(CenterPixel(), BLUE);
+}
+
+TEST_F(Textures, TheLightSweepsPausesAndSweepsAgain) {
+    const auto widget = Show(R"("VexilLazyTexture": {"fileUri": "red"}, "VexilFlowTexture": {"mTimeInteval": 1})")
+                            ->GetComponent<VexilLazyTexture>();
+    for (const auto& [frames, open] : {std::pair(60, 1), std::pair(10, 0), std::pair(60, 1)}) {
+        RunFrames(frames);
+        EXPECT_EQ(widget->drawCall()->dynamicMaterial()->GetFloat("_IsOpenFlowLight"), open);
+    }
+}
+
+TEST_F(Textures, APictureFileIsShownAndANewAddressClearsIt) {
+    WriteDataFile("photo.png", Png(RED));
+    WriteDataFile("broken.png", "no picture");
+    const std::string component = R"("VexilHttpTexture": {"width": 4, "height": 4})";
+    Show(component)->GetComponent<VexilHttpTexture>()->SetHttpUri(mDataDir / "broken.png");
+    const auto widget = Show(component)->GetComponent<VexilHttpTexture>();
+    widget->SetHttpUri(mDataDir / "photo.png");
+    RunFrames();
+    EXPECT_EQ(CenterPixel(), RED);
+    widget->SetHttpUri("HTTPS://example.invalid/photo.png");
+    RunFrames();
+    EXPECT_NE(CenterPixel(), RED);
+}
+
+TEST_F(Textures, ASpriteAtlasFindsByNameAlsoAfterASort) {
+    const auto atlas = Make(R"({"components": {"TPSpriteAtlas": {"spriteList": [
+        {"spriteName": "Red_big"}, {"spriteName": "coin_1"}, {"spriteName": "coin"}]}}})")
+                           ->GetComponent<TPSpriteAtlas>();
+    EXPECT_EQ(atlas->GetRandomSprite("coin"), "coin");
+    EXPECT_EQ(atlas->GetRandomSprite("coin_"), "coin_1");
+    atlas->SortAlphabetically();
+    EXPECT_EQ(atlas->GetSprite("coin")->name(), "coin");
+    EXPECT_THAT(atlas->GetListOfSprites("COIN"), ElementsAre("coin"));
+    EXPECT_THAT(atlas->GetListOfSprites("big  red"), ElementsAre("Red_big"));
+}
+
+class GameContent : public AssetTest {};
+
+TEST_F(GameContent, HoldsTheShadersThatTheGameAsksFor) {
+    for (const char* name : {"Unlit/Transparent Colored", "Unlit/GrayShader", "Unlit/EffectFlowLight"}) {
+        EXPECT_EQ(VexilShaderMgr::Load(name)->effect, Shader::Find(name)->effect) << name;
+    }
+}
+
+}  // namespace
