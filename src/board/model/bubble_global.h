@@ -1,0 +1,33 @@
+// What the scripts choose before a level starts: the package, the level's number and the player's boosters.
+#pragma once
+
+#include "board/model/bubble_data.h"
+
+class BubbleGlobal {
+public:
+    static inline int BombItemCount = 0;
+    static inline int RocketItemCount = 0;
+    static inline int RainbowItemCount = 0;
+    static inline int SilverKeyCount = 0;
+    // From 1.
+    static inline int LevelIndex = 1;
+    static inline BubbleData::PACKAGE mPackage;
+    static inline std::string mPackageName = "NOVICE";
+    static inline std::string m_dir_package = "bubble-package/";
+
+    // Restores the folder when it is empty.
+    static void PreparePackage();
+    // In lower case, without the extension.
+    static std::string AssetNameOf(std::string_view packageName);
+    // An unknown name gives an empty package. Broken text throws, and the current package stays.
+    static void LoadPackage(const std::string& packageName);
+    // Makes the levels the current package and numbers them.
+    static void SetPackage(std::string packageName, BubbleData::Levels levels);
+    static const BubbleData::Levels& GetLevels() { return mPackage.levels; }
+
+    // Both are given, and agree in type and colour.
+    static bool IsSameBubble(const BubbleData::BubblePtr& left, const BubbleData::BubblePtr& right);
+
+    // The module "BubbleGlobal".
+    static void Register();
+};
