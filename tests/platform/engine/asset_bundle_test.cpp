@@ -86,7 +86,7 @@ TEST_F(AssetBundleTest, ADamagedAssetIsLoggedAndTheOthersLoad) {
                               {"egg.prefab", R"({"extends": "hen.prefab"})"},
                               {"fine.txt", ""}});
     EXPECT_EQ(bundle->LoadAllAssets().size(), 1u);
-    EXPECT_THAT(TakeErrors(), AllOf(Contains(HasSubstr("noise")), Contains(HasSubstr("cycle"))));
+    EXPECT_THAT(TakeErrors(), AllOf(Contains(HasSubstr("noise")), Contains(HasSubstr("needs itself"))));
 }
 
 TEST_F(AssetBundleTest, ARequestIsDoneInTheNextFrameAndHoldsItsAssets) {
