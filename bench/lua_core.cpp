@@ -1,6 +1,7 @@
 // What a call from a script into the game costs, beside a bare C function. The goals: a module function at most
 // twice as much, a method on a handle at most four times, and no allocation in either.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "allocations.h"
 #include "lua_core/lua_rgs_helper.h"

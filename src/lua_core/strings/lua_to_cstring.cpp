@@ -1,5 +1,7 @@
 #include "lua_core/strings/lua_to_cstring.h"
 
+#include <fmt/format.h>
+
 #include "foundation/text/format.h"
 #include "foundation/text/strings.h"
 #include "foundation/text/utf8.h"
