@@ -1,4 +1,6 @@
 #include "assets/package_test.h"
+#include "assets/textures/screen_sticker.h"
+#include "assets/textures/vexil_photo.h"
 #include "assets/textures/tp_sprite_atlas.h"
 #include "assets/textures/vexil_http_texture.h"
 #include "assets/textures/vexil_lazy_texture.h"
@@ -22,7 +24,8 @@ protected:
     }
 
     static Ref<GameObject> Make(std::string_view json) {
-        return GameObject::Instantiate(LoadDocument("test", json).As<GameObject>());
+        const auto resolve = [](const std::string& name) { return AssetBundleManager::Load(name); };
+        return GameObject::Instantiate(LoadDocument("test", json, resolve).As<GameObject>());
     }
     Ref<GameObject> Show(const std::string& components) {
         const auto object = Make("{\"components\": {" + components + "}}");
@@ -57,6 +60,47 @@ TEST_F(Textures, ALazyAtlasUnloadsWhileNotDrawnAndComesBack) {
     sprite->SetActive(true);
     RunFrames();
     EXPECT_EQ(CenterPixel(), BLUE);
+}
+
+TEST_F(Textures, ManyAtlasesOfOneTextureAreUnloadedTogetherOrNotAtAll) {
+    const auto sprite = Show(R"("UISprite": {"atlas": "atlas", "spriteName": "dot"})");
+    std::vector<Hold<UIAtlas>> atlases;
+    while (atlases.size() < 6) {
+        const auto atlas = atlases.emplace_back(Assets::Create<UIAtlas>());
+        atlas->SetLazy(true);
+        atlas->SetFileUri("paint");
+        atlas->GetMaterial();
+    }
+    for (const bool drawn : {true, false}) {
+        sprite->SetActive(drawn);
+        RunFrames();
+        EXPECT_TRUE(AssetPoolManager::texturesPool()->TickLazyAtlas());
+        for (const auto& atlas : atlases) EXPECT_EQ(static_cast<bool>(atlas->GetTexture()), drawn);
+    }
+}
+
+struct ManualSticker final : Component, ScreenSticker {
+    bool hasStretched() const override { return false; }
+    bool runsOnlyOnce() const override { return true; }
+    void AddOnAfterStretched(std::function<void()> callback, bool) override { callbacks.push_back(callback); }
+
+    std::vector<std::function<void()>> callbacks;
+};
+
+TEST_F(Textures, PhotosFitTheirAnchorsAfterTheStretch) {
+    const auto screen = Make(R"({"active": false, "children": [
+        {"name": "Top", "position": [7, 50.5]}, {"name": "Bottom", "position": [0, -50]},
+        {"name": "Fill", "components": {"VexilLazyTexture": {"fileUri": "red"}, "VexilPhotoFill":
+            {"Container": ".", "topPosition": "Top", "bottomPosition": "Bottom", "scalingInt": "Portrait"}}},
+        {"name": "Tack", "position": [1, 2], "components": {"VexilPhotoTack":
+            {"widgetContainer": ".", "tackPosition": "Top", "tackingInt": "Horizontal"}}}]})");
+    const auto sticker = screen->AddComponent<ManualSticker>();
+    screen->SetActive(true);
+    for (const auto& callback : sticker->callbacks) callback();
+
+    const auto fill = screen->transform()->Find("Fill")->GetComponent<UIWidget>();
+    EXPECT_EQ(std::pair(fill->width(), fill->height()), std::pair(4, 102));
+    EXPECT_EQ(screen->transform()->Find("Tack")->localPosition(), Vector3(7, 2, 0));
 }
 
 TEST_F(Textures, TheLightSweepsPausesAndSweepsAgain) {

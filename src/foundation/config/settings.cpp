@@ -5,6 +5,7 @@
 
 #include "foundation/config/game_global.h"
 #include "platform/pack/files.h"
+#include "platform/pack/signature.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ const Settings& Settings::Get() {
 
 void Settings::Install(Settings settings) {
     Check(settings);
+    Pack::SetPublicKey(settings.updatePublicKey);
     GameGlobal::OptIP = settings.optionsHost;
     Installed() = std::move(settings);
 }
