@@ -1,5 +1,6 @@
 // A warm spawn and recycle allocates nothing, and a look-up costs the same in a catalogue of any size.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "allocations.h"
 #include "assets/asset_bundle_manager.h"
