@@ -7,6 +7,7 @@ inline constexpr int Click = 501;
 inline constexpr int Denied = 503;
 inline constexpr int Coins = 516;
 inline constexpr int Pop = 601;
+inline constexpr int Swap = 602;
 inline constexpr int SpellWings = 602;
 inline constexpr int LevelClear = 608;
 // The second and third star follow.
