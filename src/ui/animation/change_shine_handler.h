@@ -1,29 +1,21 @@
 // Two arrows, the children "arrow1" and "arrow2", that turn for ever and light up every few seconds.
 #pragma once
 
-#include "platform/tween/tween.h"
-
-class VexilLazyTexture;
+#include "ui/animation/shine_cycle.h"
 
 class ChangeShineHandler final : public Component {
 public:
-    // The next shine follows in a second.
-    void StartAnimation();
-    // Fades the arrows out and keeps them so.
-    void StopAnimation();
-    void StartShine();
-    void StopShine();
+    void StartAnimation() { mCycle.StartAnimation(); }
+    void StopAnimation() { mCycle.StopAnimation(); }
+    void StartShine() { mCycle.StartShine(); }
+    void StopShine() { mCycle.StopShine(); }
 
 private:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
-    void Update() override;
-    Sequence RestartSequence();
-    void FadeArrows(const Sequence& sequence, float time, float alpha);
+    void OnDisable() override { mTurn.Kill(); }
+    void Update() override { mCycle.Update(); }
 
-    std::array<Ref<VexilLazyTexture>, 2> kArrows;
+    ShineCycle mCycle;
     Tween mTurn;
-    float mTime = 0;
-    bool mIsAnimation = false;
 };

@@ -61,6 +61,7 @@ public:
     void Play(Vector3 from, float speed);
 
 private:
+    void OnDestroy() override;
     Routine CoStartAnimation(Vector3 from, float speed);
 };
 

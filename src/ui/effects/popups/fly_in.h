@@ -9,7 +9,7 @@
 // The stars won fly into their slots one by one. A slot's VexilLazyTexture then shows the big star.
 class StarEffectHandler final : public Component {
 public:
-    // At unit scale it is one star wide in world units.
+    // Its template is in world units.
     static Ref<GameObject> CreateStar(Ref<GameObject> parent);
     // Between world points.
     static void StarFly(Vector3 from, Vector3 to, Ref<GameObject> obj);

@@ -1,0 +1,71 @@
+#include "ui/animation/shine_cycle.h"
+
+#include "ui/animation/twirla_extension.h"
+#include "widgets/ui_widget.h"
+
+namespace {
+
+constexpr float PAUSE_SECONDS = 1;
+constexpr float FADE_SECONDS = 1;
+constexpr float FADE_OUT_AT = 4;
+
+}  // namespace
+
+void ShineCycle::Bind(Ref<Component> owner, std::vector<Ref<UIWidget>> widgets) {
+    mOwner = owner;
+    mWidgets = std::move(widgets);
+    std::erase_if(mWidgets, [](Ref<UIWidget> widget) { return !widget; });
+}
+
+void ShineCycle::Reset() {
+    for (const auto& widget : mWidgets) widget->SetColor(Color::WHITE.WithAlpha(0));
+    // StopShine kills a shine that was cut off, which then never makes way for the next one.
+    StartAnimation();
+    StopShine();
+}
+
+void ShineCycle::Update() {
+    if (mIsAnimation) return;
+    mTime += Time::deltaTime();
+    if (mTime <= PAUSE_SECONDS) return;
+    StartShine();
+    mIsAnimation = true;
+}
+
+void ShineCycle::StartAnimation() {
+    mIsAnimation = false;
+    mTime = 0;
+}
+
+void ShineCycle::StopAnimation() {
+    mIsAnimation = true;
+    StopShine();
+}
+
+void ShineCycle::StartShine() {
+    const Sequence shine = RestartSequence();
+    Fade(shine, 0, 1);
+    Fade(shine, FADE_OUT_AT, 0);
+    shine.OnComplete([this] { StartAnimation(); });
+}
+
+void ShineCycle::StopShine() {
+    const Sequence fade = RestartSequence();
+    Fade(fade, 0, 0);
+    fade.OnComplete([this] { mTime = 0; });
+}
+
+// The sequence dies with the owner, so its callbacks never outlive this member.
+Sequence ShineCycle::RestartSequence() {
+    const std::string id = TwirlaExtension::IdOf(mOwner);
+    Tweens::Kill(id);
+    const Sequence sequence = Tweens::MakeSequence();
+    sequence.SetId(id).SetTarget(mOwner);
+    return sequence;
+}
+
+void ShineCycle::Fade(const Sequence& sequence, float time, float alpha) {
+    for (const auto& widget : mWidgets) {
+        if (widget) sequence.Insert(time, TwirlaExtension::DOFade(widget, alpha, FADE_SECONDS).SetEase(Ease::Linear));
+    }
+}
