@@ -18,8 +18,9 @@ public:
     // Opens the glue frame whatever the mode.
     void GlueScreenToACCOUNT();
 
-    // The mode of the next scene, and of all later ones until it is changed.
-    static inline int glue_conf_s = k_acct_app1st;
+    // The mode of the next scene, and of all later ones until it is set again.
+    static void SetNextMode(int mode);
+
     // The mode of the current scene.
     static inline int glue_conf = 1;
     static inline Ref<Transform> STrans;
@@ -28,4 +29,6 @@ private:
     void Awake() override;
     void OnDestroy() override;
     Routine GlueScreenStartGame();
+
+    static inline int glue_conf_s = k_acct_app1st;
 };

@@ -19,6 +19,7 @@ void Register();
 // Each adds one group of functions to the module.
 void AddScriptFunctions(LuaScope& quorril);
 void AddFileFunctions(LuaScope& quorril);
+void AddLoadFunctions(LuaScope& quorril);
 void AddLogFunctions(LuaScope& quorril);
 void AddSoundFunctions(LuaScope& quorril);
 

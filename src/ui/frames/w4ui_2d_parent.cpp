@@ -34,6 +34,7 @@ std::map<std::string, Ref<LuaCSFrame>> gFrames;
 // Per event name, in binding order.
 std::map<std::string, std::vector<Ref<LuaCSFrame>>> gListeners;
 FrameEventBus gBus;
+std::function<void(const std::string&, const LuaArgs&)> gObserver;
 
 Ref<LuaCSFrame> FindFrame(const std::string& name) {
     const auto found = gFrames.find(name);
@@ -107,7 +108,14 @@ void W4UI2DParent::ClearEventAndFrame(Ref<LuaCSFrame> frame) {
     for (auto& [eventName, listeners] : gListeners) Unbind(listeners, frame);
 }
 
+void W4UI2DParent::SetEventObserver(std::function<void(const std::string&, const LuaArgs&)> observer) {
+    Service<EventBus>::Provide(&gBus);
+    Engine::Get().AtShutdown([] { gObserver = nullptr; });
+    gObserver = std::move(observer);
+}
+
 void W4UI2DParent::CallOnEvent(const std::string& eventName, const LuaArgs& arguments) {
+    if (gObserver) gObserver(eventName, arguments);
     const auto found = gListeners.find(eventName);
     if (found == gListeners.end()) return;
     const std::vector<Ref<LuaCSFrame>> snapshot = found->second;

@@ -44,6 +44,8 @@ public:
     static void ClearEventAndFrame(Ref<LuaCSFrame> frame);
     // Reaches every frame that is bound when the call begins, once, in binding order.
     static void CallOnEvent(const std::string& eventName, const LuaArgs& arguments = {});
+    // Until the engine ends, the observer hears of every event before the frames do.
+    static void SetEventObserver(std::function<void(const std::string&, const LuaArgs&)> observer);
 
     // A copy of the template at the parent's origin and on its layer; without a parent, at the scene root.
     static Ref<GameObject> AddChild(Ref<GameObject> parent, Ref<GameObject> prefab);

@@ -1,0 +1,83 @@
+#include "app/game_app.h"
+
+#include "app/game_app_load.h"
+#include "app/game_app_vers.h"
+#include "app/iap.h"
+#include "assets/scenes/low_memory_manager.h"
+#include "foundation/config/game_global.h"
+#include "foundation/diagnostics/tcp_client.h"
+#include "foundation/log/debug_util.h"
+#include "platform/engine/system/application.h"
+#include "platform/engine/system/input.h"
+#include "platform/tween/tween.h"
+#include "ui/frames/w4ui_2d_parent.h"
+
+namespace {
+
+constexpr int TWEEN_CAPACITY = 800;
+constexpr int SEQUENCE_CAPACITY = 200;
+constexpr unsigned STEPS_PER_FRAME_CLEAN_UP = 30;
+constexpr std::array QUIT_KEYS{KeyCode::Home, KeyCode::Escape, KeyCode::Menu};
+
+}  // namespace
+
+REGISTER_TYPE(GameApp, AppRoot, "GameApp") {}
+
+int GameApp::GetTickCount() {
+    return instance() ? Clock::TicksSince(instance()->mStartTickCount) : 0;
+}
+
+int GameApp::GetFPS() {
+    return Application::targetFrameRate();
+}
+
+void GameApp::SetFPS(int fps) {
+    Application::SetTargetFrameRate(fps);
+    mSaveFPS = fps;
+}
+
+void GameApp::LoadFPS() {
+    Application::SetTargetFrameRate(GameGlobal::FPS);
+    mSaveFPS = GetFPS();
+}
+
+void GameApp::PreQualityDoInit() {
+    Application::SetVerticalSync(true);
+    Application::SetTargetFrameRate(GameGlobal::FPS);
+    Application::SetNeverSleep(true);
+}
+
+void GameApp::PreIAPDoInit() {
+    iap::Init();
+}
+
+void GameApp::Awake() {
+    AppRoot::Awake();
+    mStartTickCount = Clock::TickCount();
+    Random::Seed(seed.value_or(mStartTickCount));
+    Application::SetTargetFrameRate(GameGlobal::FPS);
+    Tweens::SetCapacity(TWEEN_CAPACITY, SEQUENCE_CAPACITY);
+    LowMemoryManager::Load(gameObject());
+    GM_TOOL::TcpClient::Load(gameObject());
+    FWDebugUtil::LogNote("GameApp Awake");
+}
+
+void GameApp::Start() {
+    if (gamePlay != GameChoose::Develop) return;
+    startFailed = !GameAppVers::LoadConfig();
+    if (!startFailed) GameAppLoad::StartLoad();
+}
+
+void GameApp::Update() {
+    if (std::ranges::any_of(QUIT_KEYS, Input::GetKey)) W4UI2DParent::CallOnEvent(QUIT_EVENT);
+}
+
+void GameApp::FixedUpdate() {
+    if (!GameGlobal::IsAppStarted || ++mFixedTickCount < STEPS_PER_FRAME_CLEAN_UP) return;
+    mFixedTickCount = 0;
+    W4UI2DParent::gc();
+}
+
+void GameApp::OnApplicationQuit() {
+    GameGlobal::IsAppExit = true;
+}

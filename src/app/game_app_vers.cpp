@@ -1,0 +1,208 @@
+#include "app/game_app_vers.h"
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "assets/asset_bundle_manager.h"
+#include "assets/catalogue/pkg_functions.h"
+#include "assets/scenes/scene_load.h"
+#include "data/localization.h"
+#include "foundation/config/asset_bundle_uri.h"
+#include "foundation/config/game_global.h"
+#include "foundation/coroutine_tool.h"
+#include "foundation/log/debug_util.h"
+#include "foundation/text/utf8.h"
+#include "foundation/toolbox/gameware.h"
+#include "lua_core/components/global_timer.h"
+#include "platform/engine/system/application.h"
+#include "platform/engine/system/engine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Ostrel::AssetBundleManager;
+using Ostrel::AssetBundleUri;
+using Ostrel::PkgTools::PkgFunctions;
+
+struct VersionConfig {
+    std::optional<nlohmann::json> route;
+    std::string updateScript;
+    std::vector<MBLocalization::TextInfo> texts;
+};
+
+VersionConfig gConfig;
+
+// Both copies of the version pack, open for the life of the object.
+class VersionPacks {
+public:
+    VersionPacks() {
+        PkgFunctions::Get().initPkgSystem(qn_gameware::dataPath().c_str());
+        const std::string updated = AssetBundleUri::m_dir_update() + GameAppVers::PACK_NAME;
+        if (std::error_code unreachable; fs::exists(updated, unreachable)) Add(AssetBundleManager::OpenPkg(updated));
+        Add(AssetBundleManager::OpenPkgInAssets(GameAppVers::PACK_NAME));
+    }
+
+    // Only these: the packs of a running game stay open.
+    ~VersionPacks() {
+        for (const Ostrel::PackageInfo& pack : mPacks) PkgFunctions::Get().closePkg(pack.handle);
+    }
+
+    VersionPacks(const VersionPacks&) = delete;
+    VersionPacks& operator=(const VersionPacks&) = delete;
+
+    // Empty for a missing entry.
+    std::string LoadText(std::string_view name) const {
+        const auto found = mEntries.find(name);
+        if (found == mEntries.end()) return {};
+        const Ostrel::Vlk3AssetInfo& entry = found->second;
+        return Ostrel::UTF8::GetString(AssetBundleManager::ReadPkgFile(mPacks[entry.sourceData], entry.fileData).bytes());
+    }
+
+    std::string LoadUpdateTexts(std::string_view language) const {
+        return LoadText(Format("update/l10n/{0}/text/update", language));
+    }
+
+private:
+    void Add(std::optional<Ostrel::PackageInfo> pack) {
+        if (!pack) return;
+        mPacks.push_back(std::move(*pack));
+        AssetBundleManager::LoadPkg(mEntries, mPacks.back(), mPacks.size() - 1);
+    }
+
+    std::vector<Ostrel::PackageInfo> mPacks;
+    Ostrel::AssetInfoTable mEntries;
+};
+
+// Keeps the script and the texts, and returns the route configuration.
+std::string LoadConfigPkg() {
+    const VersionPacks packs;
+    if (auto script = packs.LoadText("update/updateScript"); !script.empty()) gConfig.updateScript = std::move(script);
+    gConfig.texts = MBLocalization::LoadTexts(packs.LoadUpdateTexts(MBLocalization::defl10nName),
+                                              GameAppVers::DeviceSpeaks("zh") ? packs.LoadUpdateTexts("zh_cn") : "");
+    return packs.LoadText("update/clicfg");
+}
+
+std::vector<fs::path> FilesIn(const std::string& folder) {
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (!entry.is_directory()) files.push_back(entry.path());
+    }
+    return files;
+}
+
+void DeleteLogged(const fs::path& file) {
+    FWDebugUtil::LogNote("[GameAppVers]delete file path, {0}", file.string());
+    fs::remove(file);
+}
+
+// A bundle or a pack that stays would be loaded over the new version, so that fails the wipe; any other file may stay.
+void WipeUpdateFolder() {
+    for (const char* extension : {".bytes", ".vlk3"}) {
+        for (const fs::path& file : FilesIn(AssetBundleUri::m_dir_update())) {
+            if (file.extension() == extension) DeleteLogged(file);
+        }
+    }
+    for (const fs::path& file : FilesIn(AssetBundleUri::m_dir_update())) {
+        try {
+            DeleteLogged(file);
+        } catch (const fs::filesystem_error& failure) {
+            FWDebugUtil::Log("[GameAppVers] delete file error, {0}", failure);
+        }
+    }
+}
+
+}  // namespace
+
+bool GameAppVers::LoadConfig() {
+    Engine::Get().AtShutdown([] { gConfig = {}; });
+    const std::string text = LoadConfigPkg();
+    if (text.empty()) {
+        FWDebugUtil::LogError("load update config failed.");
+        return false;
+    }
+    const auto routes = nlohmann::json::parse(text, nullptr, false);
+    if (!routes.is_object()) {
+        FWDebugUtil::LogError("包内clicfg.txt解析json失败 !!!");
+        return false;
+    }
+    const std::string_view sign = AssetBundleUri::m_app_sign;
+    const auto route = routes.find(sign == "Didivi" ? "Dev" : sign);
+    if (route == routes.end() || route->is_null()) {
+        FWDebugUtil::LogError("RouteCfg == null   SignName:{0}", sign);
+        return false;
+    }
+    gConfig.route = *route;
+    return true;
+}
+
+const nlohmann::json* GameAppVers::mRouteCfg() {
+    return gConfig.route ? &*gConfig.route : nullptr;
+}
+
+std::optional<std::string> GameAppVers::RouteText(const std::string& key) {
+    if (!gConfig.route) ThrowNullReference();
+    const nlohmann::json& entry = gConfig.route->at(key);
+    if (entry.is_null()) return std::nullopt;
+    if (entry.is_string()) return entry.get<std::string>();
+    FWDebugUtil::LogError("the route's entry \"{0}\" is no text", key);
+    return "";
+}
+
+std::string GameAppVers::ShareKey() {
+    return Format("share_{0}", AssetBundleUri::m_app_platform);
+}
+
+const std::string& GameAppVers::updateScript() {
+    return gConfig.updateScript;
+}
+
+std::string GameAppVers::getLocaleText(const std::string& l10nId) {
+    return MBLocalization::Find(gConfig.texts, l10nId).value_or("");
+}
+
+bool GameAppVers::DeviceSpeaks(std::string_view language) {
+    const std::string device = Application::systemLanguage();
+    return device.substr(0, device.find_first_of("_-")) == language;
+}
+
+void GameAppVers::CheckFirstRun() {
+    FWDebugUtil::LogNote("[GameAppVers]checkFirstRun");
+    if (PlayerPrefs::GetString(mPrefsAppVer) == AssetBundleUri::appVersion()) return CheckVerifyVersDir();
+
+    FWDebugUtil::LogNote("[GameAppVers]checkFirstRun Delete All Files");
+    if (!deleteUpdateFiles(true)) return;
+    // The version goes in last, so that a start that is cut short here wipes again.
+    PlayerPrefs::DeleteKey(mPrefsClientVer);
+    PlayerPrefs::DeleteKey(mPrefsBaseRes);
+    PlayerPrefs::SetString(mPrefsAppVer, AssetBundleUri::appVersion());
+}
+
+bool GameAppVers::deleteUpdateFiles(bool deleteVerDir) {
+    try {
+        CheckVerifyVersDir();
+        WipeUpdateFolder();
+        if (deleteVerDir) std::ranges::for_each(FilesIn(AssetBundleUri::m_dir_vers()), DeleteLogged);
+        return true;
+    } catch (const std::exception& failure) {
+        FWDebugUtil::Exception(failure, "[GameAppVers]delete file error！！！");
+        return false;
+    }
+}
+
+void GameAppVers::CheckVerifyVersDir() {
+    AssetBundleUri::VerifyDir(AssetBundleUri::m_dir_update());
+    AssetBundleUri::VerifyDir(AssetBundleUri::m_dir_vers());
+}
+
+Routine GameAppVers::UnloadAll() {
+    GameGlobal::IsAppStarted = false;
+    GameMod::GlobalTimer::Unload();
+    co_await NextFrame{};
+
+    if (SceneLoad::HasScene()) {
+        FWDebugUtil::Log("QuorrilUpdater.UnloadAll: waiting for Unload Scene");
+        co_await SceneLoad::UnloadRoutine();
+    }
+    co_await CoroutineTool::WaitForUnloadUnusedAssets();
+    co_await NextFrame{};
+}

@@ -1,0 +1,93 @@
+#include "launcher/game.h"
+
+#include "app/game_app.h"
+#include "assets/scenes/scene_load.h"
+#include "foundation/config/game_global.h"
+#include "foundation/config/settings.h"
+#include "foundation/log/debug_util.h"
+#include "launcher/lua_registrations.h"
+#include "platform/engine/assets/asset_bundle.h"
+#include "platform/host/host.h"
+#include "platform/pack/package.h"
+#include "platform/pack/signature.h"
+#include "ui/animation/camera_fade.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* FIRST_SCENE = "FirstScene";
+constexpr auto LONGEST_START = std::chrono::seconds(60);
+
+// The editor saves into the working folder, and what lies in "res/" wins over the package.
+void EnterEditorFolder(const fs::path& dataDir) {
+    fs::create_directories(dataDir / "res/bubble-package");
+    fs::current_path(dataDir / "res");
+}
+
+// The package is tried before any window opens.
+LaunchOptions Prepared(LaunchOptions options) {
+    Pack::Package(options.engine.package).Member(std::string(Resources::BUNDLE));
+    for (fs::path* path : {&options.engine.package, &options.engine.dataDir, &options.settingsFile}) {
+        if (!path->empty()) *path = fs::absolute(*path);
+    }
+    fs::create_directories(options.engine.dataDir);
+    if (options.edit) EnterEditorFolder(options.engine.dataDir);
+    FWDebugUtil::EnableLog = options.log;
+    return options;
+}
+
+void CollectScriptGarbage() {
+    if (LuaToAddonMgr::m_L) lua_gc(LuaToAddonMgr::m_L, LUA_GCCOLLECT, 0);
+}
+
+}  // namespace
+
+Game::Game(LaunchOptions options) : mOptions(Prepared(std::move(options))), mEngine(mOptions.engine) {
+    InstallSettings();
+    Pack::SetPublicKey(Settings::Get().updatePublicKey);
+    Host::Start(Settings::Get().host == "sandbox" ? Host::Kind::Sandbox : Host::Kind::Offline);
+    InstallScreenFade();
+    SceneLoad::SetScriptCollector(CollectScriptGarbage);
+    LuaToAddonMgr::SetRegistrations(LuaRegistrations(mOptions));
+    WakeFirstScene();
+}
+
+void Game::InstallSettings() const {
+    Settings settings;
+    if (const auto packaged = Resources::ReadBytes("settings")) settings.Apply(*packaged);
+    if (!mOptions.settingsFile.empty()) settings.ApplyFile(mOptions.settingsFile);
+    if (!mOptions.settingsText.empty()) settings.Apply(mOptions.settingsText);
+    Settings::Install(std::move(settings));
+}
+
+// Its template is inactive, so that the options are in place when it wakes.
+void Game::WakeFirstScene() {
+    const Hold<GameObject> scene = Resources::Load<GameObject>(FIRST_SCENE);
+    if (!scene) throw std::runtime_error(mOptions.engine.package.string() + " has no first scene");
+    const Ref<GameObject> root = GameObject::Instantiate(scene);
+    root->SetName(scene->name());
+    mApp = root->GetComponent<GameApp>();
+    mApp->gamePlay = mOptions.start.value_or(mApp->gamePlay);
+    mApp->seed = mOptions.seed;
+    root->SetActive(true);
+}
+
+void Game::RunFrame() {
+    mEngine.RunFrame();
+    const bool nothingToShow = GameGlobal::IsAppStarted && !SceneLoad::HasScene() && !SceneLoad::IsLoading();
+    if (mApp->startFailed || nothingToShow) throw std::runtime_error("the game could not start");
+}
+
+void Game::RunToFirstScreen() {
+    if (mApp->gamePlay == AppRoot::GameChoose::Browse) throw std::runtime_error("the browse mode opens no screen");
+    const auto limit = std::chrono::steady_clock::now() + LONGEST_START;
+    while (!GameGlobal::IsAppStarted || SceneLoad::IsLoading()) {
+        if (std::chrono::steady_clock::now() > limit) throw std::runtime_error("the first screen did not come up");
+        RunFrame();
+    }
+}
+
+void Game::Run() {
+    for (std::int64_t frame = 0; !mEngine.IsQuitting() && frame != mOptions.frames; ++frame) RunFrame();
+}

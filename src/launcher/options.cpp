@@ -1,0 +1,92 @@
+#include "launcher/options.h"
+
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+
+#include "foundation/text/strings.h"
+#include "platform/engine/assets/image.h"
+
+namespace {
+
+constexpr const char* DATA_FOLDER = "bubble-puzzle";
+
+void SetSize(EngineOptions& engine, const std::string& size) {
+    const std::vector<std::string> sides = SplitText(size, "x", 2);
+    const int width = TryParseInt(sides.front()).value_or(0);
+    const int height = sides.size() == 2 ? TryParseInt(sides.back()).value_or(0) : 0;
+    if (std::min(width, height) < 1 || std::max(width, height) > Image::LARGEST_SIDE) {
+        throw CLI::ValidationError("--size", fmt::format(R"("{}" is no size such as 720x1280)", size));
+    }
+    engine.screenWidth = width;
+    engine.screenHeight = height;
+}
+
+void SetStart(LaunchOptions& options, const std::string& mode) {
+    using enum AppRoot::GameChoose;
+    const std::map<std::string, AppRoot::GameChoose> modes{{"develop", Develop}, {"updater", Updater}, {"browse", Browse}};
+    if (!modes.contains(mode)) {
+        throw CLI::ValidationError("--start", fmt::format(R"("{}" is none of develop, updater and browse)", mode));
+    }
+    options.start = modes.at(mode);
+}
+
+void SetFrames(LaunchOptions& options, int frames) {
+    if (frames < 1) throw CLI::ValidationError("--frames", "it must be 1 or more");
+    options.frames = frames;
+}
+
+template <class Value, class Store>
+void Add(CLI::App& app, const char* name, const char* valueName, const char* help, Store store) {
+    app.add_option_function<Value>(name, store, help)->type_name(valueName);
+}
+
+void AddGameOptions(CLI::App& app, LaunchOptions& options) {
+    using Text = std::string;
+    Add<Text>(app, "--data-dir", "DIR", "Where saves and settings are kept",
+              [&](const Text& folder) { options.engine.dataDir = folder; });
+    Add<Text>(app, "--package", "FILE", "The installed package; by default base.apk beside the program",
+              [&](const Text& file) { options.engine.package = file; });
+    Add<Text>(app, "--settings", "FILE", "A JSON file that overrides settings",
+              [&](const Text& file) { options.settingsFile = file; });
+    Add<Text>(app, "--start", "develop|updater|browse", "The start mode",
+              [&](const Text& mode) { SetStart(options, mode); });
+    app.add_flag_callback("--edit", [&] { options.edit = true; }, "Open the level editor");
+    Add<Text>(app, "--language", "CODE", "The device's language, such as en or zh_CN; by default the locale's",
+              [&](const Text& code) { options.engine.language = code; });
+    Add<Text>(app, "--size", "WxH", "The screen's size; by default 720x1280",
+              [&](const Text& size) { SetSize(options.engine, size); });
+    Add<int>(app, "--seed", "N", "The random seed", [&](int seed) { options.seed = seed; });
+    app.add_flag_callback("--log", [&] { options.log = true; }, "Show the whole log on the console, not only errors");
+    Add<int>(app, "--frames", "N", "Quit after that many frames", [&](int frames) { SetFrames(options, frames); });
+}
+
+}  // namespace
+
+bool CommandLine::Parse(std::vector<std::string> arguments, LaunchOptions& options) const {
+    CLI::App app(description, program);
+    app.option_defaults()->take_last();
+    app.set_version_flag("--version", program + " " BUBBLE_VERSION);
+    AddGameOptions(app, options);
+    if (addOptions) addOptions(app);
+    try {
+        // The parser takes them from the back.
+        std::ranges::reverse(arguments);
+        app.parse(arguments);
+        return true;
+    } catch (const CLI::Success& answer) {
+        app.exit(answer);
+        return false;
+    }
+}
+
+std::filesystem::path ProgramDir() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / DATA_FOLDER;
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set: give --data-dir");
+    return std::filesystem::path(home) / ".local/share" / DATA_FOLDER;
+}
