@@ -13,8 +13,8 @@ read_globals = {
         "ByteArrayToTable",
     }},
     -- Registered modules.
-    "BlockFlowing", "BubbleCreator", "BubbleGlobal", "BubblePuzzle", "LuckySpinPopup", "ParvoStore", "Quorril",
-    "RABBIT", "ScrollView", "VexilPopup", "Wogui", "_PreloadMB",
+    "BlockFlowing", "BubbleCreator", "BubbleGlobal", "BubblePuzzle", "Launch", "LuckySpinPopup", "ParvoStore",
+    "Quorril", "RABBIT", "ScrollView", "VexilPopup", "Wogui", "_PreloadMB",
     -- Registered classes.
     "BubbleLINE", "Button", "CheckButton", "DragDropItem", "FontString", "HTTPRequest", "InputField", "Kestrix",
     "LuaCSFrame", "ScrollEndless", "ScrollObjects", "ScrollSurface", "Slider", "TextureGraphic", "VexilHttpTexture",
@@ -24,3 +24,4 @@ read_globals = {
 -- A module's files run in the module's own table, so what they define at their top is its interface.
 files["content/lua/src"] = {allow_defined_top = true, read_globals = {"_M"}, ignore = {"131"}}
 files["tests/scenarios"] = {read_globals = {"Drive"}}
+files["tests/driver"] = {globals = {"Drive"}}

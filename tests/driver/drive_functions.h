@@ -1,0 +1,7 @@
+// The members of the Lua table Drive that need C++. drive.lua builds those that wait upon them.
+#pragma once
+
+class LuaScope;
+
+// Input, objects and pixels.
+void AddScreenFunctions(LuaScope& drive);

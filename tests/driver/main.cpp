@@ -1,0 +1,58 @@
+// bubble-drive: runs a scenario against the whole game, without a display.
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+
+#include "driver/driver.h"
+#include "platform/pack/files.h"
+#include "support/paths.h"
+
+namespace {
+
+constexpr std::string_view OPTIONS_MARK = "-- options:";
+
+std::vector<std::string> OptionsOf(const std::filesystem::path& scenario) {
+    const std::string source = ReadFile(scenario);
+    if (!source.starts_with(OPTIONS_MARK)) return {};
+    std::istringstream line(source.substr(0, source.find('\n')).substr(OPTIONS_MARK.size()));
+    return {std::istream_iterator<std::string>(line), {}};
+}
+
+void AddDriverOptions(CLI::App& app, LaunchOptions& options, std::string& scenario) {
+    app.add_option("SCENARIO", scenario, "The Lua script; a first line \"-- options: ...\" gives options")->required();
+    app.add_flag_callback("--real-time", [&] { options.engine.frameSeconds = 0; }, "Follow the real clock");
+    const auto setHost = [&](const std::string& host) { options.settingsText = fmt::format(R"({{"host": "{}"}})", host); };
+    app.add_option_function<std::string>("--host", setHost, "Overrides the setting \"host\"")->type_name("offline|sandbox");
+    const auto setFixture = [&](const std::string& folder) {
+        options.engine.package = ProgramDir() / fmt::format("scenarios-{}.apk", folder);
+    };
+    app.add_option_function<std::string>("--fixture", setFixture, "The package with tests/scenarios/FOLDER/content")
+        ->type_name("FOLDER");
+}
+
+bool Drive(const std::vector<std::string>& arguments) {
+    LaunchOptions options{.engine = {.package = ProgramDir() / "base.apk", .language = "en"}, .seed = 1};
+    std::string scenario;
+    const CommandLine commandLine{"bubble-drive", "Runs a scenario against the game, without a display.",
+                                  [&](CLI::App& app) { AddDriverOptions(app, options, scenario); }};
+    if (!commandLine.Parse(arguments, options)) return true;
+    std::vector<std::string> all = OptionsOf(scenario);
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    commandLine.Parse(all, options);
+
+    const TempDir temporary;
+    if (options.engine.dataDir.empty()) options.engine.dataDir = temporary.path();
+    std::filesystem::create_directories(options.engine.dataDir / "res");
+    return Driver(options).Run(std::filesystem::absolute(scenario));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Drive({argv + 1, argv + argc}) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "bubble-drive: {}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}

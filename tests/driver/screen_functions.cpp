@@ -1,0 +1,82 @@
+#include <map>
+
+#include "driver/drive_functions.h"
+#include "foundation/config/game_global.h"
+#include "foundation/text/format.h"
+#include "lua_core/lua_rgs_helper.h"
+#include "platform/engine/assets/image.h"
+#include "platform/engine/draw/camera.h"
+#include "platform/engine/parts/collider.h"
+#include "platform/engine/system/engine.h"
+#include "platform/engine/system/input.h"
+#include "platform/pack/files.h"
+#include "ui/frames/lua_cs_frame.h"
+#include "ui/frames/w4ui_2d_parent.h"
+#include "widgets/events/ui_camera.h"
+#include "widgets/ui_tools.h"
+
+namespace {
+
+// Where each finger is, since a release names no place.
+std::map<int, Vector2> gFingers;
+
+template <TouchPhase PHASE>
+void PutFinger(float x, float y, int id) {
+    Input::PostTouch(id, PHASE, gFingers[id] = {x, y});
+}
+
+void Key(std::string_view name, bool down) {
+    const std::optional<KeyCode> key = KeyFromName(name);
+    Lua::Require(key.has_value(), Format("there is no key \"{0}\"", name));
+    Input::PostKey(*key, down);
+}
+
+bool IsShown(const GameObject& object) {
+    const auto frame = object.GetComponentInParent<LuaCSFrame>();
+    return object.activeInHierarchy() && !(frame && frame->BACKGROUND());
+}
+
+// Of several objects, the first that is shown; else the first.
+Ref<GameObject> Find(const std::string& path) {
+    const std::string ending = path.starts_with('/') ? path : '/' + path;
+    const std::string_view name = std::string_view(ending).substr(ending.rfind('/') + 1);
+    Ref<GameObject> found;
+    for (const Ref<GameObject>& root : GameObject::Roots()) {
+        root->ForEachInHierarchy(true, [&](GameObject& object) {
+            if (object.name() != name || !GameGlobal::GetGameObjectPath(&object).ends_with(ending)) return;
+            if (!found || (!IsShown(*found) && IsShown(object))) found = &object;
+        });
+    }
+    return found;
+}
+
+// The middle of its collider or, without one, of its widgets.
+std::pair<float, float> ScreenPoint(Ref<GameObject> object) {
+    const auto collider = object->GetComponent<Collider>();
+    const Vector3 middle = collider ? object->transform()->TransformPoint(collider->center)
+                                    : UITools::CalculateAbsoluteWidgetBounds(object->transform()).center();
+    const Ref<Camera> camera = W4UI2DParent::VexilCamera ? W4UI2DParent::VexilCamera->cachedCamera() : Camera::main();
+    const Vector3 point = camera->WorldToScreenPoint(middle);
+    return {point.x, point.y};
+}
+
+std::tuple<int, int, int> Pixel(int x, int y) {
+    const Color32 color = Engine::Get().CaptureScreen().At(x, y);
+    return {color.r, color.g, color.b};
+}
+
+}  // namespace
+
+void AddScreenFunctions(LuaScope& drive) {
+    drive.FunctionX("press", PutFinger<TouchPhase::Began>)
+        .FunctionX("move", PutFinger<TouchPhase::Moved>)
+        .FunctionX("release", [](int id) { Input::PostTouch(id, TouchPhase::Ended, gFingers[id]); })
+        .FunctionX("key", Key)
+        .FunctionX("text", Input::PostText)
+        .FunctionX("find", Find)
+        .FunctionX("shown", [](Ref<GameObject> object) { return object && IsShown(*object); })
+        .FunctionX("screenPoint", ScreenPoint)
+        .FunctionX("screenshot",
+                   [](const std::string& file) { ReplaceFile(file, Engine::Get().CaptureScreen().EncodePng(false)); })
+        .FunctionX("pixel", Pixel);
+}
