@@ -54,7 +54,7 @@ Ref<GameObject> Find(const std::string& path) {
 std::pair<float, float> ScreenPoint(Ref<GameObject> object) {
     const auto collider = object->GetComponent<Collider>();
     const Vector3 middle = collider ? object->transform()->TransformPoint(collider->center)
-                                    : UITools::CalculateAbsoluteWidgetBounds(object->transform()).center();
+                                    : UIMath::CalculateAbsoluteWidgetBounds(object->transform()).center();
     const Ref<Camera> camera = W4UI2DParent::VexilCamera ? W4UI2DParent::VexilCamera->cachedCamera() : Camera::main();
     const Vector3 point = camera->WorldToScreenPoint(middle);
     return {point.x, point.y};
