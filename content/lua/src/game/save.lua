@@ -1,0 +1,178 @@
+-- The player's progress and belongings. Every change is written at once, as one whole file, and then announced
+-- with the event CHANGED.
+
+local tables = Import("game.tables")
+
+FILE = "save.dat"
+CHANGED = "ZANDROVE_FLUSH_GOLD"
+ITEMS = {"gold", "keys", "bomb", "rocket", "rainbow"}
+
+local VERSION = 1
+local LIMITS = {keys = tables.MOST_KEYS}
+local MOST_OF_ANYTHING = 999999999
+
+local state
+local writable = true
+
+local function newState()
+    local items = {}
+    for _, item in ipairs(ITEMS) do
+        items[item] = 0
+    end
+    items.gold = tables.STARTING_GOLD
+    return {version = VERSION, items = items, levels = {}, orders = {}, notes = {}}
+end
+
+local function isCount(value)
+    return type(value) == "number" and value >= 0 and value % 1 == 0
+end
+
+-- Raises unless the text is a whole save.
+local function parse(text)
+    local saved = cjson.decode(text)
+    assert(saved.version == VERSION and type(saved.orders) == "table" and type(saved.notes) == "table")
+    for _, item in ipairs(ITEMS) do
+        assert(isCount(saved.items[item]))
+    end
+    for _, level in ipairs(saved.levels) do
+        assert(isCount(level.stars) and isCount(level.score))
+    end
+    return saved
+end
+
+local function keepAside()
+    local number = 1
+    while Quorril.IsFileExists(FILE .. ".unreadable-" .. number) do
+        number = number + 1
+    end
+    local path = Quorril.CONST.dataPath .. FILE
+    Quorril.LogWarning("the save cannot be read; it is kept as {0}.unreadable-{1}", FILE, number)
+    return os.rename(path, path .. ".unreadable-" .. number) ~= nil
+end
+
+local function write()
+    if not writable then
+        return false
+    end
+    local written, reason = pcall(Quorril.SaveEncryptDataText, FILE, cjson.encode(state))
+    if not written then
+        Quorril.LogError(reason)
+    end
+    return written
+end
+
+-- The game goes on when the file cannot be written: the next change tries again.
+local function commit()
+    local written = write()
+    Quorril.FlushGold()
+    return written
+end
+
+local function add(item, amount)
+    state.items[item] = math.min(state.items[item] + amount, LIMITS[item] or MOST_OF_ANYTHING)
+end
+
+local function receive(goods, notes)
+    for item, amount in pairs(goods) do
+        add(item, amount)
+    end
+    for name, value in pairs(notes or {}) do
+        state.notes[name] = value
+    end
+end
+
+-- A file that cannot be read is never overwritten: if it cannot even be moved away, nothing is saved.
+function Load()
+    state, writable = newState(), true
+    if not Quorril.IsFileExists(FILE) then
+        return
+    end
+    local readable, saved = pcall(function()
+        return parse(Quorril.LoadEncryptDataText(FILE))
+    end)
+    if readable then
+        state = saved
+    else
+        writable = keepAside()
+    end
+end
+
+-- The first level that is not yet won; one past the last when all are.
+function Level()
+    return #state.levels + 1
+end
+
+-- The best stars and the best score of a level.
+function Best(level)
+    local best = state.levels[level] or {stars = 0, score = 0}
+    return best.stars, best.score
+end
+
+function TotalStars()
+    local total = 0
+    for _, level in ipairs(state.levels) do
+        total = total + level.stars
+    end
+    return total
+end
+
+-- A level that is still locked is not recorded.
+function Win(level, stars, score)
+    if level < 1 or level > Level() then
+        return
+    end
+    local bestStars, bestScore = Best(level)
+    state.levels[level] = {stars = math.max(stars, bestStars), score = math.max(score, bestScore)}
+    commit()
+end
+
+function Count(item)
+    return state.items[item]
+end
+
+function Add(item, amount)
+    add(item, amount)
+    commit()
+end
+
+-- Takes nothing, and returns false, when the player has too few. What it buys arrives in the same write.
+function Spend(item, amount, goods)
+    if state.items[item] < amount then
+        return false
+    end
+    add(item, -amount)
+    receive(goods or {})
+    commit()
+    return true
+end
+
+-- Notes are whatever else must outlast a restart: a text, a number or a boolean under a name.
+function Note(name)
+    return state.notes[name]
+end
+
+function SetNote(name, value)
+    state.notes[name] = value
+    commit()
+end
+
+-- Goods, such as {gold = 50, bomb = 1}, and the notes that go with them, in one write.
+function Receive(goods, notes)
+    receive(goods, notes)
+    commit()
+end
+
+function HasOrder(orderId)
+    return state.orders[orderId] == true
+end
+
+-- Gives an order's goods unless it has done so before. True once the order is in the file.
+function ReceiveOrder(orderId, goods, notes)
+    if not HasOrder(orderId) then
+        state.orders[orderId] = true
+        receive(goods, notes)
+    end
+    return commit()
+end
+
+Load()

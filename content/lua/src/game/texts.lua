@@ -1,0 +1,37 @@
+-- The texts in the player's language: the saved choice, or else the device's.
+
+local save = Import("game.save")
+
+LANGUAGES = {"en_us", "zh_cn"}
+
+local language
+local files
+
+local function use(zone)
+    language, files = zone, {}
+    Quorril.CONST.SetL10nName(zone)
+end
+
+function Language()
+    return language
+end
+
+-- Labels that are already filled keep their text.
+function SetLanguage(zone)
+    use(zone)
+    save.SetNote("language", zone)
+end
+
+-- Get("map.LEVEL", 3) is the line LEVEL of text_map.txt, with {0} filled in. A missing line is logged.
+function Get(id, ...)
+    local file, key = id:match("^([^.]+)%.(.+)$")
+    files[file] = files[file] or Quorril.LoadLangFile("text_" .. file) or {}
+    local text = files[file][key]
+    if not text then
+        Quorril.LogError("no text {0}", id)
+        return id
+    end
+    return select("#", ...) > 0 and string.CSFormat(text, ...) or text
+end
+
+use(save.Note("language") or Quorril.IsCN() and "zh_cn" or "en_us")

@@ -1,0 +1,46 @@
+-- Filling and wiring the parts of a frame. `self` is the frame's table, and a path starts at its object.
+
+local texts = Import("game.texts")
+
+SOUND = {CLICK = 501, CLOSE = 502, DENIED = 503, COINS = 516}
+
+function Find(self, path)
+    return self.gameObject:GO_Find(path) or error("no object " .. path, 2)
+end
+
+function SetActive(self, path, active)
+    Find(self, path).GO_active = active and true or false
+end
+
+-- Shows a value as it is.
+function SetValue(self, path, value)
+    Find(self, path):GO_GetFontString().text = tostring(value)
+end
+
+-- Shows a text in the player's language.
+function SetText(self, path, id, ...)
+    SetValue(self, path, texts.Get(id, ...))
+end
+
+-- Takes {[path] = id}.
+function SetTexts(self, ids)
+    for path, id in pairs(ids) do
+        SetText(self, path, id)
+    end
+end
+
+function SetSprite(self, path, name)
+    Find(self, path):GO_GetVexilTexture():SetTexture(name)
+end
+
+function SetSwitch(self, path, on)
+    SetSprite(self, path .. "/Look", on and "SWITCH-ON" or "SWITCH-OFF")
+end
+
+-- Calls `action(self)` with a click sound.
+function OnClick(self, path, action)
+    Find(self, path):GO_SetScript("OnClick", function()
+        Quorril.Game_PlaySound(SOUND.CLICK)
+        action(self)
+    end)
+end
