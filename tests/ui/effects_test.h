@@ -1,0 +1,32 @@
+// A fixture for skins and effects, on the game's own templates.
+#pragma once
+
+#include "ui_test.h"
+
+class EffectsTest : public UiTest {
+protected:
+    // The names of the pooled objects that are not back in the pool.
+    static std::vector<std::string> HandedOut() {
+        std::vector<std::string> names;
+        for (const auto& root : GameObject::Roots()) {
+            for (const auto& pooled : root->GetComponentsInChildren<PrefabDestroyer>(true)) {
+                if (Lease(pooled)) names.push_back(pooled->name().substr(0, pooled->name().find('(')));
+            }
+        }
+        return names;
+    }
+
+    // The seconds that pass until the condition holds; ten if it never does.
+    template <class Condition>
+    double SecondsUntil(Condition isDone) {
+        int frames = 0;
+        for (; frames < 600 && !isDone(); ++frames) RunFrames();
+        return frames / 60.0;
+    }
+    double SecondsUntilAllAreBack() {
+        return SecondsUntil([] { return HandedOut().empty(); });
+    }
+
+    // Each of a routine's waits may end a frame late.
+    static constexpr double SLACK = 0.06;
+};
