@@ -5,14 +5,13 @@
 #include "lua_api/quorril/quorril.h"
 #include "lua_core/lua_rgs_helper.h"
 #include "lua_core/strings/lua_to_cstring.h"
+#include "ui/effects/popups/fly_in.h"
 
 // Frames and objects, the game's services, strings and tables, widget classes, and last the game's own modules.
 std::vector<LuaToAddonMgr::Registration> LuaRegistrations(const LaunchOptions& options) {
     return {
-        GameMod::LuaToQuorril::Register,
-        GameMod::LuaToGameFunc::Register,
-        LuaToCString::Register,
-        LuaToMB::Register,
-        [edit = options.edit] { Lua::RgsM("Launch").Constant("edit", edit); },
+        GameMod::LuaToQuorril::Register, GameMod::LuaToGameFunc::Register,
+        LuaToCString::Register,          LuaToMB::Register,
+        BallAnimationHandler::Register,  [edit = options.edit] { Lua::RgsM("Launch").Constant("edit", edit); },
     };
 }
