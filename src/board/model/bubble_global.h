@@ -5,6 +5,8 @@
 
 class BubbleGlobal {
 public:
+    static constexpr const char* DEFAULT_FOLDER = "bubble-package/";
+
     static inline int BombItemCount = 0;
     static inline int RocketItemCount = 0;
     static inline int RainbowItemCount = 0;
@@ -13,7 +15,7 @@ public:
     static inline int LevelIndex = 1;
     static inline BubbleData::PACKAGE mPackage;
     static inline std::string mPackageName = "NOVICE";
-    static inline std::string m_dir_package = "bubble-package/";
+    static inline std::string m_dir_package = DEFAULT_FOLDER;
 
     // Restores the folder when it is empty.
     static void PreparePackage();

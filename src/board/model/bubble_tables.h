@@ -36,6 +36,8 @@ public:
                                                    "GUIDEBALL-CYAN", "GUIDEBALL-WHITE"}};
     static constexpr NameTable<5> mWoodName{
         {"WOOD-BLOCK", "WOOD-BLOCK-BRICK", "WOOD-BLOCK-LARGE-1", "WOOD-BLOCK-LARGE-2", "WOOD-BLOCK-LARGE-3"}};
+    static constexpr NameTable<4> mIceCubeName{
+        {"png/ICE-BIG-SINGLE-1", "png/ICE-BIG-TRIANGLE-1", "png/ICE-BIG-DIAMOND-1", "png/ICE-BIG-LARGE-1"}};
     // Three stages for each shape, the most cracked first.
     static constexpr NameTable<12> mIceStateName{
         {"png/ICE-BIG-SINGLE-3", "png/ICE-BIG-SINGLE-2", "png/ICE-BIG-SINGLE-1", "png/ICE-BIG-TRIANGLE-3",

@@ -14,6 +14,7 @@
 
 class Animator;
 class BubbleWidget;
+class TailParticleHandler;
 class UISprite;
 class UIWidget;
 
@@ -52,6 +53,7 @@ public:
     // The `initState` of a copy bubble that has just taken a colour.
     static constexpr int CRACKED_COPY = 10;
     static constexpr int UNBROKEN = 2;
+    static constexpr float FADED_GHOST_ALPHA = 120.0f / 255;
 
     // Both give nothing when the template is missing.
     static Ref<BubbleWidget> Create(Ref<GameObject> parent);
@@ -87,6 +89,11 @@ public:
     int GetDropScore() const { return mDropScore; }
     // The id of the widget's tweens.
     std::string GameObjectUniqueIDStr() const;
+    // A component of the skin or creature, if there is one.
+    template <class T>
+    Ref<T> ChildAs() const {
+        return mBubbleEtc ? mBubbleEtc->GetComponent<T>() : Ref<T>();
+    }
 
     bool GetIsStay() const { return mBubbleState == BubbleState::Idle; }
     bool GetIsMatch() const { return mBubbleState == BubbleState::Matched; }
@@ -201,6 +208,7 @@ private:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    bool AttachTail();
 
-    Ref<Component> tailParticle;
+    Ref<TailParticleHandler> tailParticle;
 };

@@ -71,6 +71,12 @@ public:
         if (mSize == mBuffer.length) AllocateMore();
         items()[mSize++] = std::move(item);
     }
+    // False when an equal one is there already.
+    bool AddUnique(T item) {
+        if (Contains(item)) return false;
+        Add(std::move(item));
+        return true;
+    }
     // Ignores an index outside 0..Count.
     void Insert(int index, T item) {
         if (index < 0 || index > mSize) return;

@@ -1,0 +1,230 @@
+#include "board/grid/cross_board.h"
+
+#include "foundation/log/debug_util.h"
+
+namespace {
+
+constexpr int FIRST_HEIGHT = 100;
+constexpr int GROWTH = 50;
+constexpr int FILLER_HITS = 3;
+
+void NameAfterCell(Ref<BubbleWidget> bubble) {
+    bubble->SetName("bubble" + bubble->GetIsPoint().ToString());
+}
+
+void Rebind(Ref<BubbleWidget> bubble, int color, int type) {
+    const auto [x, y] = bubble->GetIsPoint();
+    bubble->SetData(BubbleData::Share({x, y, color, type}), BubbleState::Idle, bubble->mDepthOffset);
+}
+
+int DrawColor(std::span<const int> colors) {
+    if (!colors.empty()) return colors[static_cast<std::size_t>(Random::Range(0, static_cast<int>(colors.size())))];
+    FWDebugUtil::LogError("a bubble of random colour in a level without colours");
+    return BubbleColor::Red;
+}
+
+}  // namespace
+
+void CrossBoard::Init() {
+    RecycleLayers();
+    grid = gridCover = gridCreator = BubbleGrid(BubblesFooter::coordinate.width(), FIRST_HEIGHT);
+    mBoardLastCols = 0;
+    for (BubbleList* list : {&mGhostBubbles, &mCloudBubbles, &mSpikeBubbles, &mRotaryWheels, &mWaterBombBubbles,
+                             &mCopyBubbles, &mBossAIBubbles})
+        list->Clear();
+}
+
+void CrossBoard::ClearRecycleBubble() {
+    RecycleLayers();
+    for (const auto& child : drawBoard->transform()->children()) W4UI2DParent::DestroyGameObject(child->gameObject());
+}
+
+void CrossBoard::RecycleLayers() {
+    for (BubbleGrid* layer : {&grid, &gridCover, &gridCreator}) {
+        layer->Scan(0, layer->height(), [layer](Ref<BubbleWidget> bubble, BlockPoint cell) {
+            layer->Put(cell, nullptr);
+            GreenRecycle(bubble->gameObject());
+        });
+    }
+    if (const auto ghost = std::exchange(mRemainGhostBubble, nullptr)) GreenRecycle(ghost->gameObject());
+}
+
+bool CrossBoard::MakeRoom(BlockPoint point) {
+    if (point.x < 0 || point.x >= grid.width() || point.y < 0 || point.y > MAX_ROW) {
+        FWDebugUtil::LogError("cell {0} is outside the board", point.ToString());
+        return false;
+    }
+    while (point.y >= grid.height()) {
+        for (BubbleGrid* layer : {&grid, &gridCover, &gridCreator}) layer->SetHeight(layer->height() + GROWTH);
+    }
+    return true;
+}
+
+Ref<BubbleWidget> CrossBoard::CreateWidget(const BubbleData::Bubble& record, int depth) {
+    const auto bubble = BubbleWidget::Create(drawBoard);
+    bubble->SetData(BubbleData::Share(record), BubbleState::Idle, depth);
+    bubble->SetReStayPosition();
+    bubble->transform()->SetLocalScale(Vector3(BubblesFooter::zoom));
+    NameAfterCell(bubble);
+    return bubble;
+}
+
+Ref<BubbleWidget> CrossBoard::Create(const BubbleData::Bubble& bubble, std::span<const int> color, bool isEvent,
+                                     int depth, int highY) {
+    const BlockPoint cell{bubble.x, highY};
+    if (!MakeRoom(cell)) return {};
+    NoteFilled(highY);
+
+    const int type = isEvent ? BubbleType::Event : bubble.t;
+    const int code = bubble.c == BubbleColor::Random ? DrawColor(color) : bubble.c;
+    const auto widget = CreateWidget({cell.x, cell.y, code, type}, depth);
+    Enlist(widget);
+    CreateFillers(widget);
+    BubbleGrid& layer = IsCreatorType(type) ? gridCreator : IsCoverType(type) ? gridCover : grid;
+    layer.Put(cell, widget);
+    return widget;
+}
+
+Ref<BubbleWidget> CrossBoard::CreateFogCover(BlockPoint point, int coverType, int depth) {
+    if (!MakeRoom(point)) return {};
+    const auto cover = CreateWidget({point.x, point.y, 0, coverType}, depth);
+    gridCover.Put(point, cover);
+    return cover;
+}
+
+Ref<BubbleWidget> CrossBoard::BossAIBubble_CreateNormal(BlockPoint point, int color) {
+    if (!MakeRoom(point)) return {};
+    const auto bubble = CreateWidget({point.x, point.y, color, BubbleType::Normal}, BUBBLE_DEPTH);
+    grid.Put(point, bubble);
+    return bubble;
+}
+
+void CrossBoard::CreateVaryBubble(Ref<BubbleWidget> bubbleItem, int color) {
+    Rebind(bubbleItem, color, BubbleType::Normal);
+}
+
+void CrossBoard::CreateCopyBubble(Ref<BubbleWidget> bubbleItem) {
+    Rebind(bubbleItem, 0, BubbleType::Copy);
+}
+
+int CrossBoard::GetBoxingPoints(PointList& list, const BubbleData::Bubble& anchor) const {
+    using namespace BubbleType;
+    const BlockPoint cell{anchor.x, anchor.y};
+    if (IsLargeGridBalloon(anchor)) {
+        const auto is = [&](int type, int shape) { return anchor.t == type && anchor.c == shape; };
+        if (is(IceCube, IceShape::Triangle)) {
+            BubblesFooter::GetIceCubeTriPoints(list, cell);
+        } else if (is(IceCube, IceShape::Diamond)) {
+            BubblesFooter::GetIceCubeDimondPoints(list, cell);
+        } else if (is(Wood, WoodShape::Pair)) {
+            BubblesFooter::GetWoodTwoPoints(list, cell);
+        } else if (is(Wood, WoodShape::Triangle)) {
+            BubblesFooter::GetWoodTriPoints(list, cell);
+        } else {
+            BubblesFooter::GetNeighborPoints(cell, list);
+        }
+        return anchor.t == IceCube ? IceFiller : anchor.t == Wood ? WoodFiller : BalloonFiller;
+    }
+
+    PointList shape;
+    if (IsLargeWormBubble(anchor.t)) {
+        for (const int y : {cell.y - 1, cell.y + 1, cell.y}) BubblesFooter::GetSameLinePoints({0, y}, shape);
+    } else if (IsOneOf(anchor.t, {TreeDemon, Owl, Snake})) {
+        BubblesFooter::GetNeighborPoints(cell, shape);
+    } else {
+        return None;
+    }
+    for (const BlockPoint point : shape) {
+        if (point != cell && BubblesFooter::coordinate.Contains(point)) list.Add(point);
+    }
+    return CreatureFiller;
+}
+
+void CrossBoard::CreateFillers(Ref<BubbleWidget> anchor) {
+    PointList points;
+    const int fillerType = GetBoxingPoints(points, *anchor->mBubbleInfo);
+    for (const BlockPoint point : points) {
+        if (MakeRoom(point)) grid.Put(point, CreateBoxingItem(anchor, point, fillerType));
+    }
+}
+
+Ref<BubbleWidget> CrossBoard::CreateBoxingItem(Ref<BubbleWidget> item, BlockPoint point, int t) {
+    NoteFilled(point.y);
+    const auto filler = CreateWidget({point.x, point.y, item->color(), t}, BUBBLE_DEPTH);
+    filler->mBoxingPoint = item->GetIsPoint();
+    filler->mBrokenState = FILLER_HITS;
+    return filler;
+}
+
+void CrossBoard::Adopt(BubbleGrid& layer, BlockPoint point, Ref<BubbleWidget> bubble) {
+    bubble->transform()->SetParent(drawBoard->transform());
+    bubble->mBubbleInfo->x = point.x;
+    bubble->mBubbleInfo->y = point.y;
+    bubble->mBubbleState = BubbleState::Idle;
+    NameAfterCell(bubble);
+    layer.Put(point, bubble);
+}
+
+void CrossBoard::Set(BlockPoint point, Ref<BubbleWidget> bubble) {
+    if (!MakeRoom(point)) return;
+    if (const auto occupant = grid.At(point); occupant && occupant->GetIsGhostDisable()) mRemainGhostBubble = occupant;
+    SetRotaryToWheel(point, bubble);
+    bubble->SetDepthOffset(BUBBLE_DEPTH);
+    bubble->SetReStayPosition();
+}
+
+void CrossBoard::SetCover(BlockPoint point, Ref<BubbleWidget> bubble) {
+    if (!MakeRoom(point)) return;
+    SetRotaryCoverToWheel(point, bubble);
+    bubble->SetReStayPosition();
+}
+
+void CrossBoard::SetRotaryToWheel(BlockPoint point, Ref<BubbleWidget> bubble) {
+    if (!MakeRoom(point)) return;
+    Adopt(grid, point, bubble);
+    NoteFilled(point.y);
+}
+
+void CrossBoard::SetRotaryCoverToWheel(BlockPoint point, Ref<BubbleWidget> bubble) {
+    if (!MakeRoom(point)) return;
+    Adopt(gridCover, point, bubble);
+    bubble->SetDepthOffset(COVER_DEPTH);
+}
+
+void CrossBoard::SetRemainGhost() {
+    const auto ghost = std::exchange(mRemainGhostBubble, nullptr);
+    if (!ghost) return;
+    if (!grid.At(ghost->GetIsPoint())) return grid.Put(ghost->GetIsPoint(), ghost);
+    Unlist(ghost);
+    GreenRecycle(ghost->gameObject());
+}
+
+void CrossBoard::Destroy(int x, int y) {
+    if (const auto bubble = grid.At(x, y)) Unlist(bubble);
+    grid.Put({x, y}, nullptr);
+}
+
+void CrossBoard::DestroyCover(int x, int y) {
+    if (const auto cover = gridCover.At(x, y)) RemoveRotaryWheel(cover);
+    gridCover.Put({x, y}, nullptr);
+}
+
+void CrossBoard::Enlist(Ref<BubbleWidget> bubble) {
+    using namespace BubbleType;
+    const int type = bubble->type();
+    if (type == Copy || type == WaterBomb) {
+        bubble->CoChangeFlowParticle(false);
+        (type == Copy ? mCopyBubbles : mWaterBombBubbles).Add(bubble);
+    }
+    if (type == GhostOn || type == GhostOff) mGhostBubbles.Add(bubble);
+    if (type == AwakeSpike || type == SleepySpike) mSpikeBubbles.Add(bubble);
+    if (type == Cloud) mCloudBubbles.Add(bubble);
+    if (type == RotaryWheel) mRotaryWheels.Add(bubble);
+    if (IsCreatureType(type)) mBossAIBubbles.Add(bubble);
+}
+
+// By identity: a bubble may have changed its type since it was listed.
+void CrossBoard::Unlist(Ref<BubbleWidget> bubble) {
+    for (BubbleList* list : {&mCloudBubbles, &mGhostBubbles, &mSpikeBubbles, &mCopyBubbles, &mWaterBombBubbles})
+        list->Remove(bubble);
+}
