@@ -2,7 +2,9 @@
 
 #include "data/lua/lua_to_mb.h"
 #include "launcher/options.h"
+#include "lua_api/objects/game_object.h"
 #include "lua_api/quorril/quorril.h"
+#include "lua_api/widgets/widget_classes.h"
 #include "lua_core/lua_rgs_helper.h"
 #include "lua_core/strings/lua_to_cstring.h"
 #include "ui/effects/popups/fly_in.h"
@@ -10,8 +12,11 @@
 // Frames and objects, the game's services, strings and tables, widget classes, and last the game's own modules.
 std::vector<LuaToAddonMgr::Registration> LuaRegistrations(const LaunchOptions& options) {
     return {
+        Vexil::ToLua::RegisterWogui,     LuaToGameObject::Register,
         GameMod::LuaToQuorril::Register, GameMod::LuaToGameFunc::Register,
         LuaToCString::Register,          LuaToMB::Register,
+        Vexil::ToLua::RegisterFrame,     Vexil::ToLua::RegisterGraphics,
+        Vexil::ToLua::RegisterControls,  Vexil::ToLua::RegisterScrolling,
         BallAnimationHandler::Register,  [edit = options.edit] { Lua::RgsM("Launch").Constant("edit", edit); },
     };
 }

@@ -44,7 +44,8 @@ LuaResults ScreenSnapshot(Ref<GameObject> object, LuaSlot path, bool withAlpha, 
     if (!object) return {};
     const bool hasCamera = Lua::IsArg(givenCamera.index);
     if (hasCamera && !Lua::IsType<Ref<Camera>>(givenCamera.index)) return {};
-    const auto camera = hasCamera ? Lua::Get<Ref<Camera>>(givenCamera.index) : W4UI2DParent::VexilCamera->cachedCamera();
+    const auto camera =
+        hasCamera ? Lua::Get<Ref<Camera>>(givenCamera.index) : W4UI2DParent::VexilCamera->cachedCamera();
     const std::string file = Lua::Get<RequiredText>(path.index);
 
     const std::optional<Image> image = TakeSnapshot(object, camera, isolate);
@@ -73,8 +74,8 @@ void SetStrata(Frame frame, VexilFrameStrata strata) {
 
 void RegisterWogui() {
     Lua::RgsM(LuaCSFrame::DIRECTORY)
-        .FunctionX("CreateFrame", CreateFrame, {2, R"(Usage: CreateFrame("name", "prefab"))"})
-        .FunctionX("DestroyFrame", DestroyFrame, {1, R"(Usage: DestroyFrame("frameName"))"})
+        .FunctionX("CreateFrame", CreateFrame, {.count = 2, .usage = R"(Usage: CreateFrame("name", "prefab"))"})
+        .FunctionX("DestroyFrame", DestroyFrame, {.count = 1, .usage = R"(Usage: DestroyFrame("frameName"))"})
         .FunctionX("GetVexilParent", [] { return W4UI2DParent::ParentCanvas; })
         .FunctionX("SendVexilEvent", [](const RequiredText& event) { W4UI2DParent::CallOnEvent(event); })
         .FunctionX("WorldToScreenPoint", ConvertPoint<&Camera::WorldToScreenPoint>)

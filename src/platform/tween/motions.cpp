@@ -272,11 +272,13 @@ Tween Tweens::PunchScale(Ref<Transform> transform, Vector3 punch, float duration
     return TweenState::Launch(Punch(ScaleOf(transform), punch, duration, vibrato, elasticity), duration, transform);
 }
 
-Tween Tweens::ShakePosition(Ref<Transform> transform, float duration, Vector3 strength, int vibrato, float randomness) {
+Tween Tweens::ShakePosition(Ref<Transform> transform, float duration, Vector3 strength, int vibrato, float randomness,
+                            bool fadeOut) {
     float degrees = Random::Range(0.0f, 360.0f);
     const auto jolt = [&](int, float fade) {
         degrees += 180 + Random::Range(-randomness, randomness);
-        return Vector3(std::cos(degrees * DEG_TO_RAD), std::sin(degrees * DEG_TO_RAD), 0) * strength * fade;
+        return Vector3(std::cos(degrees * DEG_TO_RAD), std::sin(degrees * DEG_TO_RAD), 0) * strength *
+               (fadeOut ? fade : 1);
     };
     auto motion = std::make_unique<JoltMotion>(LocalPositionOf(transform), duration, vibrato, jolt);
     return TweenState::Launch(std::move(motion), duration, transform).SetEase(Ease::Linear);

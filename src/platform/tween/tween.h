@@ -142,9 +142,9 @@ public:
                                float elasticity = 1);
     static Tween PunchScale(Ref<Transform> transform, Vector3 punch, float duration, int vibrato = 10,
                             float elasticity = 1);
-    // Jolts of fading strength in random directions, ending at rest.
+    // Jolts in random directions, ending at rest.
     static Tween ShakePosition(Ref<Transform> transform, float duration, Vector3 strength, int vibrato = 10,
-                               float randomness = 90);
+                               float randomness = 90, bool fadeOut = true);
 
     // Both return how many they found.
     static int Kill(const TweenKey& key, bool completeFirst = false);

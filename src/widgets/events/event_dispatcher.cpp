@@ -87,7 +87,8 @@ void EventDispatcher::ProcessKeys() {
 void EventDispatcher::Track(UITouch& touch, Vector2 position) {
     const std::optional<UICamera::Hit> hit = UICamera::Raycast(position);
     currentTouch = &touch;
-    touch.delta = position - std::exchange(touch.pos, position);
+    touch.lastPos = std::exchange(touch.pos, position);
+    touch.delta = position - touch.lastPos;
     hovered = touch.current = hit ? hit->object : nullptr;
     if (!hit) return;
     lastWorldPosition = hit->point;
@@ -96,7 +97,7 @@ void EventDispatcher::Track(UITouch& touch, Vector2 position) {
 
 void EventDispatcher::Press(int id, Vector2 position) {
     if (const auto held = mTouches.find(id); held != mTouches.end()) Release(held->second, true);
-    UITouch& touch = mTouches[id] = {.id = id, .pos = position};
+    UITouch& touch = mTouches[id] = {.id = id, .pos = position, .lastPos = position};
     ++pressCount;
     Track(touch, position);
     touch.pressed = touch.current;

@@ -24,6 +24,7 @@ struct UITouch {
     int id = 0;
     // In screen pixels.
     Vector2 pos;
+    Vector2 lastPos;
     Vector2 delta;
     Vector2 totalDelta;
     ClickNotification clickNotification = ClickNotification::Always;
