@@ -26,6 +26,10 @@ struct EffectCase {
     std::vector<std::string> parts = {};
 };
 
+void PrintTo(const EffectCase& effect, std::ostream* out) {
+    *out << effect.name;
+}
+
 template <class T, class Play, class... Arguments>
 auto Played(Ref<T> (*create)(Ref<GameObject>), Play play, Arguments... arguments) {
     return [=](Ref<GameObject> parent) {
@@ -107,8 +111,7 @@ TEST_P(EveryEffect, ShowsEndsAndReturnsToThePoolAlsoWhenCutShort) {
     EXPECT_LT(SecondsUntilAllAreBack(), 0.3) << "only the mine's beam may finish its way";
 }
 
-INSTANTIATE_TEST_SUITE_P(Effects, EveryEffect, testing::ValuesIn(AllEffects()),
-                         [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Effects, EveryEffect, testing::ValuesIn(AllEffects()), testing::PrintToStringParamName());
 
 using Effects = EffectsTest;
 

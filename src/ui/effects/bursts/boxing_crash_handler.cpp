@@ -1,6 +1,7 @@
 #include "ui/effects/bursts/boxing_crash_handler.h"
 
 #include "assets/audio/audio_source_mgr.h"
+#include "assets/audio/sounds.h"
 #include "foundation/coroutine_tool.h"
 #include "ui/animation/twirla_extension.h"
 #include "ui/w4ui_prefs.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr int PUNCH_SOUND = 858;
 constexpr int FRAMES_PER_SECOND = 12;
 constexpr float PUNCH_SECONDS = 0.1f;
 constexpr float TRAIL_FADE_SECONDS = 0.2f;
@@ -45,7 +45,7 @@ void BoxingCrashHandler::PlayBoxingShock(Vector3 from, Vector3 to) {
 }
 
 Routine BoxingCrashHandler::CoStartBoxingShock(Vector3 from, Vector3 to) {
-    AudioSourceMgr::PlaySound(PUNCH_SOUND);
+    AudioSourceMgr::PlaySound(Sound::Punch);
     PlayFrames("boxing_", false);
     TwirlaExtension::TwirlaKill(gameObject());
     transform()->SetPosition(from);
