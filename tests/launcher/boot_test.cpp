@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "app/iap.h"
+#include "data/game_define.h"
+#include "foundation/config/game_global.h"
+#include "launcher/game.h"
+#include "platform/host/host.h"
+#include "support/lua_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Boot : public EngineTest {
+protected:
+    Boot() { mEngine.reset(); }
+
+    Game& Launch(int seed = 1) {
+        return mGame.emplace(
+            LaunchOptions{.engine = {.dataDir = mDataDir.path(), .package = BuildDir() / "base.apk"}, .seed = seed});
+    }
+
+    void ReplaceAppLoad(const std::string& source) const {
+        std::filesystem::create_directories(mDataDir / "res/lua/src/app");
+        ReplaceFile(mDataDir / "res/lua/src/app/appload.bytes", source);
+    }
+
+    std::optional<Game> mGame;
+};
+
+TEST_F(Boot, TheTickerRunsOnceAFrameUntilItNoLongerSaysNo) {
+    struct Case {
+        const char* body;
+        int calls;
+        bool fails = false;
+    };
+    for (const Case& c : {Case{"return calls == 3", 3}, Case{"", 1}, Case{"return true, calls == 2 or nil", 2},
+                          Case{"error('broken')", 1, true},
+                          Case{"Quorril.AppLoad_SetTicker(function() end) collectgarbage() return false", 1}}) {
+        ReplaceAppLoad(std::string("calls = 0 function Load() Quorril.AppLoad_SetTicker(function() ") +
+                       "calls = calls + 1 first = first or Quorril.GetUpdateTickCount() " +
+                       "frames = Quorril.GetUpdateTickCount() - first + 1 " + c.body + " end) end");
+        Engine& engine = Launch().engine();
+        for (int frame = 0; frame < 20; ++frame) engine.RunFrame();
+        EXPECT_TRUE(GameGlobal::IsAppStarted) << c.body;
+        EXPECT_EQ(RunLua("return appload.calls, appload.frames"), Format("{0}, {0}", c.calls)) << c.body;
+        if (c.fails) EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("[GameAppLoad] error ")));
+    }
+}
+
+TEST_F(Boot, ScriptsThatOpenNoSceneFailTheStart) {
+    ReplaceAppLoad("function Load() end");
+    EXPECT_THROW(Launch().RunToFirstScreen(), std::runtime_error);
+}
+
+TEST_F(Boot, ASeedRepeatsARunEvenInOneProcess) {
+    const auto draw = [&](int seed) {
+        Launch(seed).RunToFirstScreen();
+        return RunLua("return math.random(1e9)");
+    };
+    // The first run makes the save that the others find.
+    draw(1);
+    EXPECT_EQ(draw(7), draw(7));
+    EXPECT_NE(draw(7), draw(8));
+}
+
+TEST_F(Boot, ScriptsSetTheDefines) {
+    Launch().RunToFirstScreen();
+    RunLua("local C = Quorril.CONST C.SetGoldInit(1) C.SetGoldDaily(2) C.SetGoldAds(3) C.SetTapOffset(4)");
+    EXPECT_THAT((std::array{GameDefine::goldinit, GameDefine::golddaily, GameDefine::goldads, GameDefine::tapOffset}),
+                ElementsAre(1, 2, 3, 4));
+
+    const std::pair<std::string, std::vector<float>> sizes[] = {
+        {"'1.5*2'", {1.5f, 2}}, {"7", {7, 0}}, {"'x*3*9'", {0, 3}}, {"nil", {0, 3}}};
+    for (const auto& [argument, size] : sizes) {
+        RunLua("Quorril.CONST.SetLetterBoxSize(" + argument + ")");
+        EXPECT_EQ(GameDefine::clickSize, size) << argument;
+    }
+}
+
+TEST_F(Boot, AnAlertNeedsATimeAndTheShopAFreshId) {
+    Launch().RunToFirstScreen();
+    std::vector<std::string> sent;
+    Host::SetCallObserver([&](const Host::Call& call) { sent.push_back(call.back()); });
+    iap::AlertMsg(0, "never");
+    iap::AlertMsg(60, "come back");
+    iap::ShowShop();
+    iap::ShowShop();
+    Host::SetCallObserver({});
+    ASSERT_THAT(sent, ElementsAre("60 come back", testing::SizeIs(36), testing::SizeIs(36)));
+    EXPECT_NE(sent[1], sent[2]);
+}
+
+}  // namespace

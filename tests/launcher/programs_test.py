@@ -1,0 +1,124 @@
+"""bubble and bubble-drive as a user runs them: programs_test.py BUILD_DIR SUITE"""
+
+import signal
+import subprocess
+import sys
+import tempfile
+import unittest
+import zipfile
+from pathlib import Path
+
+BUILD = Path(sys.argv.pop(1)).resolve()
+SCENARIOS = Path(__file__).resolve().parents[1] / "scenarios"
+VERSION_PACK = "assets/vers-config.vlk3"
+
+
+class ProgramTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def command(self, program, *arguments):
+        return [BUILD / program, "--data-dir", self.folder / "data", *arguments]
+
+    def run_program(self, program, *arguments):
+        return subprocess.run(self.command(program, *arguments), capture_output=True, text=True, timeout=120)
+
+    def write(self, name, text):
+        (self.folder / name).write_text(text)
+        return self.folder / name
+
+    def package_with_version_pack(self, content):
+        package = self.folder / "changed.apk"
+        with zipfile.ZipFile(BUILD / "base.apk") as source, zipfile.ZipFile(package, "w") as changed:
+            for name in set(source.namelist()) - {VERSION_PACK}:
+                changed.writestr(name, source.read(name))
+            if content:
+                changed.writestr(VERSION_PACK, content)
+        return package
+
+
+class CommandLine(ProgramTest):
+    def test_a_bad_option_ends_with_one_line_that_names_it(self):
+        for arguments in (["--wrong"], ["--size", "720"], ["--size", "0x5"], ["--start", "1"], ["--seed", "many"],
+                          ["--frames", "0"], ["--package", "missing.apk"], ["--package", self.write("text.apk", "x")]):
+            with self.subTest(arguments):
+                result = self.run_program("bubble", *arguments)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
+                self.assertIn(str(arguments[arguments[0] == "--package"]), result.stderr)
+
+    def test_help_and_version_start_nothing(self):
+        for option, answer in (("--help", "--data-dir DIR"), ("--version", "bubble 1.")):
+            result = self.run_program("bubble", option)
+            self.assertEqual(result.returncode, 0)
+            self.assertIn(answer, result.stdout)
+        self.assertFalse((self.folder / "data").exists())
+
+
+class Window(ProgramTest):
+    """Needs a display."""
+
+    def test_the_first_screen_comes_up_and_closing_exits_with_0(self):
+        with subprocess.Popen(self.command("bubble", "--log"), stderr=subprocess.PIPE, text=True) as game:
+            log = ""
+            for line in game.stderr:
+                log += line
+                if "GameAppLoad: total time" in line:
+                    # It reaches the game as the same event as the window's close button.
+                    game.send_signal(signal.SIGTERM)
+        self.assertEqual(game.returncode, 0, log)
+        self.assertIn("SceneLoad glue done", log)
+        self.assertNotIn("error: ", log)
+
+    def test_a_frame_limit_ends_the_run(self):
+        self.assertEqual(self.run_program("bubble", "--start", "browse", "--frames", "3").returncode, 0)
+
+    def test_a_missing_or_damaged_version_pack_ends_the_start(self):
+        for content in (None, "no pack"):
+            result = self.run_program("bubble", "--package", self.package_with_version_pack(content))
+            self.assertEqual(result.returncode, 1)
+            self.assertIn("load update config failed.", result.stderr)
+
+
+class Driver(ProgramTest):
+    def drive(self, source, *options):
+        return self.run_program("bubble-drive", *options, self.write("scenario.lua", source))
+
+    def test_a_failure_gives_1_and_says_where(self):
+        for source, text in (("Drive.frames(2)\nerror('broken')", "scenario.lua:2: broken\nstack traceback"),
+                             ("Quorril.LogError('odd')\nDrive.frames(1)", "[LUA]odd\nstack traceback"),
+                             ("Drive.expectError('even') Quorril.LogError('odd')", "unexpected error: [LUA]odd"),
+                             ("Drive.await('NEVER', 1)", "waited 1 s in vain for NEVER"),
+                             ("Drive.tap('Nothing')", "there is no object Nothing"),
+                             ("-- options: --frames 5\nDrive.frames(6)", "out of frames"),
+                             ("not lua", "scenario.lua:1:")):
+            with self.subTest(source):
+                result = self.drive(source)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(text, result.stderr)
+
+    def test_a_failed_start_gives_1(self):
+        for options, text in ((["--package", self.package_with_version_pack(None)], "load update config failed."),
+                              (["--settings", self.write("settings.json", '{"colour": 1}')], "colour")):
+            result = self.drive("", *options)
+            self.assertEqual(result.returncode, 1)
+            self.assertIn(text, result.stderr)
+
+    def test_the_command_line_wins_over_the_first_line(self):
+        result = self.drive("-- options: --size 300x500 --language ja\n"
+                            "assert(Quorril.CONST.ScreenWidth == 400 and Quorril.IsJP())", "--size", "400x700")
+        self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_the_editor_works_in_the_folder_of_overrides(self):
+        result = self.drive("assert(Launch.edit) assert(io.open('bubble-package/saved', 'w')):close()", "--edit")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertTrue((self.folder / "data/res/bubble-package/saved").exists())
+
+    def test_a_purchase_is_offered_again_after_a_restart(self):
+        for scenario in ("_buy.lua", "_restore.lua"):
+            result = self.run_program("bubble-drive", SCENARIOS / "app" / scenario)
+            self.assertEqual(result.returncode, 0, result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
