@@ -3,6 +3,7 @@
 #include "app/iap.h"
 #include "data/game_define.h"
 #include "foundation/config/game_global.h"
+#include "foundation/text/format.h"
 #include "launcher/game.h"
 #include "platform/host/host.h"
 #include "support/lua_test.h"
