@@ -22,6 +22,6 @@ read_globals = {
 }
 
 -- A module's files run in the module's own table, so what they define at their top is its interface.
-files["content/lua/src"] = {allow_defined_top = true, read_globals = {"_M"}, ignore = {"131"}}
+files["**/content/lua/src"] = {allow_defined_top = true, read_globals = {"_M"}, ignore = {"131"}}
 files["tests/scenarios"] = {read_globals = {"Drive"}}
 files["tests/driver"] = {globals = {"Drive"}}
