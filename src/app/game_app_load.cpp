@@ -107,7 +107,8 @@ bool GameAppLoad::WaitRequest(int waitCount) {
 
 void GameAppLoad::SetStarted(bool started) {
     GameGlobal::IsAppStarted = started;
-    if (const auto loader = instance()) FWDebugUtil::LogNote("AppLoad start time : {0}ms", loader->ElapsedMilliseconds());
+    if (const auto loader = instance())
+        FWDebugUtil::LogNote("AppLoad start time : {0}ms", loader->ElapsedMilliseconds());
 }
 
 bool GameAppLoad::GameObjectPool_LoadData() {

@@ -55,7 +55,8 @@ public:
         const auto found = mEntries.find(name);
         if (found == mEntries.end()) return {};
         const Ostrel::Vlk3AssetInfo& entry = found->second;
-        return Ostrel::UTF8::GetString(AssetBundleManager::ReadPkgFile(mPacks[entry.sourceData], entry.fileData).bytes());
+        return Ostrel::UTF8::GetString(
+            AssetBundleManager::ReadPkgFile(mPacks[entry.sourceData], entry.fileData).bytes());
     }
 
     std::string LoadUpdateTexts(std::string_view language) const {

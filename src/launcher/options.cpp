@@ -24,7 +24,8 @@ void SetSize(EngineOptions& engine, const std::string& size) {
 
 void SetStart(LaunchOptions& options, const std::string& mode) {
     using enum AppRoot::GameChoose;
-    const std::map<std::string, AppRoot::GameChoose> modes{{"develop", Develop}, {"updater", Updater}, {"browse", Browse}};
+    const std::map<std::string, AppRoot::GameChoose> modes{
+        {"develop", Develop}, {"updater", Updater}, {"browse", Browse}};
     if (!modes.contains(mode)) {
         throw CLI::ValidationError("--start", fmt::format(R"("{}" is none of develop, updater and browse)", mode));
     }
@@ -85,7 +86,8 @@ std::filesystem::path ProgramDir() {
 }
 
 std::filesystem::path DefaultDataDir() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / DATA_FOLDER;
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return std::filesystem::path(data) / DATA_FOLDER;
     const char* home = std::getenv("HOME");
     if (!home || !*home) throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set: give --data-dir");
     return std::filesystem::path(home) / ".local/share" / DATA_FOLDER;

@@ -70,8 +70,10 @@ Matrix UIMath::LocalToAncestor(Ref<Transform> transform, Ref<Transform> ancestor
         return (ancestor ? ancestor->worldToLocal() : Matrix(1)) * (transform ? transform->localToWorld() : Matrix(1));
     }
     if (transform == ancestor) return Matrix(1);
-    const Matrix moved = glm::translate(LocalToAncestor(transform->parent(), ancestor), glm::dvec3(transform->localPosition()));
-    return glm::scale(moved * glm::mat4_cast(glm::dquat(transform->localRotation())), glm::dvec3(transform->localScale()));
+    const Matrix moved =
+        glm::translate(LocalToAncestor(transform->parent(), ancestor), glm::dvec3(transform->localPosition()));
+    return glm::scale(moved * glm::mat4_cast(glm::dquat(transform->localRotation())),
+                      glm::dvec3(transform->localScale()));
 }
 
 Bounds UIMath::CalculateRelativeWidgetBounds(Ref<Transform> content) {

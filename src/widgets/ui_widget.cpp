@@ -19,9 +19,9 @@ REGISTER_TYPE(UIWidget, Component, "UIWidget") {
 
 EnumTable<UIWidget::Pivot> EnumNames(UIWidget::Pivot) {
     using enum UIWidget::Pivot;
-    return {{"TopLeft", TopLeft},       {"Top", Top},       {"TopRight", TopRight},
-            {"Left", Left},             {"Center", Center}, {"Right", Right},
-            {"BottomLeft", BottomLeft}, {"Bottom", Bottom}, {"BottomRight", BottomRight}};
+    return {{"TopLeft", TopLeft},        {"Top", Top},     {"TopRight", TopRight},     {"Left", Left},
+            {"Center", Center},          {"Right", Right}, {"BottomLeft", BottomLeft}, {"Bottom", Bottom},
+            {"BottomRight", BottomRight}};
 }
 
 EnumTable<UIWidget::AspectRatioSource> EnumNames(UIWidget::AspectRatioSource) {
@@ -222,12 +222,16 @@ void UIWidget::Refill(UIPanel& panel) {
     static UIQuads quads;
     quads.Clear();
     UIDrawCall::Key key;
-    const bool filled = mDrawnAlpha < LEAST_VISIBLE_ALPHA || Guarded("widget fill", [&] {
-                            SettleSize();
-                            OnFill(quads);
-                            if (const auto callback = onPostFill) callback(*this, 0, quads);
-                            if (!quads.verts.empty()) key = {material(), mainTexture(), shader()};
-                        });
+    const bool filled = mDrawnAlpha < LEAST_VISIBLE_ALPHA || Guarded(
+                                                                 "widget fill",
+                                                                 [&] {
+                                                                     SettleSize();
+                                                                     OnFill(quads);
+                                                                     if (const auto callback = onPostFill)
+                                                                         callback(*this, 0, quads);
+                                                                     if (!quads.verts.empty())
+                                                                         key = {material(), mainTexture(), shader()};
+                                                                 });
     if (!filled) quads.Clear();
     mChanged = false;
 

@@ -140,5 +140,6 @@ void Driver::CollectErrors(const std::string& where) {
 }
 
 bool Driver::IsExpected(const std::string& error) const {
-    return std::ranges::any_of(mExpectedErrors, [&](const std::string& part) { return error.find(part) != error.npos; });
+    return std::ranges::any_of(mExpectedErrors,
+                               [&](const std::string& part) { return error.find(part) != error.npos; });
 }

@@ -5,7 +5,8 @@
 #include <utility>
 
 LogRecorder::LogRecorder(bool echo) : mEcho(echo) {
-    mFormerSink = EngineLog::SetSink([this](LogLevel level, std::string_view text) { Add(text, level == LogLevel::Error); });
+    mFormerSink =
+        EngineLog::SetSink([this](LogLevel level, std::string_view text) { Add(text, level == LogLevel::Error); });
     mFormerObserver = FWDebugUtil::SetQuietObserver([this](LOG_TYPE, std::string_view text) { Add(text, false); });
 }
 

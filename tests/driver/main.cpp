@@ -21,8 +21,11 @@ std::vector<std::string> OptionsOf(const std::filesystem::path& scenario) {
 void AddDriverOptions(CLI::App& app, LaunchOptions& options, std::string& scenario) {
     app.add_option("SCENARIO", scenario, "The Lua script; a first line \"-- options: ...\" gives options")->required();
     app.add_flag_callback("--real-time", [&] { options.engine.frameSeconds = 0; }, "Follow the real clock");
-    const auto setHost = [&](const std::string& host) { options.settingsText = fmt::format(R"({{"host": "{}"}})", host); };
-    app.add_option_function<std::string>("--host", setHost, "Overrides the setting \"host\"")->type_name("offline|sandbox");
+    const auto setHost = [&](const std::string& host) {
+        options.settingsText = fmt::format(R"({{"host": "{}"}})", host);
+    };
+    app.add_option_function<std::string>("--host", setHost, "Overrides the setting \"host\"")
+        ->type_name("offline|sandbox");
     const auto setFixture = [&](const std::string& folder) {
         options.engine.package = ProgramDir() / fmt::format("scenarios-{}.apk", folder);
     };

@@ -54,7 +54,8 @@ void UnloadAsset(std::string_view name) {
     const Ref<Object> asset = name.empty() ? nullptr : AssetBundleManager::GetAsset(name);
     if (!asset || asset.As<Ostrel::RawAsset>()) return;
     const Ostrel::Vlk3AssetInfo& info = AssetBundleManager::GetAssetInfo(name);
-    const bool built = info.sourceType == Ostrel::SourceType::Package && info.fileType == Ostrel::Vlk3FileType::Texture2D;
+    const bool built =
+        info.sourceType == Ostrel::SourceType::Package && info.fileType == Ostrel::Vlk3FileType::Texture2D;
     built ? Destroy(asset) : DestroyImmediate(asset);
 }
 

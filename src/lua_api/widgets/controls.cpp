@@ -32,7 +32,8 @@ LuaScope& AddIndexAndDepth(LuaScope& scope) {
 // What inputs, buttons and check buttons have in common.
 LuaScope& AddControlMembers(LuaScope& scope, void (*enable)(Ref<GameObject>, bool on)) {
     return AddScripts(AddParts(scope))
-        .Method("Enable", [enable](Ref<GameObject> control) { enable(control, true); }, 1, R"(Usage: Enable("void"))")
+        .Method(
+            "Enable", [enable](Ref<GameObject> control) { enable(control, true); }, 1, R"(Usage: Enable("void"))")
         .Method(
             "Disable", [enable](Ref<GameObject> control) { enable(control, false); }, 1, R"(Usage: Disable("void"))");
 }

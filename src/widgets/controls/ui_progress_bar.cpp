@@ -76,7 +76,8 @@ void UIProgressBar::ShowValue() {
 void UIProgressBar::PlaceThumb(float along) {
     const Ref<Transform> track = foregroundWidget->transform();
     const Rect rect = foregroundWidget->localRect();
-    const Matrix thumbToTrack = glm::inverse(UIMath::LocalToAncestor(track, transform())) * UIMath::LocalToAncestor(thumb->parent(), transform());
+    const Matrix thumbToTrack = glm::inverse(UIMath::LocalToAncestor(track, transform())) *
+                                UIMath::LocalToAncestor(thumb->parent(), transform());
     Vector3 local = MultiplyPoint(thumbToTrack, thumb->localPosition());
     local[axis()] = axis() == 0 ? Lerp(rect.x, rect.xMax(), along) : Lerp(rect.y, rect.yMax(), along);
     thumb->SetLocalPosition(MultiplyPoint(glm::inverse(thumbToTrack), local));

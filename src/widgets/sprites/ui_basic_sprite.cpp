@@ -67,7 +67,8 @@ void ForEachTile(Span span, float tile, Visit visit) {
 }
 
 void AddTiles(UIQuads& quads, Span x, Span y, Vector2 tile, Color32 color) {
-    ForEachTile(y, tile.y, [&](Span row) { ForEachTile(x, tile.x, [&](Span cell) { AddQuad(quads, cell, row, color); }); });
+    ForEachTile(y, tile.y,
+                [&](Span row) { ForEachTile(x, tile.x, [&](Span cell) { AddQuad(quads, cell, row, color); }); });
 }
 
 // The two borders and the middle. Borders that do not fit shrink together.

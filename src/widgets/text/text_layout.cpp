@@ -11,7 +11,8 @@ constexpr float MISSING_GLYPH_WIDTH = 0.3f;
 
 // From the radicals on, the scripts are those that are written without spaces.
 constexpr char32_t FIRST_UNSPACED = 0x2E80;
-constexpr std::u32string_view NEVER_BEGINS_LINE = U",.!?:;)%、。，．！？：；）」』】》〉”’…ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+constexpr std::u32string_view NEVER_BEGINS_LINE =
+    U",.!?:;)%、。，．！？：；）」』】》〉”’…ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
 constexpr std::u32string_view NEVER_ENDS_LINE = U"(（「『【《〈“‘";
 
 bool MayBreakBetween(char32_t before, char32_t after) {

@@ -76,7 +76,8 @@ GlyphImage Trimmed(const SDL_Surface& surface) {
     glm::ivec2 min(surface.w, surface.h);
     glm::ivec2 max(-1);
     for (int y = 0; y < surface.h; ++y) {
-        const auto* bytes = static_cast<const std::byte*>(surface.pixels) + std::ptrdiff_t{surface.pitch} * (surface.h - 1 - y);
+        const auto* bytes =
+            static_cast<const std::byte*>(surface.pixels) + std::ptrdiff_t{surface.pitch} * (surface.h - 1 - y);
         const auto* row = reinterpret_cast<const Uint32*>(bytes);
         for (int x = 0; x < surface.w; ++x) {
             const auto alpha = static_cast<std::uint8_t>(row[x] >> 24);

@@ -199,4 +199,3 @@ Ref<BurningSmallHandler> BurningSmallHandler::Create(Ref<GameObject> parent) {
 void BurningSmallHandler::Play() {
     Run(CoShow(BURN_SECONDS));
 }
-

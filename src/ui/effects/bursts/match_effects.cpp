@@ -37,4 +37,3 @@ Ref<ClearAnimationHandler> ClearAnimationHandler::Create(Ref<GameObject> parent)
 void ClearAnimationHandler::PlayHappyPop() {
     Run(CoShow(CELEBRATION_SECONDS), "CoHappyPop");
 }
-

@@ -28,8 +28,14 @@ constexpr const char* WON_STAR = "addons/textures/BIGSTAR-01";
 
 constexpr std::string_view RABBIT_ROUTINE = "ShowRabbit";
 // Where the rabbit and each of the balls start, from their places.
-constexpr std::array<Vector2, 8> FLYER_OFFSETS = {
-    {{0, 0.3f}, {-0.2f, -0.2f}, {-0.2f, -0.2f}, {0.2f, -0.2f}, {0.2f, -0.2f}, {0.2f, -0.2f}, {-0.2f, 0.2f}, {0.2f, 0.2f}}};
+constexpr std::array<Vector2, 8> FLYER_OFFSETS = {{{0, 0.3f},
+                                                   {-0.2f, -0.2f},
+                                                   {-0.2f, -0.2f},
+                                                   {0.2f, -0.2f},
+                                                   {0.2f, -0.2f},
+                                                   {0.2f, -0.2f},
+                                                   {-0.2f, 0.2f},
+                                                   {0.2f, 0.2f}}};
 
 void FlyIn(Vector3 from, Vector3 to, Ref<GameObject> object, Flight flight) {
     const std::string id = TwirlaExtension::IdOf(object);

@@ -85,7 +85,8 @@ void SpikePinkHandler::ShowEyelids(bool show) {
 }
 
 REGISTER_TYPE(SpikeSleepyHandler, SpikeSkin, "SpikeSleepyHandler") {
-    type.Field("playOnAwake", &SpikeSleepyHandler::playOnAwake).Field("ScaleOnAwake", &SpikeSleepyHandler::ScaleOnAwake);
+    type.Field("playOnAwake", &SpikeSleepyHandler::playOnAwake)
+        .Field("ScaleOnAwake", &SpikeSleepyHandler::ScaleOnAwake);
 }
 
 Ref<SpikeSleepyHandler> SpikeSleepyHandler::Create(Ref<GameObject> parent) {
