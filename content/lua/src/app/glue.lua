@@ -2,6 +2,6 @@
 
 function OnLoad(self)
     local texts = Quorril.LoadLangFile("text_app")
-    self.u_title:SetText(texts.TITLE)
-    self.u_status:SetText(texts.LOADING)
+    self.u_title.text = texts.TITLE
+    self.u_status.text = texts.LOADING
 end
