@@ -1,6 +1,7 @@
 #include "launcher/game.h"
 
 #include "app/game_app.h"
+#include "assets/loading/asset_bundle_worker.h"
 #include "assets/scenes/scene_load.h"
 #include "foundation/config/game_global.h"
 #include "foundation/config/settings.h"
@@ -47,6 +48,7 @@ Game::Game(LaunchOptions options) : mOptions(Prepared(std::move(options))), mEng
     InstallSettings();
     Pack::SetPublicKey(Settings::Get().updatePublicKey);
     Host::Start(Settings::Get().host == "sandbox" ? Host::Kind::Sandbox : Host::Kind::Offline);
+    if (mOptions.engine.frameSeconds > 0) Ostrel::AssetBundleWorker::MakeRepeatable();
     InstallScreenFade();
     SceneLoad::SetScriptCollector(CollectScriptGarbage);
     LuaToAddonMgr::SetRegistrations(LuaRegistrations(mOptions));

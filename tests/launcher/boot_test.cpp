@@ -57,7 +57,7 @@ TEST_F(Boot, ScriptsThatOpenNoSceneFailTheStart) {
 TEST_F(Boot, ASeedRepeatsARunEvenInOneProcess) {
     const auto draw = [&](int seed) {
         Launch(seed).RunToFirstScreen();
-        return RunLua("return math.random(1e9)");
+        return RunLua("return math.random(1e9), Quorril.GetTickCount()");
     };
     // The first run makes the save that the others find.
     draw(1);

@@ -19,6 +19,10 @@ struct UnusedAssets {
     bool unloadPosted = false;
 };
 
+struct Reading {
+    bool repeatable = false;
+};
+
 }  // namespace
 
 AssetBundleWorker::AssetBundleWorker() : mBundleRequests(std::make_unique<BundleRequestQueue>(*this)) {}
@@ -48,6 +52,10 @@ void AssetBundleWorker::Reset() {
     mInstance->mThreads = std::make_unique<LoaderThreads>();
     mInstance->mBundleRequests->Reset();
     mInstance->mActiveRequests.clear();
+}
+
+void AssetBundleWorker::MakeRepeatable() {
+    EngineState<Reading>().repeatable = true;
 }
 
 bool AssetBundleWorker::IsUnloadPending() const {
@@ -80,7 +88,7 @@ RequestPtr AssetBundleWorker::StartPackageLoad(Vlk3AssetInfo& assetInfo) {
         request->package = &catalogue.PackageOf(assetInfo);
         request->fileIndex = assetInfo.fileData;
         mActiveRequests[&assetInfo] = request;
-        mThreads->Post(request);
+        EngineState<Reading>().repeatable ? mThreads->Read(request) : mThreads->Post(request);
         return request;
     }
     if (assetInfo.fileType == Vlk3FileType::AssetBundle && catalogue.StoredBundlePosition(assetInfo)) {

@@ -28,6 +28,8 @@ public:
     static void Flush(int count);
     // Drops all queued and active requests, which never complete, and starts the threads anew.
     static void Reset();
+    // Until the engine ends, files are read on the main thread, so that a load always takes the same number of frames.
+    static void MakeRepeatable();
 
     bool IsUnloadPending() const override;
     int ActiveRequestCount() const override { return static_cast<int>(mActiveRequests.size()); }

@@ -54,10 +54,14 @@ bool LoaderThreads::ReadOne() {
     Job request = TakeFirst(mWorkRequests);
     if (!request) return false;
     lock.unlock();
-    Guarded("asset loader", [&] { request->OnWork(); });
-    lock.lock();
-    mMainRequests.push_back(std::move(request));
+    Read(std::move(request));
     return true;
+}
+
+void LoaderThreads::Read(Job request) {
+    Guarded("asset loader", [&] { request->OnWork(); });
+    const std::scoped_lock lock(mLock);
+    mMainRequests.push_back(std::move(request));
 }
 
 LoaderThreads::Job LoaderThreads::TakeRead() {

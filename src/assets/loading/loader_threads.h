@@ -23,6 +23,8 @@ public:
 
     void EnableSecond(bool enabled);
     void Post(Job request);
+    // Does on the calling thread what posting would have a loader thread do.
+    void Read(Job request);
     // Reads the oldest waiting file on the calling thread. False when none waits.
     bool ReadOne();
     // The oldest request whose file has been read, or null.
