@@ -148,7 +148,7 @@ TEST_F(Controls, OneToggleOfAGroupStaysChecked) {
     };
     const auto first = add(-200, R"("group": 9, "value": true)");
     const auto second = add(0, R"("group": 9)");
-    const auto locked = add(200, R"("group": 9, "interactable": false)");
+    const auto locked = add(200, R"("group": 9, "enabled": false)");
     for (const auto& toggle : {second, second, locked}) Tap(toggle->gameObject());
     EXPECT_FALSE(first->value());
     EXPECT_EQ(UIToggle::GetActiveToggle(9), second);

@@ -9,7 +9,6 @@ REGISTER_TYPE(UIInput, Component, "UIInput") {
         .Field("value", &UIInput::mValue)
         .Field("validation", &UIInput::validation)
         .Field("characterLimit", &UIInput::characterLimit)
-        .Field("interactable", &UIInput::interactable)
         .Field("onChange", &UIInput::onChange)
         .Field("onSubmit", &UIInput::onSubmit);
 }
@@ -58,14 +57,14 @@ void UIInput::Awake() {
 }
 
 void UIInput::OnPress(bool isPressed) {
-    if (!isPressed || !enabled() || !interactable) return;
+    if (!isPressed || !enabled()) return;
     mPressCount = UICamera::pressCount();
     SetSelected(true);
 }
 
 void UIInput::Update() {
     if (!isSelected()) return;
-    if (!interactable || mPressCount != UICamera::pressCount() || Input::GetKeyDown(KeyCode::Escape)) {
+    if (mPressCount != UICamera::pressCount() || Input::GetKeyDown(KeyCode::Escape)) {
         return SetSelected(false);
     }
     std::u32string text = ToCodePoints(mValue);

@@ -6,7 +6,7 @@
 //                 "value": "",
 //                 "validation": "None",      Integer: digits after an optional minus
 //                 "characterLimit": 0,       0: none
-//                 "interactable": true, "onChange": [], "onSubmit": []}
+//                 "onChange": [], "onSubmit": []}
 #pragma once
 
 #include <optional>
@@ -32,7 +32,6 @@ public:
 
     Validation validation = Validation::None;
     int characterLimit = 0;
-    bool interactable = true;
     EventDelegateList onChange;
     EventDelegateList onSubmit;
 

@@ -7,7 +7,6 @@ REGISTER_TYPE(UIToggle, Component, "UIToggle") {
         .Field("activeSprite", &UIToggle::activeSprite)
         .Field("group", &UIToggle::group)
         .Field("optionCanBeNone", &UIToggle::optionCanBeNone)
-        .Field("interactable", &UIToggle::interactable)
         .Field("onChange", &UIToggle::onChange);
 }
 
@@ -45,7 +44,7 @@ void UIToggle::OnDisable() {
 }
 
 void UIToggle::OnClick() {
-    if (!enabled() || !interactable || !IsPrimaryTouch()) return;
+    if (!enabled() || !IsPrimaryTouch()) return;
     if (!mValue || group == 0 || optionCanBeNone) SetValue(!mValue);
 }
 

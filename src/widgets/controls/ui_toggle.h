@@ -4,7 +4,7 @@
 //                  "activeSprite": null,         the widget that shows, with those below it, while it is checked
 //                  "group": 0,                   0: none
 //                  "optionCanBeNone": false,     whether a click may uncheck the checked one of a group
-//                  "interactable": true, "onChange": []}
+//                  "onChange": []}
 #pragma once
 
 #include "widgets/controls/ui_control.h"
@@ -23,7 +23,6 @@ public:
     Ref<UIWidget> activeSprite;
     int group = 0;
     bool optionCanBeNone = false;
-    bool interactable = true;
     EventDelegateList onChange;
 
 private:
