@@ -7,6 +7,8 @@
 
 class SpikeSkin : public Skin {
 public:
+    static WaitForSeconds PauseBetweenBlinks();
+
     void SetSprite(std::string_view name) { ShowNative(mSpike, name); }
 
     Ref<UISprite> mSpike;
@@ -14,7 +16,6 @@ public:
 protected:
     // One blink, of the frames with that prefix.
     static void EyeAnimation(Ref<UISpriteAnimation> eyeAnim, std::string_view prefix);
-    static WaitForSeconds PauseBetweenBlinks();
 
     void Awake() override;
 };

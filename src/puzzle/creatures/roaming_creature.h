@@ -1,0 +1,24 @@
+// A creature that casts on one interval and moves on another, and also moves when it has been hurt.
+#pragma once
+
+#include "puzzle/creatures/entity_ai_handler.h"
+
+class RoamingCreature : public EntityAIHandler {
+protected:
+    using EntityAIHandler::EntityAIHandler;
+
+    // A subclass that overrides it calls it.
+    void OnDataExchange(const Rules& rules) override { mJumpRound = RoundCounter(rules.JumpRound); }
+
+    // Counts a turn on which it was not hurt.
+    virtual bool IsCastDue() { return mCastRound.Advance(); }
+    virtual void StartSpell() = 0;
+    virtual void RestartJumpRound() { mJumpRound.Restart(); }
+    virtual void Jump();
+
+    // Counts only the turns without a cast.
+    RoundCounter mJumpRound;
+
+private:
+    void TakeTurn() final;
+};
