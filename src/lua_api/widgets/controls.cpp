@@ -58,45 +58,8 @@ void SetStateSprite(Ref<UIButton> button, const std::string& name) {
     *button.*SPRITE = name;
 }
 
-void RegisterSlider() {
-    LuaScope scope = Lua::RgsClass<UISlider, Component>("Slider");
-    AddParts(scope)
-        .FunctionX("Enable", LuaToInteractable::Enable)
-        .FunctionX("Disable", LuaToInteractable::Disable)
-        .Property("value", &UISlider::value, &UISlider::SetValue)
-        .Property("OnValueChanged", nullptr, [](Ref<UISlider> slider, LuaFunctionRef function) {
-            EventDelegate_Set(slider->onChange, std::move(function));
-        });
-}
-
-void RegisterInputField() {
-    LuaScope scope = Lua::RgsClass<UIInput, Component>("InputField");
-    AddControlMembers(scope, SwitchInput)
-        .Method("GetTextField", &UIInput::label)
-        .Property("text", &UIInput::value, &UIInput::SetValue);
-}
-
-void RegisterButton() {
-    LuaScope scope = Lua::RgsClass<UIButton, Component>("Button");
-    AddIndexAndDepth(AddControlMembers(scope, SwitchButton))
-        .Method("SetNormalTexture", &UIButton::SetNormalSprite, 2, R"(Usage: SetNormalTexture("path"))")
-        .Method("SetHighlightTexture", SetStateSprite<&UIButton::hoverSprite>, 2,
-                R"(Usage: SetHighlightTexture("path"))")
-        .Method("SetPressedTexture", SetStateSprite<&UIButton::pressedSprite>, 2, R"(Usage: SetPressedTexture("path"))")
-        .FunctionX("GetLazyTexture", GetLazyTexture);
-}
-
 Ref<UISprite> GetCheckedTexture(Ref<UIToggle> toggle) {
     return toggle->activeSprite.As<UISprite>();
-}
-
-void RegisterCheckButton() {
-    LuaScope scope = Lua::RgsClass<UIToggle, Component>("CheckButton");
-    AddIndexAndDepth(AddControlMembers(scope, SwitchCollider))
-        .Method("GetChecked", &UIToggle::value, 1, "Usage: GetChecked()")
-        .Method("SetChecked", &UIToggle::SetValue)
-        .Method("GetCheckedTexture", GetCheckedTexture, 1, "Usage: GetCheckedTexture()")
-        .FunctionX("GetLazyTexture", GetLazyTexture);
 }
 
 std::optional<bool> IsDraggable(Ref<DragDropItem> item) {
@@ -107,7 +70,37 @@ void SetDraggable(Ref<DragDropItem> item, bool on) {
     if (item) item->SetInteractable(on);
 }
 
-void RegisterDragDropItem() {
+}  // namespace
+
+void LuaToSlider::Register() {
+    LuaScope scope = Lua::RgsClass<UISlider, Component>("Slider");
+    AddParts(scope)
+        .FunctionX("Enable", LuaToInteractable::Enable)
+        .FunctionX("Disable", LuaToInteractable::Disable)
+        .Property("value", &UISlider::value, &UISlider::SetValue)
+        .Property("OnValueChanged", nullptr, [](Ref<UISlider> slider, LuaFunctionRef function) {
+            EventDelegate_Set(slider->onChange, std::move(function));
+        });
+}
+
+void LuaToInputField::Register() {
+    LuaScope scope = Lua::RgsClass<UIInput, Component>("InputField");
+    AddControlMembers(scope, SwitchInput)
+        .Method("GetTextField", &UIInput::label)
+        .Property("text", &UIInput::value, &UIInput::SetValue);
+}
+
+void LuaToButton::Register() {
+    LuaScope scope = Lua::RgsClass<UIButton, Component>("Button");
+    AddIndexAndDepth(AddControlMembers(scope, SwitchButton))
+        .Method("SetNormalTexture", &UIButton::SetNormalSprite, 2, R"(Usage: SetNormalTexture("path"))")
+        .Method("SetHighlightTexture", SetStateSprite<&UIButton::hoverSprite>, 2,
+                R"(Usage: SetHighlightTexture("path"))")
+        .Method("SetPressedTexture", SetStateSprite<&UIButton::pressedSprite>, 2, R"(Usage: SetPressedTexture("path"))")
+        .FunctionX("GetLazyTexture", GetLazyTexture);
+}
+
+void LuaToDragDropItem::Register() {
     using Item = DragDropItem;
     const auto reportedAs = [](const std::string& member) {
         return LuaChecks{.invalid = "invalid arguments to method: DragDropItem." + member};
@@ -123,14 +116,13 @@ void RegisterDragDropItem() {
         .Property("StayDragFree", &Item::StayDragFree, &Item::StayDragFree);
 }
 
-}  // namespace
-
-void RegisterControls() {
-    RegisterSlider();
-    RegisterInputField();
-    RegisterButton();
-    RegisterDragDropItem();
-    RegisterCheckButton();
+void LuaToCheckButton::Register() {
+    LuaScope scope = Lua::RgsClass<UIToggle, Component>("CheckButton");
+    AddIndexAndDepth(AddControlMembers(scope, SwitchCollider))
+        .Method("GetChecked", &UIToggle::value, 1, "Usage: GetChecked()")
+        .Method("SetChecked", &UIToggle::SetValue)
+        .Method("GetCheckedTexture", GetCheckedTexture, 1, "Usage: GetCheckedTexture()")
+        .FunctionX("GetLazyTexture", GetLazyTexture);
 }
 
 }  // namespace Vexil::ToLua

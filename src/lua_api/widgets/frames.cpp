@@ -72,7 +72,7 @@ void SetStrata(Frame frame, VexilFrameStrata strata) {
 
 }  // namespace
 
-void RegisterWogui() {
+void LuaToVexil::Register() {
     Lua::RgsM(LuaCSFrame::DIRECTORY)
         .FunctionX("CreateFrame", CreateFrame, {.count = 2, .usage = R"(Usage: CreateFrame("name", "prefab"))"})
         .FunctionX("DestroyFrame", DestroyFrame, {.count = 1, .usage = R"(Usage: DestroyFrame("frameName"))"})
@@ -85,7 +85,7 @@ void RegisterWogui() {
         .FunctionX("ScreenSnapshot", ScreenSnapshot);
 }
 
-void RegisterFrame() {
+void LuaToFrame::Register() {
     Lua::RgsClass<LuaCSFrame, Component>("LuaCSFrame")
         .ReportAs("Frame")
         .Method("RegisterEvent", RegisterEvent, 2, R"(Usage: RegisterEvent("event"))")

@@ -63,7 +63,9 @@ void SetText(std::optional<Ref<UILabel>> label, std::string_view text) {
     throw LuaError(Lua::IsType<LuaTableRef>(1) ? "Unknown member name text" : "Attempt to index text on a nil value");
 }
 
-void RegisterFontString() {
+}  // namespace
+
+void LuaToFontString::Register() {
     LuaScope scope = Lua::RgsClass<UILabel, Component>("FontString");
     AddPlacement(scope)
         .FunctionX("SetTextHeight", SetTextHeight,
@@ -76,7 +78,7 @@ void RegisterFontString() {
         .PropertyX("text", [] { return nullptr; }, SetText);
 }
 
-void RegisterSprite() {
+void LuaToTexture::Register() {
     LuaScope scope = Lua::RgsClass<UISprite, Component>("TextureGraphic");
     AddPlacement(scope)
         .ClassType()
@@ -88,7 +90,7 @@ void RegisterSprite() {
     LuaToGameObject::AddIndex(scope);
 }
 
-void RegisterLazyTexture() {
+void LuaToVexilLazyTexture::Register() {
     using Lazy = VexilLazyTexture;
     LuaScope scope = Lua::RgsClass<Lazy, Component>("VexilLazyTexture");
     AddTextureMembers(scope)
@@ -101,18 +103,9 @@ void RegisterLazyTexture() {
     LuaToGameObject::AddIndex(scope);
 }
 
-void RegisterHttpTexture() {
+void LuaToHttpTexture::Register() {
     LuaScope scope = Lua::RgsClass<VexilHttpTexture, Component>("VexilHttpTexture");
     AddTextureMembers(scope).Method("SetHttpTexture", SetPicture<VexilHttpTexture, &VexilHttpTexture::SetHttpUri>);
-}
-
-}  // namespace
-
-void RegisterGraphics() {
-    RegisterFontString();
-    RegisterSprite();
-    RegisterLazyTexture();
-    RegisterHttpTexture();
 }
 
 }  // namespace Vexil::ToLua

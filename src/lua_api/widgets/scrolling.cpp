@@ -61,7 +61,9 @@ void SetOnDragingPage(Ref<Endless> list, std::optional<LuaFunctionRef> function)
     if (function) list->onDragingPage = Lua::MakeDelegateV<int>(*function);
 }
 
-void RegisterSurface() {
+}  // namespace
+
+void LuaToScrollSurface::Register() {
     Lua::RgsClass<ScrollSurface, Component>("ScrollSurface")
         .ClassType()
         .FunctionX("ResetItem", &ScrollSurface::ResetItem,
@@ -71,7 +73,7 @@ void RegisterSurface() {
                    {.invalid = "invalid arguments to method: ScrollSurface.gid"});
 }
 
-void RegisterView() {
+void LuaToScrollView::Register() {
     Lua::RgsM("ScrollView")
         .FunctionX("SetCardSpacing", SetCardSpacing)
         .FunctionX("SetScrollWheelFactor", SetScrollWheelFactor)
@@ -79,7 +81,7 @@ void RegisterView() {
         .FunctionX("GetScrollObjects", ListOf<Objects>);
 }
 
-void RegisterObjects() {
+void LuaToScrollObjects::Register() {
     LuaScope scope = Lua::RgsClass<Objects, Component>("ScrollObjects");
     scope.ClassType()
         .FunctionX("Init", &Objects::Init)
@@ -97,7 +99,7 @@ void RegisterObjects() {
     }
 }
 
-void RegisterEndless() {
+void LuaToScrollEndless::Register() {
     Lua::RgsClass<Endless, Component>("ScrollEndless")
         .ClassType()
         .ReportAs("V7UIScrollEndless")
@@ -114,15 +116,6 @@ void RegisterEndless() {
         .FunctionX("RestrainScroll", &Endless::RestrainScroll)
         .PropertyX("GO_capa", &Endless::Capa)
         .Property("OnDragingPage", nullptr, SetOnDragingPage);
-}
-
-}  // namespace
-
-void RegisterScrolling() {
-    RegisterSurface();
-    RegisterView();
-    RegisterObjects();
-    RegisterEndless();
 }
 
 }  // namespace Vexil::ToLua
