@@ -11,12 +11,30 @@
 
 // Frames and objects, the game's services, strings and tables, widget classes, and last the game's own modules.
 std::vector<LuaToAddonMgr::Registration> LuaRegistrations(const LaunchOptions& options) {
+    // clang-format off
     return {
-        Vexil::ToLua::RegisterWogui,     LuaToGameObject::Register,
-        GameMod::LuaToQuorril::Register, GameMod::LuaToGameFunc::Register,
-        LuaToCString::Register,          LuaToMB::Register,
-        Vexil::ToLua::RegisterFrame,     Vexil::ToLua::RegisterGraphics,
-        Vexil::ToLua::RegisterControls,  Vexil::ToLua::RegisterScrolling,
-        BallAnimationHandler::Register,  [edit = options.edit] { Lua::RgsM("Launch").Constant("edit", edit); },
+        Vexil::ToLua::LuaToVexil::Register,
+        LuaToGameObject::Register,
+        GameMod::LuaToQuorril::Register,
+        GameMod::LuaToGameFunc::Register,
+        LuaToCString::Register,
+        LuaToMB::Register,
+        Vexil::ToLua::LuaToFrame::Register,
+        Vexil::ToLua::LuaToFontString::Register,
+        Vexil::ToLua::LuaToSlider::Register,
+        Vexil::ToLua::LuaToTexture::Register,
+        Vexil::ToLua::LuaToInputField::Register,
+        Vexil::ToLua::LuaToButton::Register,
+        Vexil::ToLua::LuaToDragDropItem::Register,
+        Vexil::ToLua::LuaToCheckButton::Register,
+        Vexil::ToLua::LuaToScrollSurface::Register,
+        Vexil::ToLua::LuaToScrollView::Register,
+        Vexil::ToLua::LuaToScrollObjects::Register,
+        Vexil::ToLua::LuaToScrollEndless::Register,
+        Vexil::ToLua::LuaToVexilLazyTexture::Register,
+        Vexil::ToLua::LuaToHttpTexture::Register,
+        BallAnimationHandler::Register,
+        [edit = options.edit] { Lua::RgsM("Launch").Constant("edit", edit); },
     };
+    // clang-format on
 }
