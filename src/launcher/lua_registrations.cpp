@@ -1,5 +1,8 @@
 #include "launcher/lua_registrations.h"
 
+#include "board/model/bubble_global.h"
+#include "board/screens/block_flow_handler.h"
+#include "board/screens/bubble_line.h"
 #include "data/lua/lua_to_mb.h"
 #include "launcher/options.h"
 #include "lua_api/objects/game_object.h"
@@ -33,7 +36,7 @@ std::vector<LuaToAddonMgr::Registration> LuaRegistrations(const LaunchOptions& o
         Vexil::ToLua::LuaToScrollEndless::Register,
         Vexil::ToLua::LuaToVexilLazyTexture::Register,
         Vexil::ToLua::LuaToHttpTexture::Register,
-        BallAnimationHandler::Register,
+        BubbleGlobal::Register, BlockFlowHandler::Register, BubbleLINE::Register, BallAnimationHandler::Register,
         [edit = options.edit] { Lua::RgsM("Launch").Constant("edit", edit); },
     };
     // clang-format on
