@@ -1,0 +1,56 @@
+#include "board/model/bubble_global.h"
+#include "board_test.h"
+
+namespace {
+
+class Levels : public BoardTest {
+protected:
+    Levels() {
+        StartLua({BubbleGlobal::Register});
+        WriteAsset("bubble-package/good_package.json", R"({"target": [
+            {"num": 7, "unknown": [1], "bubbles": [{"x": 1, "y": 2, "c": 99}], "covers": [{"t": 16}],
+             "boardCondition": {"color": [2, 3], "starScore": [10, 20, 30], "moveCount": 5}},
+            {"num": 7}]})");
+        Run("BubbleGlobal.LoadPackage('Good')");
+    }
+};
+
+TEST_F(Levels, LoadWithDefaultsAndSurviveBeingWritten) {
+    const BubbleData::Levels levels = BubbleGlobal::GetLevels();
+    ASSERT_EQ(levels.size(), 2u);
+    EXPECT_THAT(levels[0]->bubbles, ElementsAre(BubbleData::Bubble{1, 2, 99, 0}));
+    EXPECT_EQ(levels[0]->boardCondition.moveCount, 5);
+    BubbleData::LEVEL second;
+    second.num = 1;
+    EXPECT_EQ(*levels[1], second);
+    EXPECT_EQ(*BubbleData::Json::Deserialize(BubbleData::Json::Serialize(levels)).at(0), *levels[0]);
+
+    // Playing a level leaves it as it was for the next try.
+    EXPECT_EQ(mBoard->Create(levels[0]->bubbles[0], std::array{3}, false, 0, 0)->color(), 3);
+    EXPECT_EQ(levels[0]->bubbles[0].c, BubbleColor::Random);
+}
+
+TEST_F(Levels, ScriptsCountThemFromOne) {
+    constexpr auto VALID = "local f = BubbleGlobal.IsValidLevel return f(0), f(1), f(2), f(3)";
+    EXPECT_EQ(Run(VALID), "false, true, true, false");
+    Run("BubbleGlobal.LoadPackage('Missing')");
+    EXPECT_EQ(Run(VALID), "true, false, false, false");
+    EXPECT_EQ(Run("return BubbleGlobal.GetPackageName(), BubbleGlobal.IsValidPackage('Missing')"), "Missing, false");
+    TakeErrors();
+}
+
+TEST_F(Levels, ABrokenPackageFailsAndKeepsTheCurrentOne) {
+    for (const char* text :
+         {R"({"target": [{})", "[]", R"({"target": 3})", R"({"target": [3]})", R"({"target": [{"bubbles": {}}]})",
+          R"({"target": [{"isSpinner": 1}]})", R"({"target": [{"bubbles": [{"x": 1.5}]}]})",
+          R"({"target": [{"covers": [{"y": 4294967296}]}]})",
+          R"({"target": [{"boardCondition": {"color": ["red"]}}]})"}) {
+        WriteAsset("bubble-package/bad_package.json", text);
+        EXPECT_THAT(Run("BubbleGlobal.LoadPackage('bad')"), testing::StartsWith("error: ")) << text;
+        EXPECT_EQ(BubbleGlobal::mPackageName, "Good");
+        EXPECT_EQ(BubbleGlobal::mPackage.GetCount(), 2);
+    }
+    TakeErrors();
+}
+
+}  // namespace
