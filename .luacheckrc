@@ -25,3 +25,4 @@ read_globals = {
 files["**/content/lua/src"] = {allow_defined_top = true, read_globals = {"_M"}, ignore = {"131"}}
 files["tests/scenarios"] = {read_globals = {"Drive"}}
 files["tests/driver"] = {globals = {"Drive"}}
+files["tests/ui"] = {read_globals = {"Probe"}}
