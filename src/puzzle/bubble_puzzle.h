@@ -22,6 +22,7 @@
 class Camera;
 class FingerTutorial;
 class GuideAreaHandler;
+class Qfx7_COMPLIMENT;
 class ShotWalls;
 class UILabel;
 class UISprite;
@@ -42,6 +43,8 @@ public:
 
     // How many of the lowest rows decide the colours in play.
     static constexpr int mCalculateColorLineCount = 8;
+    // The sound index that makes a widget's animation play its sound.
+    static constexpr int WITH_SOUND = 1;
 
     // Empty while no puzzle screen lives.
     static Ref<BubblePuzzle> main() { return sMain; }
@@ -112,7 +115,7 @@ public:
     // Refreshes the booster buttons.
     void SetItemActiveCallback();
 
-    // match/match_effect.cpp
+    // match/match.cpp
     // What the end of a widget's animation does. A pop reports to the turn, scores and is recycled; Match2 is for
     // a bubble that stays, Match3 scores nothing, and Leaves only recycles.
     BubbleWidget::ReturnPoint CoAnimationMatchCompleteFunc();
@@ -217,12 +220,13 @@ private:
 
     // level/hud.cpp
     void BindHud();
+    void ResetHud();
     void OnRemainCount();
     void OnMoveLeft();
+    static void PlayBanner(Ref<Qfx7_COMPLIMENT> banner, Vector3 position);
     void OnClearRemainCount(int value);
     void AnimateTitleBoardFade(bool isFadeIn);
     void PlayRabbitAnimation(RabbitPose pose);
-    void ResetRabbit();
     Routine CoRabbitAnimation();
     Routine CoAnimationRabbitFadeOut();
 
@@ -302,6 +306,7 @@ private:
     void Update() override;
     void ConstraitTouchBoard();
     Vector3 ScreenPointToLocal(Vector2 point) const;
+    void HurrySlide();
     void MouseTouch();
     void ReleaseAim();
     void ExcludeParkSetShooterState(ShooterState state);
@@ -314,8 +319,12 @@ private:
     // shooter/aim.cpp
     void CreateGuideBalls();
     Vector3 ShotOrigin() const;
+    float TopLine() const;
     ShotWalls Walls(float reachAbove) const;
-    int PlaceGuideDots(Vector3 step, bool isRocket);
+    BlockPoint CellAt(Vector3 worldPoint) const;
+    Ref<Transform> GuideDot(int index) const;
+    // Gives their number, and leaves the step as the last wall turned it.
+    int PlaceGuideDots(Vector3& step, bool isRocket);
     int TrimGuideDots(int placed, Vector3 step);
     void ShowGuideArea(BlockPoint point, Ref<BubbleWidget> shot);
     void GuideAreaActive(bool isActive);
@@ -355,6 +364,8 @@ private:
     Ref<BubbleWidget> MakeShooter(BubbleData::Bubble record) const;
     void PutInCurrentSlot(Ref<BubbleWidget> bubble);
     void PutInNextSlot(Ref<BubbleWidget> bubble);
+    // Brings the current bubble over from the next slot.
+    void MoveUpShooter();
     // The colours of the lowest rows or, when the board has none, the level's.
     ColorList RemainColors() const;
     void GenerateShooter(bool startGame);
@@ -364,7 +375,7 @@ private:
     void CheckActiveShooter();
     void PushShooter(BubbleData::Bubble item);
     void AddMove(int addMoveCount);
-    std::string SwapTweenId() const;
+    std::string SwapTweenId();
 
     ColorDealer mDealer;
 
@@ -386,6 +397,7 @@ private:
     // Gives the number of bubbles matched.
     int ResolveShot(Ref<BubbleWidget> shot);
     void TouchNeighbor(Ref<BubbleWidget> shot, Ref<BubbleWidget> neighbor, BubbleList& queue);
+    void BreakLeaves(BlockPoint cell, float delay);
     void SpikeBubble(Ref<BubbleWidget> shot);
     void BounceBubbles();
 

@@ -131,5 +131,12 @@ inline constexpr int MineColor = 20;
 inline constexpr int BottleTriggered = 21;
 inline constexpr int BottleArea = 22;
 inline constexpr int Flying = 23;
+// A special bubble itself, while it fires.
+inline constexpr int LightningFiring = 2;
+inline constexpr int BombFiring = 3;
+inline constexpr int RainbowFiring = 4;
+inline constexpr int RocketFiring = 15;
+inline constexpr int WaterBombFiring = 17;
+inline constexpr int MineFiring = 19;
 
 }  // namespace BubbleState

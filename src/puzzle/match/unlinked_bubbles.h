@@ -18,9 +18,9 @@ using DropTable = std::vector<DroppingBubble>;
 struct UnlinkedBubbles {
     DropTable mDropBubbles;
     // Wings and living creatures, which fly to a free cell.
-    std::vector<Ref<BubbleWidget>> mWingBubbles;
+    std::vector<Ref<BubbleWidget>> mWingBubbles = {};
     // Coins, keys and boosters, which are collected.
-    std::vector<Ref<BubbleWidget>> mItemPlusBubbles;
+    std::vector<Ref<BubbleWidget>> mItemPlusBubbles = {};
 };
 
 // Empties the bubble's cell in all three layers.

@@ -35,7 +35,7 @@ class MatchPump final : public GamePump {
 public:
     using GamePump::GamePump;
     GamePump* Next() override;
-    void ResetPump() override;
+    void ResetPump() override { mStage = Stage::Match; }
     // Forgets what an earlier level left waiting.
     void Init();
 
@@ -46,12 +46,11 @@ public:
     int matchCount = 0;
 
 private:
-    void Callback(float returnDropTime);
+    enum class Stage { Match, Drop, DropCombo };
 
+    Stage mStage = Stage::Match;
     UnlinkedBubbles mUnlinked;
-    bool mIsWait = false;
-    bool mIsDropOver = false;
-    bool mIsFinished = false;
+    float mDropTime = 0;
 };
 
 class CloudPump final : public GamePump {

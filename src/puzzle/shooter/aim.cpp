@@ -1,0 +1,209 @@
+// The aim and its guide: the dotted line, and the markers of what a booster would hit. This runs in every frame of
+// aiming, and allocates nothing.
+#include "board/model/bubble_tables.h"
+#include "puzzle/bubble_puzzle.h"
+#include "puzzle/match/match_search.h"
+#include "puzzle/shooter/guide_area_handler.h"
+#include "puzzle/shooter/shot_walls.h"
+#include "widgets/sprites/ui_sprite.h"
+
+namespace {
+
+constexpr int GUIDE_DOTS = 40;
+constexpr float FLATTEST_AIM = 10;
+constexpr float SHOT_RADIUS = BubblesFooter::zoom * BubblesFooter::PixelBall;
+// In bubble sizes.
+constexpr float ROCKET_REACH = 0.58f;
+
+float DegreesOf(Vector3 direction) {
+    return std::atan2(direction.y, direction.x) * RAD_TO_DEG;
+}
+
+const char* DotSpriteFor(Ref<BubbleWidget> shot) {
+    const auto& names = BubbleSprite::mBubbleLineName.names;
+    const auto color = static_cast<std::size_t>(shot->color());
+    return shot->GetIsNormal() && color < names.size() ? names[color] : names.back();
+}
+
+void GetRainbowArea(const CrossBoard& grid, BlockPoint point, PointList& cells) {
+    using namespace BubbleType;
+    BubbleList neighbors;
+    grid.GetNeighborBubbles(neighbors, point.x, point.y);
+    for (const auto neighbor : neighbors) {
+        if (CrossBoard::IsOneOf(neighbor->type(), {Copy, PinkSpike, Pinata, AwakeSpike})) {
+            cells.Add(neighbor->GetIsPoint());
+        } else if (CrossBoard::IsColorType(neighbor->type())) {
+            for (const WaveBubble& member : GetColorTypeWaveMatchBubbles(grid, false, neighbor, 0)) {
+                if (!cells.Contains(member.bubble->GetIsPoint())) cells.Add(member.bubble->GetIsPoint());
+            }
+        }
+    }
+}
+
+// An object of several cells gets one marker, at its anchor.
+PointList MarkerCells(const CrossBoard& grid, const PointList& area) {
+    PointList cells;
+    for (BlockPoint cell : area) {
+        if (const auto bubble = grid.Get(cell)) {
+            if (bubble->GetIsBossAIBoxing()) continue;
+            if (CrossBoard::IsBoxingBubble(bubble->type())) cell = bubble->mBoxingPoint;
+        }
+        if (!cells.Contains(cell)) cells.Add(cell);
+    }
+    return cells;
+}
+
+}  // namespace
+
+void BubblePuzzle::CreateGuideBalls() {
+    for (int i = 0; i < GUIDE_DOTS; ++i) {
+        const auto dot = Spawn<UISprite>(kDIRECTION, "addons/parvos/ColorGuide");
+        dot->SetName("ball");
+        dot->gameObject()->SetActive(false);
+        mLeadDirections.push_back(dot);
+    }
+}
+
+Ref<Transform> BubblePuzzle::GuideDot(int index) const {
+    return mLeadDirections[static_cast<std::size_t>(index)]->transform();
+}
+
+Ref<GameObject> BubblePuzzle::LastGuideDot() const {
+    return mDirectionCount > 0 ? GuideDot(mDirectionCount - 1)->gameObject() : nullptr;
+}
+
+Vector3 BubblePuzzle::ShotOrigin() const {
+    return ToTopSticker(kCurrentPosition->transform()->position());
+}
+
+float BubblePuzzle::TopLine() const {
+    return mTouchCtrl.mTouchBoard.yMax() + BubblesFooter::coordinate.SizeY();
+}
+
+ShotWalls BubblePuzzle::Walls(float reachAbove) const {
+    const Rect& area = mTouchCtrl.mTouchBoard;
+    return {ToFloat(minX) + SHOT_RADIUS, ToFloat(maxX) - SHOT_RADIUS, area.y - 2 * BubblesFooter::coordinate.SizeY(),
+            area.yMax() + reachAbove};
+}
+
+BlockPoint BubblePuzzle::CellAt(Vector3 worldPoint) const {
+    return BubblesFooter::coordinate.WorldToPuzzle(grid->transform()->InverseTransformPoint(worldPoint));
+}
+
+void BubblePuzzle::SetShooterDirection(Vector3 touchPos, Vector3 startPos) {
+    float degrees = DegreesOf(touchPos - startPos);
+    if (std::abs(degrees) < FLATTEST_AIM) degrees = FLATTEST_AIM;
+    if (std::abs(degrees) > 180 - FLATTEST_AIM) degrees = 180 - FLATTEST_AIM;
+    if (degrees < 0) return;
+    mShooterDirection = {std::cos(degrees * DEG_TO_RAD), std::sin(degrees * DEG_TO_RAD), 0};
+    BossAIBubble_EyeFromShoot();
+}
+
+void BubblePuzzle::DirectionMove(Ref<BubbleWidget> shot) {
+    Vector3 step = SHOT_RADIUS * Normalized(mShooterDirection);
+    const int placed = PlaceGuideDots(step, shot->GetIsRocketBubble());
+    mDirectionCount = TrimGuideDots(placed, step);
+    if (!NearlyEqual(mShooterDirection, prevShooterDirection)) {
+        prev2ShooterDirection = std::exchange(prevShooterDirection, mShooterDirection);
+    }
+    SetParkingPosition();
+    ShowGuideArea(mParkingState.mParkingPoint, shot);
+    DirectionActive(true, shot);
+    GuideAreaActive(true);
+}
+
+// A rocket's line passes through bubbles and ends at a wall.
+int BubblePuzzle::PlaceGuideDots(Vector3& step, bool isRocket) {
+    const ShotWalls walls = Walls(0);
+    const auto space = grid->TopSticker->transform();
+    Vector3 point = ShotOrigin();
+    for (int i = 0; i < GUIDE_DOTS; ++i) {
+        const Vector3 next = point + step;
+        if (next.y >= TopLine()) return i;
+        const auto wall = walls.Hit(point, next);
+        if (isRocket ? wall.has_value() : grid->IsCollidingBubble(point, next)) return i;
+
+        point = wall.value_or(next);
+        GuideDot(i)->SetPosition(space->TransformPoint(point));
+        if (!wall) continue;
+        step.x = -step.x;
+        if (grid->IsCollidingBubble(point, next)) return i + 1;
+    }
+    return GUIDE_DOTS;
+}
+
+// The last dots of the walk overlap the bubble that the shot will meet.
+int BubblePuzzle::TrimGuideDots(int placed, Vector3 step) {
+    if (placed == 0) return 0;
+    const int last = std::max(placed - 2, 0);
+    const auto dot = GuideDot(last);
+    const BlockPoint cell = CellAt(dot->position());
+    if (!grid->IsValidPoint(cell)) return std::max(last - 1, 0);
+    const auto bubble = grid->Get(cell);
+    if (bubble && !IsOvergoType(grid->GetCover(cell), *bubble->mBubbleInfo)) return last;
+    dot->SetPosition(grid->TopSticker->transform()->TransformPoint(ToTopSticker(dot->position()) - 0.12f * step));
+    return last + 1;
+}
+
+void BubblePuzzle::DirectionActive(bool isActive, Ref<BubbleWidget> shot) {
+    if (isActive && shot->GetIsRocketBubble()) {
+        shot->transform()->SetLocalEulerAngles({0, 0, DegreesOf(mShooterDirection) - 90});
+    }
+    int toShow = isActive ? mDirectionCount : 0;
+    for (const auto dot : mLeadDirections) {
+        const bool isShown = toShow-- > 0;
+        if (isShown) dot->SetSpriteName(DotSpriteFor(shot));
+        dot->gameObject()->SetActive(isShown);
+    }
+}
+
+void BubblePuzzle::GuideAreaActive(bool isActive) {
+    for (const auto marker : mGuideAreas) marker->gameObject()->SetActive(isActive);
+}
+
+void BubblePuzzle::HideGuide() {
+    DirectionActive(false);
+    GuideAreaActive(false);
+}
+
+void BubblePuzzle::GetRocketArea(PointList& list) const {
+    BubbleList bubbles;
+    grid->GetRemainBubbles(bubbles, 2, true);
+    const Vector3 origin = ShotOrigin();
+    for (const auto bubble : bubbles) {
+        const Vector3 offset = ToTopSticker(bubble->transform()->position()) - origin;
+        const float distance = std::abs(glm::cross(mShooterDirection, offset).z);
+        if (distance <= BubblesFooter::zoom * BubblesFooter::PixelSizeF * ROCKET_REACH) list.Add(bubble->GetIsPoint());
+    }
+}
+
+void BubblePuzzle::ShowGuideArea(BlockPoint point, Ref<BubbleWidget> shot) {
+    PointList area;
+    switch (shot->type()) {
+        case BubbleType::Lightning: BubblesFooter::GetSameLinePoints(point, area); break;
+        case BubbleType::BombShot: BubblesFooter::GetNeighbor2Points(area, point, 2); break;
+        case BubbleType::RainbowShot: GetRainbowArea(*grid, point, area); break;
+        case BubbleType::RocketShot: GetRocketArea(area); break;
+        default: break;
+    }
+
+    const PointList cells = MarkerCells(*grid, area);
+    while (std::ssize(mGuideAreas) > cells.Count()) {
+        GreenRecycle(mGuideAreas.back()->gameObject());
+        mGuideAreas.pop_back();
+    }
+    while (std::ssize(mGuideAreas) < cells.Count()) {
+        const auto marker = GuideAreaHandler::Create(grid->gameObject());
+        marker->SetName("AreaGuide");
+        mGuideAreas.push_back(marker);
+    }
+    for (int i = 0; i < cells.Count(); ++i) {
+        const auto marker = mGuideAreas[static_cast<std::size_t>(i)];
+        marker->transform()->SetLocalPosition(BubblesFooter::coordinate.PuzzleToWorld(cells[i]));
+        if (const auto bubble = grid->Get(cells[i])) {
+            marker->Mark(*bubble->mBubbleInfo);
+        } else {
+            marker->ShowGuideAreaEmpty();
+        }
+    }
+}
