@@ -114,11 +114,7 @@ void TreeDemonAIHandler::OnMatchHitted(Ref<BubbleWidget> bubble) {
     mCanBeHitted = true;
     Hitted(GameDefine::attackSpin);
     mCanBeHitted = false;
-    if (IsDead()) {
-        // The move's floating test has run by now, while the tree still held its surroundings up.
-        if (const auto puzzle = BubblePuzzle::main()) puzzle->SetRotaryUnlinkBubbles();
-        return;
-    }
+    if (IsDead()) return;
     hand->state = TreeAIGrab::State::Hurt;
     hand->Retract();
     // The flash dies with the arm, and is killed when the tree is recycled.
