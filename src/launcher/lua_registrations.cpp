@@ -36,7 +36,10 @@ std::vector<LuaToAddonMgr::Registration> LuaRegistrations(const LaunchOptions& o
         Vexil::ToLua::LuaToScrollEndless::Register,
         Vexil::ToLua::LuaToVexilLazyTexture::Register,
         Vexil::ToLua::LuaToHttpTexture::Register,
-        BubbleGlobal::Register, BlockFlowHandler::Register, BubbleLINE::Register, BallAnimationHandler::Register,
+        BubbleGlobal::Register,
+        BlockFlowHandler::Register,
+        BubbleLINE::Register,
+        BallAnimationHandler::Register,
         [edit = options.edit] { Lua::RgsM("Launch").Constant("edit", edit); },
     };
     // clang-format on
