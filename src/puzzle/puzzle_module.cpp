@@ -88,6 +88,20 @@ int GetBossAICount(lua_State*) {
     return puzzle ? Lua::Put(puzzle->grid->GetBossAIBubbles().Count()) : 0;
 }
 
+// The level's moves, and the golden keys and the creatures that keep it from being cleared.
+int GetGoal(lua_State*) {
+    const auto puzzle = BubblePuzzle::main();
+    if (!puzzle || !puzzle->mCurrentLevel) return 0;
+    int keys = 0, creatures = 0;
+    for (const BubbleData::Bubble& bubble : puzzle->mCurrentLevel->bubbles) {
+        if (CrossBoard::IsGateKeeperType(bubble.t)) ++(bubble.t == BubbleType::GoldenKey ? keys : creatures);
+    }
+    Lua::Put(puzzle->mCurrentLevel->boardCondition.moveCount);
+    Lua::Put(keys);
+    Lua::Put(creatures);
+    return 3;
+}
+
 }  // namespace
 
 void BubblePuzzle::Register() {
@@ -112,5 +126,6 @@ void BubblePuzzle::Register() {
         .FunctionX("StartTuto", OnPuzzle(::StartTuto))
         .FunctionX("GetBookFont", GetBookFont)
         .FunctionX("ClickBossFace", ClickBossFace)
-        .FunctionX("GetBossAICount", GetBossAICount);
+        .FunctionX("GetBossAICount", GetBossAICount)
+        .FunctionX("GetGoal", GetGoal);
 }

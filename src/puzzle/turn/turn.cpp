@@ -55,7 +55,10 @@ float BubblePuzzle::ScrollBoard(bool fromBelow) {
     const float rowPitch = BubblesFooter::coordinate.SizeY();
     const int lowestRow = grid->GetHighY();
     const bool isTall = grid->GetBoardAreaY() < lowestRow;
+    // The board stays where the player sees it while its parent jumps, and glides from there.
+    const Vector3 place = board->position();
     grid->TopSticker->transform()->SetLocalPosition(isTall ? grid->mDrawParentOrigPosition : grid->mDrawOrigOffset);
+    board->SetPosition(place);
     const float top = isTall ? ToFloat(grid->mDrawFirstY) + rowPitch * ToFloat(lowestRow) : ToFloat(maxY);
     const int line = CeilToInt(top - BubblesFooter::PixelSizeF / 2);
     const Vector3 target{0, ToFloat(line - (line & 1)), 0};

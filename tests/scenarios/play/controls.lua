@@ -1,0 +1,60 @@
+-- The buttons of the screen, the menu, and the stock of boosters.
+
+local check = Drive.import("check")
+local play = Drive.import("play")
+local save = Import("game.save")
+
+local RED, GREEN, PLAIN, BOMB = 0, 1, 0, 7
+
+local function tap(path)
+    Drive.tap(path)
+    Drive.seconds(0.6)
+end
+
+play.useTwoRowLevels(28, 20)
+play.start(28)
+
+tap("Stand/Swap")
+check.equal({Drive.puzzle().current.c, Drive.puzzle().next.c, Drive.puzzle().moves}, {GREEN, RED, 20}, "swapped")
+
+play.escape(20)
+check.equal(play.shown("PausePopup"), true, "a held Escape counts once")
+Drive.press(60, 900)
+Drive.frames(5)
+Drive.release()
+Drive.seconds(1)
+check.equal(Drive.puzzle().moves, 20, "no shot through a popup")
+play.escape()
+check.equal(play.shown("PausePopup"), false)
+
+tap("Boosters/Rocket")
+check.equal(play.shown("MessagePopup"), true, "a locked booster says so")
+play.escape()
+
+local gold = save.Count("gold")
+tap("Boosters/Bomb")
+tap("BoosterPopup/Window/Buy")
+check.equal({save.Count("bomb"), gold - save.Count("gold")}, {1, 90}, "bought")
+tap("Boosters/Bomb")
+tap("Controls/Cancel")
+check.equal({Drive.puzzle().current.t, save.Count("bomb")}, {PLAIN, 1}, "cancelled")
+tap("Boosters/Bomb")
+check.equal(Drive.puzzle().current.t, BOMB)
+Drive.shoot(90)
+check.equal({save.Count("bomb"), play.shown("Bomb/ADD")}, {0, true}, "used")
+
+tap("Purse/Pause")
+tap("PausePopup/Window/Retry")
+play.pressPlay()
+check.equal({#Drive.board(), Drive.puzzle().moves}, {19, 20}, "retried")
+
+Wogui.SendVexilEvent("ZANDROVE_ADDITEM_ROCKET")
+Wogui.SendVexilEvent("ZANDROVE_ADD_SILVERKEY")
+Wogui.SendVexilEvent("ZANDROVE_ADD_COINS")
+check.equal({save.Count("rocket"), save.Count("keys"), save.Count("gold")}, {1, 1, gold - 89}, "collected")
+
+Drive.events()
+play.escape()
+Drive.seconds(0.4)
+Drive.tap("PausePopup/Window/Leave")
+check.equal(Drive.await("SCENE_LOAD_FINISHED"), "map")
