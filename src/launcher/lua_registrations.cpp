@@ -4,6 +4,9 @@
 #include "board/screens/block_flow_handler.h"
 #include "board/screens/bubble_line.h"
 #include "data/lua/lua_to_mb.h"
+#include "ui/animation/popup_animation.h"
+#include "lua_api/screens/lucky_spin.h"
+#include "lua_api/screens/store_list.h"
 #include "launcher/options.h"
 #include "lua_api/objects/game_object.h"
 #include "lua_api/quorril/quorril.h"
@@ -40,6 +43,9 @@ std::vector<LuaToAddonMgr::Registration> LuaRegistrations(const LaunchOptions& o
         BlockFlowHandler::Register,
         BubbleLINE::Register,
         BallAnimationHandler::Register,
+        RegisterVexilPopup,
+        LuckySpinPopupHandler::Register,
+        BubbleStoreHandler::Register,
         [edit = options.edit] { Lua::RgsM("Launch").Constant("edit", edit); },
     };
     // clang-format on

@@ -3,6 +3,7 @@
 local texts = Import("game.texts")
 
 SOUND = {CLICK = 501, CLOSE = 502, DENIED = 503, COINS = 516}
+TURN_EVERY_FRAME = 4
 
 function Find(self, path)
     return self.gameObject:GO_Find(path) or error("no object " .. path, 2)
@@ -35,6 +36,11 @@ end
 
 function SetSwitch(self, path, on)
     SetSprite(self, path .. "/Look", on and "SWITCH-ON" or "SWITCH-OFF")
+end
+
+-- Keeps an object turning; 0 stops it.
+function Spin(self, path, degreesPerSecond)
+    Find(self, path):GO_TweenVexilRotate(TURN_EVERY_FRAME, degreesPerSecond)
 end
 
 -- Calls `action(self)` with a click sound.

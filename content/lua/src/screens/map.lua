@@ -1,0 +1,98 @@
+-- The level map, which is the game's home screen.
+
+local entries = Import("screens.map_entry")
+local kit = Import("ui.kit")
+local levels = Import("game.levels")
+local music = Import("game.music")
+local nav = Import("ui.nav")
+local save = Import("game.save")
+local tables = Import("game.tables")
+
+local SCENE_UP = "SCENE_LOAD_FINISHED"
+local PETALS = 7
+
+local BUTTONS = {
+    ["Top/Gold"] = "screens.store",
+    ["Top/Settings"] = "screens.settings",
+    ["Bottom/Store"] = "screens.store",
+    ["Bottom/Spin"] = "screens.spin",
+}
+
+-- The last level stays the next one once all are won.
+local function nextLevel(self)
+    return math.max(1, math.min(save.Level(), self.levelCount))
+end
+
+local function refresh(self)
+    local keys = save.Count("keys")
+    kit.SetValue(self, "Top/Gold/Label", save.Count("gold"))
+    kit.SetValue(self, "Top/Stars/Label", save.TotalStars() .. "/" .. 3 * self.levelCount)
+    kit.SetValue(self, "Bottom/Spin/Keys/Label", keys .. "/" .. tables.KEYS_PER_SPIN)
+    kit.SetTexts(self, {["Bottom/Store/Label"] = "store.TITLE", ["Bottom/Spin/Label"] = "spin.SHORT-TITLE"})
+    kit.SetText(self, "Bottom/Play/Label", "map.LEVEL", nextLevel(self))
+    kit.Spin(self, "Bottom/Spin/Icon", keys >= tables.KEYS_PER_SPIN and 90 or 0)
+    local slots = self.list:GetTab()
+    for index = 0, slots.Length - 1 do
+        slots[index]:ResetItem()
+    end
+end
+
+local function openList(self)
+    self.list = ScrollView.GetScrollEndless(kit.Find(self, "Garden"))
+    self.list:Init()
+    self.list:SetCapacity(math.max(entries.Plan(self.levelCount), self.list:GetTab().Length))
+    self.list:RestrainScroll(entries.ViewOf(nextLevel(self)))
+end
+
+local function letFall(petal)
+    local seconds = math.random(9, 15)
+    local fromX, fromY = BlockFlowing.GetBottomPosition()
+    local toX, toY = BlockFlowing.GetTopPosition()
+    petal:GO_SetPosition(fromX, fromY + 30)
+    petal:GO_TweenPosition(Vector3(toX, toY - 30), seconds)
+    petal:GO_TweenVexilRotate(kit.TURN_EVERY_FRAME, math.random(-90, 90))
+    Timer.After(seconds, function()
+        letFall(petal)
+    end, petal)
+end
+
+local function scatterPetals(self)
+    local sky = kit.Find(self, "Petals")
+    for number = 1, PETALS do
+        Timer.After(1.7 * (number - 1), function()
+            local petal = sky:GO_AddChild("addons/map/Petal")
+            petal:GO_GetVexilTexture():SetTexture(number % 3 == 0 and "PETAL-WHITE" or "PETAL-PINK")
+            letFall(petal)
+        end, sky)
+    end
+end
+
+local function open(self)
+    self.levelCount = levels.Count()
+    openList(self)
+    for path, popup in pairs(BUTTONS) do
+        kit.OnClick(self, path, function()
+            nav.Open(popup)
+        end)
+    end
+    kit.OnClick(self, "Bottom/Play", function()
+        entries.Play(nextLevel(self))
+    end)
+    self.Component:RegisterEvent(save.CHANGED)
+    refresh(self)
+    scatterPetals(self)
+    music.Play()
+    nav.Enter(Kestrix.Application.Quit)
+end
+
+function OnLoad(self)
+    self.Component:RegisterEvent(SCENE_UP)
+end
+
+function OnEvent(self, event)
+    if event == SCENE_UP then
+        open(self)
+    else
+        refresh(self)
+    end
+end
