@@ -13,6 +13,7 @@
 #include "lua_api/widgets/widget_classes.h"
 #include "lua_core/lua_rgs_helper.h"
 #include "lua_core/strings/lua_to_cstring.h"
+#include "puzzle/bubble_puzzle.h"
 #include "ui/effects/popups/fly_in.h"
 
 // Frames and objects, the game's services, strings and tables, widget classes, and last the game's own modules.
@@ -40,6 +41,7 @@ std::vector<LuaToAddonMgr::Registration> LuaRegistrations(const LaunchOptions& o
         Vexil::ToLua::LuaToVexilLazyTexture::Register,
         Vexil::ToLua::LuaToHttpTexture::Register,
         BubbleGlobal::Register,
+        BubblePuzzle::Register,
         BlockFlowHandler::Register,
         BubbleLINE::Register,
         BallAnimationHandler::Register,

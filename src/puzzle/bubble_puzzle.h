@@ -85,6 +85,8 @@ public:
     // With `isClearPump`, a cleared level also readies the clear pump.
     bool IsClear(bool isClearPump);
     bool IsFailLevel() const { return remainCount <= 0; }
+    // The last turn has run to its end, and no shot has been released since.
+    bool IsBetweenTurns() const { return mCurrentPump == &mIdlePump && mShooterState == ShooterState::Stay; }
     // For a level that may have been won outside a turn.
     void GoToClearIfCleared();
 

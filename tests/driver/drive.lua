@@ -75,6 +75,69 @@ function Drive.hostReply(text)
     Drive.frames(1)
 end
 
+local PACKAGE = "DRIVE"
+local TURN_PATIENCE = 15
+
+local decode = require("cjson").decode
+
+function Drive.board()
+    return decode(Drive._board())
+end
+
+function Drive.puzzle()
+    local state = Drive._puzzle()
+    return state and decode(state)
+end
+
+function Drive.level(json, options)
+    options = options or {}
+    local arguments = {package = PACKAGE, level = options.level or 1, index = options.index or 28,
+                       practice = {bomb = options.bombs, rocket = options.rockets, rainbow = options.rainbows}}
+    Drive.waitFor(function() return not Quorril.SceneLoad_IsLoading() end, "the scene to load")
+    Drive._writePackage(PACKAGE, json)
+    if Drive.puzzle() then
+        BubbleGlobal.LoadPackage(PACKAGE)
+        Import("puzzle.screen").Play(arguments)
+    else
+        Import("ui.nav").GoTo("puzzle", arguments)
+    end
+    Drive.waitFor(function()
+        local puzzle = Drive.puzzle()
+        return puzzle and (puzzle.state ~= "PENDING" and puzzle.shooter == "Stay" or Drive.shown(Drive.find("finger")))
+    end, "the level to start")
+end
+
+function Drive.aimPoint(degrees)
+    local x, y, reach = Drive._shooterPoint()
+    return x + reach * math.cos(math.rad(degrees)), y + reach * math.sin(math.rad(degrees))
+end
+
+function Drive.shoot(degrees, wait)
+    Drive.waitFor(function()
+        local puzzle = Drive.puzzle()
+        return puzzle.shooter == "Stay" and not puzzle.changing
+    end, "the shooter", TURN_PATIENCE)
+
+    local x, y = Drive.aimPoint(degrees)
+    Drive.press(x, y)
+    Drive.frames(2)
+    -- Toward the vertical, so that the limits of the aim cannot swallow the nudge.
+    Drive.move(degrees > 90 and x + 1 or x - 1, y)
+    Drive.frames(2)
+    Drive.release()
+    Drive.waitFor(function()
+        local shooter = Drive.puzzle().shooter
+        return shooter ~= "Stay" and shooter ~= "Move"
+    end, "the shot to be fired", 1)
+
+    if wait ~= false then
+        Drive.waitFor(function()
+            local puzzle = Drive.puzzle()
+            return not puzzle or puzzle.resting or puzzle.state ~= "PLAY"
+        end, "the turn to end", TURN_PATIENCE)
+    end
+end
+
 local libraries = {}
 
 function Drive.import(name)

@@ -5,3 +5,5 @@ class LuaScope;
 
 // Input, objects and pixels.
 void AddScreenFunctions(LuaScope& drive);
+// The level that is being played.
+void AddPuzzleFunctions(LuaScope& drive);

@@ -133,6 +133,7 @@ void Driver::RegisterDrive() {
         .FunctionX("_postReply", Host::Reply)
         .FunctionX("hostCalls", [this] { return Take(std::move(mHostCalls)); });
     AddScreenFunctions(drive);
+    AddPuzzleFunctions(drive);
 }
 
 void Driver::CollectErrors(const std::string& where) {

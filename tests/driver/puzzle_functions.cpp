@@ -1,0 +1,85 @@
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "board/model/bubble_global.h"
+#include "driver/drive_functions.h"
+#include "foundation/config/asset_bundle_uri.h"
+#include "lua_core/lua_rgs_helper.h"
+#include "platform/pack/files.h"
+#include "puzzle/bubble_puzzle.h"
+#include "widgets/events/ui_camera.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+// A file in res/ wins over the installed package.
+void WritePackage(const std::string& name, const std::string& text) {
+    const std::filesystem::path file =
+        Ostrel::AssetBundleUri::m_dir_root() + "res/" + BubbleGlobal::AssetNameOf(name) + ".json";
+    std::filesystem::create_directories(file.parent_path());
+    ReplaceFile(file, text);
+}
+
+Json LookOf(Ref<BubbleWidget> bubble) {
+    return {{"c", bubble->color()}, {"t", bubble->type()}};
+}
+
+std::string Board() {
+    Json widgets = Json::array();
+    const auto list = [&](const BubbleGrid& layer, const char* name) {
+        layer.Scan(0, layer.height(), [&](Ref<BubbleWidget> widget, BlockPoint cell) {
+            widgets.push_back(LookOf(widget));
+            widgets.back().update({{"x", cell.x}, {"y", cell.y}, {"layer", name}});
+        });
+    };
+    if (const auto puzzle = BubblePuzzle::main()) {
+        list(puzzle->grid->grid, "bubble");
+        list(puzzle->grid->gridCover, "cover");
+        list(puzzle->grid->gridCreator, "creator");
+    }
+    return widgets.dump();
+}
+
+int WidgetsOutOfPool() {
+    int count = 0;
+    for (const Ref<GameObject>& root : GameObject::Roots()) {
+        for (const auto widget : root->GetComponentsInChildren<BubbleWidget>(true)) count += Lease(widget) ? 1 : 0;
+    }
+    return count;
+}
+
+std::optional<std::string> Puzzle() {
+    const auto puzzle = BubblePuzzle::main();
+    if (!puzzle || !puzzle->mCurrentLevel) return {};
+    Json state{{"state", NameOf(puzzle->mIsGameState)},
+               {"shooter", NameOf(puzzle->mShooterState)},
+               {"moves", puzzle->remainCount},
+               {"score", puzzle->mComboScore.score},
+               {"changing", puzzle->mBallChangeState == BallChangeState::Change},
+               {"resting", puzzle->IsBetweenTurns()}};
+    for (const auto bubble : {puzzle->moveShooter, puzzle->mShooter, puzzle->mItemShooter}) {
+        if (bubble) state["current"] = LookOf(bubble);
+    }
+    if (puzzle->mNextShooter) state["next"] = LookOf(puzzle->mNextShooter);
+    return state.dump();
+}
+
+// In pixels: the current slot, and how far from it a touch is still on the board in every direction of aim.
+std::tuple<float, float, float> ShooterPoint() {
+    const auto puzzle = BubblePuzzle::main();
+    const auto camera = W4UI2DParent::VexilCamera->cachedCamera();
+    const Vector3 slot = camera->WorldToScreenPoint(puzzle->kCurrentPosition->transform()->position());
+    const Vector3 wall = puzzle->grid->TopSticker->transform()->TransformPoint({ToFloat(puzzle->maxX), 0, 0});
+    return {slot.x, slot.y, 0.95f * (camera->WorldToScreenPoint(wall).x - slot.x)};
+}
+
+}  // namespace
+
+void AddPuzzleFunctions(LuaScope& drive) {
+    drive.FunctionX("_writePackage", WritePackage)
+        .FunctionX("_board", Board)
+        .FunctionX("_puzzle", Puzzle)
+        .FunctionX("_shooterPoint", ShooterPoint)
+        .FunctionX("widgetCount", WidgetsOutOfPool);
+}

@@ -1,0 +1,38 @@
+-- Three rows are cleared by three shots: pops, combos and the bonus for unused moves add up.
+local check = Drive.import("check")
+local levels = Drive.import("levels")
+
+levels.play(levels.THREE_ROWS, {shots = "RBG", moves = 5})
+check.equal({Drive.await("ZANDROVE_PUZZLE_READY")}, {700})
+check.equal({Drive.puzzle().current, Drive.puzzle().next}, {{c = 0, t = 0}, {c = 2, t = 0}})
+
+Drive.shoot(90)
+check.equal(BubblePuzzle.GetPopComboScore(), "110")
+Drive.shoot(90)
+check.equal(BubblePuzzle.GetPopComboScore(), "310")
+Drive.shoot(90)
+Drive.await("ZANDROVE_PUZZLE_CLEARSTART")
+Drive.await("ZANDROVE_PUZZLE_CLEARED")
+check.equal(BubblePuzzle.GetPopComboScore(), "1,640")
+check.equal({Drive.puzzle().state, Drive.puzzle().moves}, {"FINAL", 0})
+levels.expectNoStrays("after the bonus")
+
+-- A level is won once, whatever the scripts do next.
+Drive.events()
+BubblePuzzle.ClickGameStart()
+Drive.seconds(4)
+check.equal(check.named(Drive.events(), "ZANDROVE_PUZZLE_CLEARSTART"), {})
+
+-- A golden key is the whole goal, and what is left falls.
+levels.play({"G G G G G key G G G R"}, {shots = "R", moves = 1})
+Drive.shoot(90)
+Drive.await("ZANDROVE_PUZZLE_CLEARED")
+check.equal(Drive.board(), {})
+levels.expectNoStrays("after the last drop")
+
+-- A wheel drops the last colour bubble between turns.
+levels.play({
+    "wood:1 . . . . . . . .",
+    "R wood:1+wheel . . . . . . . .",
+}, {moves = 2})
+Drive.await("ZANDROVE_PUZZLE_CLEARED", 25)
