@@ -76,12 +76,28 @@ std::string Look(Ref<GameObject> object) {
     return look.dump();
 }
 
+// As a pop and the next spawn would: the cell's widget goes through the pool, and comes back as a plain bubble.
+void Respawn(int x, int y, int color) {
+    const auto board = BubblePuzzle::main()->grid;
+    const auto bubble = board->Get(x, y);
+    board->Destroy(x, y);
+    GreenRecycle(bubble->gameObject());
+    board->BossAIBubble_CreateNormal({x, y}, color);
+}
+
+void HitCreature(int x, int y) {
+    const auto puzzle = BubblePuzzle::main();
+    const auto host = puzzle->grid->Get(x, y);
+    if (CrossBoard::BossAIBubble_Hitted(host)) puzzle->BossAIBubble_DeadGrid(host);
+}
+
 void SetMonster(int type, int health, int castRound, int jumpRound, int coverCount) {
     std::vector<mb_data_monster_list> rows = mb_data_monster_list::view.rows();
     mb_data_monster_list::view.Reset(static_cast<int>(rows.size()));
     for (mb_data_monster_list& row : rows) {
         if (row.id == type)
-            std::tie(row.health, row.CastRound, row.JumpRound, row.CoverCount) = std::tuple(health, castRound, jumpRound, coverCount);
+            std::tie(row.health, row.CastRound, row.JumpRound, row.CoverCount) =
+                std::tuple(health, castRound, jumpRound, coverCount);
         mb_data_monster_list::view.Add(row);
     }
 }
@@ -92,6 +108,8 @@ void AddCreatureFunctions(LuaScope& drive) {
     drive.FunctionX("_creatures", Creatures)
         .FunctionX("_landings", Landings)
         .FunctionX("_look", Look)
+        .FunctionX("respawn", Respawn)
+        .FunctionX("hitCreature", HitCreature)
         .FunctionX("setMonster", SetMonster)
         .FunctionX("setShot", [](int color) { CrossBoard::CreateVaryBubble(BubblePuzzle::main()->mShooter, color); });
 }

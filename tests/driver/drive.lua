@@ -138,6 +138,18 @@ function Drive.shoot(degrees, wait)
     end
 end
 
+function Drive.creatures()
+    return cjson.decode(Drive._creatures())
+end
+
+function Drive.landings()
+    return cjson.decode(Drive._landings())
+end
+
+function Drive.look(object)
+    return cjson.decode(Drive._look(type(object) == "string" and assert(Drive.find(object), object) or object))
+end
+
 local libraries = {}
 
 function Drive.import(name)

@@ -7,3 +7,5 @@ class LuaScope;
 void AddScreenFunctions(LuaScope& drive);
 // The level that is being played.
 void AddPuzzleFunctions(LuaScope& drive);
+// Its creatures, and ways to set them a scene.
+void AddCreatureFunctions(LuaScope& drive);

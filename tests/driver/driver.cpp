@@ -134,6 +134,7 @@ void Driver::RegisterDrive() {
         .FunctionX("hostCalls", [this] { return Take(std::move(mHostCalls)); });
     AddScreenFunctions(drive);
     AddPuzzleFunctions(drive);
+    AddCreatureFunctions(drive);
 }
 
 void Driver::CollectErrors(const std::string& where) {

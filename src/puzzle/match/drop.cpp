@@ -2,6 +2,7 @@
 #include "assets/audio/audio_source_mgr.h"
 #include "assets/audio/sounds.h"
 #include "puzzle/bubble_puzzle.h"
+#include "puzzle/creatures/entity_ai_handler.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ float BubblePuzzle::DropBubble(const DroppingBubble& dropping, float delay) {
     const auto bubble = dropping.bubble;
     mComboScore.matchBubbles.Remove(bubble);
     grid->RemoveBossAI(bubble);
+    if (const auto creature = EntityAIHandler::Of(bubble)) creature->ReleaseClaims();
 
     const auto floor = kDropPosition->transform();
     const Vector3 world = bubble->transform()->position();

@@ -27,7 +27,8 @@ void AddOnce(BubbleList& list, Ref<BubbleWidget> bubble) {
 }  // namespace
 
 void BubblePuzzle::Match() {
-    const auto shot = std::exchange(moveShooter, nullptr);
+    // It stays in moveShooter meanwhile: a snake judges a blast by where the shot lies.
+    const auto shot = moveShooter;
     // A wheel may have dropped the shot since it parked.
     if (shot && (shot->GetIsRocketBubble() || grid->Get(shot->GetIsPoint()) == shot)) {
         mMatchPump.matchCount = ResolveShot(shot);
@@ -42,6 +43,7 @@ void BubblePuzzle::Match() {
     } else {
         grid->SetRemainGhost();
     }
+    moveShooter = nullptr;
     ChangeSwitchingBubbles();
     GenerateShooter(false);
 }

@@ -28,9 +28,9 @@ garden.restart(BOARD, "Cat/CAT", 40)
 
 -- The cover that it flies out of goes with its cell.
 garden.level(BOARD, {covers = {{x = 4, y = 2, t = garden.ROPE}}})
-local web = Drive.widgetCount()
+local count = Drive.widgetCount()
 garden.play(garden.rings(1))
-check.equal({garden.all(garden.ROPE), Drive.widgetCount()}, {{}, web}, "a shot more and a web less")
+check.equal({garden.all(garden.ROPE), Drive.widgetCount()}, {{}, count}, "a shot more and a web less")
 
 -- Cut loose it flies to another place, but under a cover it falls.
 local HANGING = [[

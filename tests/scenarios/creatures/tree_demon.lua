@@ -4,8 +4,8 @@ local garden = Drive.import("creatures")
 -- The tree can reach only the two red bubbles. The blue one hangs from its roots, beyond a stone.
 local BOARD = [[
     g b g # # # # g b g
-     . . # . . # . . .
-    . . # . T . # . . .
+     . . # . . . . . .
+    . . # . T . . . . .
      . . # . . # . . .
     . . . r r # . . . .
      . . . . . # . . .

@@ -8,7 +8,7 @@ garden.pass()
 check.equal(garden.all(garden.FOG), {})
 
 -- The faces are those of the first three kinds that are left.
-local display = Drive.find("Field"):GO_AddChild(Quorril.CacheAsset("addons/parvos/BossAIFace"))
+local display = Drive.find("Field"):GO_AddChild("addons/parvos/BossAIFace")
 
 local function faces()
     BubblePuzzle.ClickBossFace(display)

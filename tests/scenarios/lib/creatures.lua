@@ -20,7 +20,7 @@ for sign, kind in pairs({
 end
 
 -- Even, so that the top row is a long one.
-local TOP = 20
+local TOP = 40
 -- Longer than any spell or death.
 local REST = 2
 
@@ -96,7 +96,8 @@ local function lonelyColor(cell)
     return best
 end
 
-local function aim(accepts)
+-- The highest cell that `accepts` and that a shot can reach.
+function garden.aim(accepts)
     local target
     for _, cell in ipairs(Drive.landings()) do
         if accepts(cell) and (not target or cell.y < target.y) then
@@ -106,10 +107,10 @@ local function aim(accepts)
     return (assert(target, "no shot lands there"))
 end
 
--- Lands a shot on the highest cell that `accepts`, and returns that cell when the turn is over. Without a colour it
+-- Lands a shot there, and returns the cell when the turn is over. Without a colour it
 -- matches nothing.
 function garden.fire(accepts, color)
-    local target = aim(accepts)
+    local target = garden.aim(accepts)
     Drive.setShot(color or lonelyColor(target))
     Drive.sounds()
     Drive.shoot(target.degrees)
@@ -153,7 +154,7 @@ function garden.pass(count)
 end
 
 function garden.fireBomb(accepts)
-    local degrees = aim(accepts).degrees
+    local degrees = garden.aim(accepts).degrees
     assert(BubblePuzzle.ClickUseBomb() >= 0)
     Drive.shoot(degrees)
     garden.rest()
