@@ -1,0 +1,83 @@
+-- Nothing of a level reaches into the one that replaces it, at whatever moment that happens.
+local check = Drive.import("check")
+local levels = Drive.import("levels")
+
+local BOARD = {"Y . . . R", " . . . . R", ". . . . R G wing:B coin"}
+local SETUP = {shots = "RY", moves = 9, bombs = 1}
+
+local function expectFresh(picture, moves, what)
+    Drive.waitFor(function() return Drive.puzzle().resting end, what, 5)
+    Drive.events()
+    Drive.seconds(3)
+    local puzzle = Drive.puzzle()
+    check.equal({puzzle.state, puzzle.shooter, puzzle.moves, puzzle.score}, {"PLAY", "Stay", moves, 0}, what)
+    check.equal(check.named(Drive.events(), "ZANDROVE_PUZZLE_CLEARED"), {}, what)
+    levels.expect(picture, what)
+    levels.expectNoStrays(what)
+    Drive.shoot(90)
+    check.equal(Drive.puzzle().moves, moves - 1, what)
+end
+
+-- Through the flight, the pops, the drops and the wing's flight; with a plain shot and with a booster.
+for frames = 0, 100, 4 do
+    levels.play(BOARD, SETUP)
+    if frames % 8 == 0 then
+        BubblePuzzle.ClickUseBomb()
+    end
+    Drive.shoot(90, false)
+    Drive.frames(frames)
+    BubblePuzzle.LoadLevel(1)
+    expectFresh(BOARD, 9, frames .. " frames after a shot")
+end
+
+-- Through the celebration, the last drop, the bonus and the mascot's leaving.
+local WON = {"wood:1 . . . R R"}
+for tenths = 0, 54, 6 do
+    levels.play(WON, SETUP)
+    Drive.shoot(90)
+    Drive.seconds(tenths / 10)
+    BubblePuzzle.LoadLevel(1)
+    expectFresh(WON, 9, tenths / 10 .. " s after a win")
+end
+
+levels.play(BOARD, SETUP)
+BubblePuzzle.CircleChange()
+BubblePuzzle.LoadLevel(1)
+BubblePuzzle.LoadLevel(1)
+expectFresh(BOARD, 9, "twice in a frame")
+
+Drive.shoot(60, false)
+BubblePuzzle.ClearBubbleBoard()
+Drive.seconds(3)
+check.equal({Drive.board(), Drive.widgetCount(), Drive.puzzle().shooter}, {{}, 0, "None"})
+
+-- From inside the puzzle's own events.
+local screen = Import("puzzle.screen")
+local onEvent = screen.OnEvent
+for _, event in ipairs({"PUZZLE_READY", "USEITEM", "GAINSTAR", "PUZZLE_CLEARSTART", "PUZZLE_CLEARED", "PUZZLE_FAIL"}) do
+    local reloaded = false
+    local picture = event == "PUZZLE_FAIL" and levels.THREE_ROWS or WON
+    local moves = event == "PUZZLE_FAIL" and 1 or 9
+    levels.play(picture, {moves = moves, bombs = 1})
+    screen.OnEvent = function(self, name, ...)
+        if name == "ZANDROVE_" .. event and not reloaded then
+            reloaded = true
+            return BubblePuzzle.LoadLevel(1)
+        end
+        onEvent(self, name, ...)
+    end
+    if event == "PUZZLE_READY" then
+        BubblePuzzle.LoadLevel(1)
+    else
+        BubblePuzzle.ClickUseBomb()
+        Drive.shoot(90, false)
+    end
+    Drive.waitFor(function() return reloaded end, event)
+    screen.OnEvent = onEvent
+    expectFresh(picture, moves, "in " .. event)
+end
+
+-- A record far outside the level is left out, and moves nothing else.
+Drive.expectError("out of range")
+Drive.level((levels.package(levels.THREE_ROWS):gsub('"bubbles":%[', '%0{"x":1,"y":2147483647,"c":3,"t":10},')))
+levels.expect(levels.THREE_ROWS, "an absurd row")
