@@ -251,7 +251,3 @@ bool EntityAIHandler::IsOnBoard(const Lease<BubbleWidget>& widget) {
     const BlockPoint cell = widget->GetIsPoint();
     return board->Get(cell) == widget.ref() || board->GetCover(cell) == widget.ref();
 }
-
-Vector3 EntityAIHandler::CellPosition(Ref<BubbleWidget> widget) {
-    return BubblesFooter::coordinate.PuzzleToWorld(widget->GetIsPoint());
-}

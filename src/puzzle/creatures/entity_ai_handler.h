@@ -100,8 +100,6 @@ protected:
     static Ref<CrossBoard> Board();
     // Whether the bubble or cover is still in the cell that its record names.
     static bool IsOnBoard(const Lease<BubbleWidget>& widget);
-    // In the board's space.
-    static Vector3 CellPosition(Ref<BubbleWidget> widget);
     // T's default for an empty list.
     template <class T>
     static T PickRandom(const SharedList<T>& list) {

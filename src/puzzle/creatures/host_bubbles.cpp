@@ -12,10 +12,6 @@ constexpr int THROWN_DEPTH = 20;
 constexpr float THROW_DISTANCE = 800;
 constexpr float THROW_SECONDS = 1.8f;
 
-Vector3 HomeOf(Ref<BubbleWidget> widget) {
-    return BubblesFooter::coordinate.PuzzleToWorld(widget->GetIsPoint());
-}
-
 // Whatever else was in the cell goes back to the pool.
 void VacateCell(CrossBoard& board, BlockPoint cell) {
     if (const auto cover = board.GetCover(cell)) {
@@ -32,7 +28,7 @@ void VacateCell(CrossBoard& board, BlockPoint cell) {
 void ArcHome(Ref<BubbleWidget> bubble, float rise) {
     const Sequence motion = BeginMotion(bubble->gameObject());
     const Vector3 from = bubble->transform()->localPosition();
-    const Vector3 to = HomeOf(bubble);
+    const Vector3 to = CellPosition(bubble);
     const std::array path = {from, (from + to) * 0.5f + Vector3(0, rise, 0), to};
     motion.Append(Tweens::LocalPath(bubble->transform(), path, SWAP_SECONDS));
 }
@@ -41,7 +37,7 @@ void ArcHome(Ref<BubbleWidget> bubble, float rise) {
 void SinkBounce(Ref<BubbleWidget> widget, Vector3 offset) {
     if (!widget) return;
     const Ref<Transform> body = widget->transform();
-    const Vector3 home = HomeOf(widget);
+    const Vector3 home = CellPosition(widget);
     BeginMotion(widget->gameObject())
         .Append(Tweens::LocalMove(body, home - offset, 0.2f).SetEase(Ease::InQuad))
         .Append(Tweens::LocalMove(body, home + offset, 0.2f).SetEase(Ease::InQuad))
@@ -125,7 +121,7 @@ void BubblePuzzle::BossAIBubble_Bouncing(Ref<BubbleWidget> bubble, Vector3 inNor
     const std::size_t points = mLeadMovePath.size();
     const Vector3 incoming =
         points < 2 ? mShooterDirection : Normalized(mLeadMovePath[points - 1] - mLeadMovePath[points - 2]);
-    const Vector3 end = HomeOf(bubble) + glm::reflect(incoming, inNormal) * THROW_DISTANCE;
+    const Vector3 end = CellPosition(bubble) + glm::reflect(incoming, inNormal) * THROW_DISTANCE;
     if (grid->Get(bubble->GetIsPoint()) == bubble) grid->Destroy(bubble->GetIsPoint());
 
     bubble->SetDepthOffset(THROWN_DEPTH);

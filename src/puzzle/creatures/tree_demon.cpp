@@ -6,7 +6,7 @@
 #include "data/game_define.h"
 #include "foundation/coroutine_tool.h"
 #include "puzzle/bubble_puzzle.h"
-#include "ui/animation/twirla_extension.h"
+#include "puzzle/creatures/widget_motion.h"
 #include "ui/w4ui_prefs.h"
 
 REGISTER_TYPE(TreeDemonAIHandler, EntityAIHandler, "TreeDemonAIHandler") {}
