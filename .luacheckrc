@@ -26,3 +26,4 @@ files["**/content/lua/src"] = {allow_defined_top = true, read_globals = {"_M"}, 
 files["tests/scenarios"] = {read_globals = {"Drive"}}
 files["tests/driver"] = {globals = {"Drive"}}
 files["tests/ui"] = {read_globals = {"Probe"}}
+files["content/version"] = {read_globals = {"r5aux"}, globals = {"onDownloadFinished", "onDialogButtonClick"}}

@@ -3,12 +3,17 @@
 #include "app/game_app_load.h"
 #include "app/game_app_vers.h"
 #include "app/iap.h"
+#include "app/services/advertising.h"
+#include "app/services/analytics.h"
+#include "app/services/consent.h"
+#include "app/services/http_wrap_mgr.h"
 #include "assets/scenes/low_memory_manager.h"
 #include "foundation/config/game_global.h"
 #include "foundation/diagnostics/tcp_client.h"
 #include "foundation/log/debug_util.h"
 #include "platform/engine/system/application.h"
 #include "platform/engine/system/input.h"
+#include "platform/host/analytics.h"
 #include "platform/tween/tween.h"
 #include "ui/frames/w4ui_2d_parent.h"
 
@@ -49,6 +54,9 @@ void GameApp::PreQualityDoInit() {
 
 void GameApp::PreIAPDoInit() {
     iap::Init();
+    GoogleGDPRMgr::Init();
+    GoogleFirebaseMgr::Init();
+    GoogleAdMobMgr::Init();
 }
 
 void GameApp::Awake() {
@@ -60,9 +68,12 @@ void GameApp::Awake() {
     LowMemoryManager::Load(gameObject());
     GM_TOOL::TcpClient::Load(gameObject());
     FWDebugUtil::LogNote("GameApp Awake");
+    Ostrel::HTTPWrapMgr::Create();
+    if (gamePlay == GameChoose::Updater) GameAppVers::PreloadUpdateBundle();
 }
 
 void GameApp::Start() {
+    if (gamePlay == GameChoose::Updater) return GameAppVers::StartUpdate();
     if (gamePlay != GameChoose::Develop) return;
     startFailed = !GameAppVers::LoadConfig();
     if (!startFailed) GameAppLoad::StartLoad();
@@ -80,4 +91,10 @@ void GameApp::FixedUpdate() {
 
 void GameApp::OnApplicationQuit() {
     GameGlobal::IsAppExit = true;
+    Ostrel::HTTPWrapMgr::Destroy();
+    HostAnalytics::Get().Release();
+}
+
+void GameApp::OnDestroy() {
+    if (!GameGlobal::IsAppExit) Ostrel::HTTPWrapMgr::Destroy();
 }

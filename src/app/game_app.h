@@ -42,6 +42,7 @@ private:
     void Update() override;
     void FixedUpdate() override;
     void OnApplicationQuit() override;
+    void OnDestroy() override;
 
     unsigned mFixedTickCount = 0;
 };

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "app/services/http_wrap_mgr.h"
+#include "app/update/game_updater.h"
 #include "assets/asset_bundle_manager.h"
 #include "assets/catalogue/pkg_functions.h"
 #include "assets/scenes/scene_load.h"
@@ -136,6 +138,15 @@ bool GameAppVers::LoadConfig() {
     return true;
 }
 
+void GameAppVers::PreloadUpdateBundle() {
+    if (LoadConfig()) GameUpdater::PreloadUpdateBundle();
+}
+
+void GameAppVers::StartUpdate() {
+    CheckFirstRun();
+    GameUpdater::Init();
+}
+
 const nlohmann::json* GameAppVers::mRouteCfg() {
     return gConfig.route ? &*gConfig.route : nullptr;
 }
@@ -204,6 +215,7 @@ Routine GameAppVers::UnloadAll() {
         FWDebugUtil::Log("QuorrilUpdater.UnloadAll: waiting for Unload Scene");
         co_await SceneLoad::UnloadRoutine();
     }
+    Guarded("emptying the HTTP queue", Ostrel::HTTPWrapMgr::Destroy);
     co_await CoroutineTool::WaitForUnloadUnusedAssets();
     co_await NextFrame{};
 }

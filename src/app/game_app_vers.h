@@ -19,6 +19,10 @@ public:
     // Logs why it fails. What it has read lasts until the engine ends.
     static bool LoadConfig();
 
+    // The update start, in its two halves: when the root wakes, and when it starts.
+    static void PreloadUpdateBundle();
+    static void StartUpdate();
+
     // Null until LoadConfig has succeeded.
     static const nlohmann::json* mRouteCfg();
     // An entry of the route: nothing for a null one, and the empty text, with an error logged, for one that is no

@@ -6,6 +6,7 @@
 
 #include "app/game_app.h"
 #include "app/game_app_vers.h"
+#include "app/services/ad_replies.h"
 #include "foundation/config/game_global.h"
 #include "foundation/log/debug_util.h"
 #include "foundation/text/strings.h"
@@ -152,6 +153,9 @@ void iap::CallbackFromPlugin(const std::string& str) {
         {"uuid", OnDeviceId},
         {"head", OnHead},
         {"eea", OnConsent},
+        {"admob_banner", OnBannerReply},
+        {"admob_inters", OnInterstitialReply},
+        {"admob_reward", OnRewardedVideoReply},
         {"share_rst", OnShare},
         {"prompt", Ignore},
         {"lang", Ignore},

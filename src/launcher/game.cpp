@@ -1,6 +1,8 @@
 #include "launcher/game.h"
 
 #include "app/game_app.h"
+#include "app/services/sandbox_overlay.h"
+#include "app/update/game_updater.h"
 #include "assets/loading/asset_bundle_worker.h"
 #include "assets/scenes/scene_load.h"
 #include "foundation/config/game_global.h"
@@ -49,6 +51,7 @@ Game::Game(LaunchOptions options) : mOptions(Prepared(std::move(options))), mEng
     Pack::SetPublicKey(Settings::Get().updatePublicKey);
     Host::Start(Settings::Get().host == "sandbox" ? Host::Kind::Sandbox : Host::Kind::Offline);
     if (mOptions.engine.frameSeconds > 0) Ostrel::AssetBundleWorker::MakeRepeatable();
+    if (Host::IsSandbox()) SandboxOverlay::Show();
     InstallScreenFade();
     SceneLoad::SetScriptCollector(CollectScriptGarbage);
     LuaToAddonMgr::SetRegistrations(LuaRegistrations(mOptions));
@@ -84,7 +87,9 @@ void Game::RunFrame() {
 void Game::RunToFirstScreen() {
     if (mApp->gamePlay == AppRoot::GameChoose::Browse) throw std::runtime_error("the browse mode opens no screen");
     const auto limit = std::chrono::steady_clock::now() + LONGEST_START;
-    while (!GameGlobal::IsAppStarted || SceneLoad::IsLoading()) {
+    while (!GameGlobal::IsAppStarted || SceneLoad::IsLoading() || GameUpdater::instance()) {
+        if (const auto updater = GameUpdater::instance(); updater && updater->hasStopped())
+            throw std::runtime_error("the update script has stopped the start");
         if (std::chrono::steady_clock::now() > limit) throw std::runtime_error("the first screen did not come up");
         RunFrame();
     }

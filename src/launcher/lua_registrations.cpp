@@ -4,16 +4,16 @@
 #include "board/screens/block_flow_handler.h"
 #include "board/screens/bubble_line.h"
 #include "data/lua/lua_to_mb.h"
-#include "ui/animation/popup_animation.h"
-#include "lua_api/screens/lucky_spin.h"
-#include "lua_api/screens/store_list.h"
 #include "launcher/options.h"
 #include "lua_api/objects/game_object.h"
 #include "lua_api/quorril/quorril.h"
+#include "lua_api/screens/lucky_spin.h"
+#include "lua_api/screens/store_list.h"
 #include "lua_api/widgets/widget_classes.h"
 #include "lua_core/lua_rgs_helper.h"
 #include "lua_core/strings/lua_to_cstring.h"
 #include "puzzle/bubble_puzzle.h"
+#include "ui/animation/popup_animation.h"
 #include "ui/effects/popups/fly_in.h"
 
 // Frames and objects, the game's services, strings and tables, widget classes, and last the game's own modules.
@@ -22,7 +22,7 @@ std::vector<LuaToAddonMgr::Registration> LuaRegistrations(const LaunchOptions& o
     return {
         Vexil::ToLua::LuaToVexil::Register,
         LuaToGameObject::Register,
-        GameMod::LuaToQuorril::Register,
+        GameMod::LuaToHttpRequest::Register, GameMod::LuaToQuorril::Register,
         GameMod::LuaToGameFunc::Register,
         LuaToCString::Register,
         LuaToMB::Register,

@@ -27,7 +27,9 @@ struct Settings {
     std::string optionsHost = "options.bubble-puzzle.invalid";
     // An IPv4 address.
     std::string diagnosticsAddress = "127.0.0.1";
-    // The built-in test units, under "banner", "interstitial" and "reward".
-    std::map<std::string, std::string> adUnits = {
-        {"banner", "test-banner"}, {"interstitial", "test-interstitial"}, {"reward", "test-reward"}};
+    // The ids for test ads: the application's, and a unit for each kind.
+    std::map<std::string, std::string> adUnits = {{"app", "test-app"},
+                                                  {"banner", "test-banner"},
+                                                  {"interstitial", "test-interstitial"},
+                                                  {"reward", "test-reward"}};
 };

@@ -3,6 +3,7 @@
 
 #include "app/game_app_vers.h"
 #include "app/iap.h"
+#include "app/services/analytics.h"
 #include "data/localization.h"
 #include "data/player_names.h"
 #include "foundation/log/debug_util.h"
@@ -75,7 +76,11 @@ void AddServiceFunctions(LuaScope& quorril) {
         .FunctionX("Restore", iap::Restore)
         .FunctionX("DeleteBill", qn_gameware::DeleteBill)
         .FunctionX("CheckBill", qn_gameware::CheckBill)
-        .FunctionX("OpenGDPR", [] { HostActivity::Get().ShowGDPR(); });
+        .FunctionX("OpenGDPR", [] { HostActivity::Get().ShowGDPR(); })
+        .FunctionX("Firebase_LogEvent", GoogleFirebaseMgr::LogEvent)
+        .FunctionX("FirebaseEventLevelUp", [](LuaInt64 level, const std::string& character) {
+            GoogleFirebaseMgr::EventLevelUp(level.value, character);
+        });
 }
 
 }  // namespace
@@ -89,5 +94,7 @@ void GameMod::LuaToGameFunc::Register() {
     AddLoadFunctions(quorril);
     AddLogFunctions(quorril);
     AddSoundFunctions(quorril);
+    AddAdFunctions(quorril);
+    AddHttpFunctions(quorril);
     AddServiceFunctions(quorril);
 }

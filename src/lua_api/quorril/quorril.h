@@ -6,6 +6,11 @@ class LuaScope;
 
 namespace GameMod {
 
+namespace LuaToHttpRequest {
+// The class HTTPRequest.
+void Register();
+}  // namespace LuaToHttpRequest
+
 namespace LuaToQuorril {
 // Quorril.CONST.
 void Register();
@@ -22,5 +27,7 @@ void AddFileFunctions(LuaScope& quorril);
 void AddLoadFunctions(LuaScope& quorril);
 void AddLogFunctions(LuaScope& quorril);
 void AddSoundFunctions(LuaScope& quorril);
+void AddAdFunctions(LuaScope& quorril);
+void AddHttpFunctions(LuaScope& quorril);
 
 }  // namespace GameMod
