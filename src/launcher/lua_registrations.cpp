@@ -4,6 +4,7 @@
 #include "board/screens/block_flow_handler.h"
 #include "board/screens/bubble_line.h"
 #include "data/lua/lua_to_mb.h"
+#include "foundation/config/settings.h"
 #include "launcher/options.h"
 #include "lua_api/objects/game_object.h"
 #include "lua_api/quorril/quorril.h"
@@ -12,9 +13,20 @@
 #include "lua_api/widgets/widget_classes.h"
 #include "lua_core/lua_rgs_helper.h"
 #include "lua_core/strings/lua_to_cstring.h"
+#include "platform/host/host.h"
 #include "puzzle/bubble_puzzle.h"
 #include "ui/animation/popup_animation.h"
 #include "ui/effects/popups/fly_in.h"
+
+namespace {
+
+// What the scripts need to know of the options and the settings.
+void RegisterLaunch(bool edit) {
+    Lua::RgsM("Launch").Constant("edit", edit).Constant("sandbox", Host::IsSandbox());
+    for (const auto& [kind, unit] : Settings::Get().adUnits) Lua::RgsM("Launch.adUnits").Constant(kind, unit);
+}
+
+}  // namespace
 
 // Frames and objects, the game's services, strings and tables, widget classes, and last the game's own modules.
 std::vector<LuaToAddonMgr::Registration> LuaRegistrations(const LaunchOptions& options) {
@@ -48,7 +60,7 @@ std::vector<LuaToAddonMgr::Registration> LuaRegistrations(const LaunchOptions& o
         RegisterVexilPopup,
         LuckySpinPopupHandler::Register,
         BubbleStoreHandler::Register,
-        [edit = options.edit] { Lua::RgsM("Launch").Constant("edit", edit); },
+        [edit = options.edit] { RegisterLaunch(edit); },
     };
     // clang-format on
 }

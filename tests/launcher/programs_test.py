@@ -1,11 +1,14 @@
 """bubble and bubble-drive as a user runs them: programs_test.py BUILD_DIR SUITE"""
 
+import random
 import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import zipfile
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 BUILD = Path(sys.argv.pop(1)).resolve()
@@ -118,6 +121,36 @@ class Driver(ProgramTest):
         for scenario in ("_buy.lua", "_restore.lua"):
             result = self.run_program("bubble-drive", SCENARIOS / "app" / scenario)
             self.assertEqual(result.returncode, 0, result.stderr)
+
+
+class Saving(ProgramTest):
+    def test_after_a_restart_everything_is_as_it_was_left(self):
+        for scenario in ("_before_restart.lua", "_after_restart.lua"):
+            result = self.run_program("bubble-drive", SCENARIOS / "screens" / scenario)
+            self.assertEqual(result.returncode, 0, result.stderr)
+
+    def kill_again_and_again(self, player, kills=50):
+        """Each start checks that the gold matches the orders. Returns how many kills left a record to deliver."""
+        data, moments = self.folder / f"player-{player}", random.Random(player)
+        command = [BUILD / "bubble-drive", "--data-dir", data, SCENARIOS / "screens/_buy_until_killed.lua"]
+        paid = undelivered = 0
+        for _ in range(kills + 1):
+            with subprocess.Popen(command, stdout=subprocess.PIPE, text=True) as game:
+                held = game.stdout.readline()
+                time.sleep(moments.uniform(0, 0.03))
+                game.kill()
+                self.assertEqual(game.wait(), -signal.SIGKILL)
+                reported = [held, *game.stdout.read().split()]
+            self.assertIn(int(held), (paid, paid + 1))
+            records = [int(record.name) for record in data.glob("bill/[0-9]*")]
+            paid = max([int(reported[-1]), *records])
+            undelivered += len(records)
+        self.assertEqual(list(data.glob("*.unreadable-*")), [])
+        return undelivered
+
+    def test_200_kills_lose_no_purchase_and_grant_none_twice(self):
+        with ThreadPoolExecutor() as pool:
+            self.assertGreater(sum(pool.map(self.kill_again_and_again, range(4))), 0)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 -- The level map, which is the game's home screen.
 
+local ads = Import("game.ads")
 local entries = Import("screens.map_entry")
 local kit = Import("ui.kit")
 local levels = Import("game.levels")
@@ -83,6 +84,7 @@ local function open(self)
     scatterPetals(self)
     music.Play()
     nav.Enter(Kestrix.Application.Quit)
+    ads.TakeBreak()
 end
 
 function OnLoad(self)

@@ -8,6 +8,8 @@ local kit = Import("ui.kit")
 local BACK_KEY_HELD = "ZANDROVE_GAMEQUIT"
 local CLOSE_BUTTON = "Window/Head/Close"
 local PANELS_PER_POPUP = 10
+-- Frames that every scene has, since only frames hear events.
+local LISTENERS = {"addons/ui/Navigator", "addons/store/Cashier", "addons/store/AdBroker"}
 
 local stack = {}
 local sceneBack
@@ -48,7 +50,9 @@ function Enter(onBack)
     stack, sceneBack = {}, onBack
     -- A key that is still down from the last scene is no new press.
     lastHeld = Quorril.GetUpdateTickCount()
-    createFrame("addons/ui/Navigator").Component:Show()
+    for _, listener in ipairs(LISTENERS) do
+        createFrame(listener).Component:Show()
+    end
 end
 
 -- Opens a popup over all others and returns its frame. One that is open already stays as it is.

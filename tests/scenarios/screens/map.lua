@@ -1,0 +1,81 @@
+local check = Drive.import("check")
+local play = Drive.import("play")
+local screens = Drive.import("screens")
+local nav = Import("ui.nav")
+local save = Import("game.save")
+
+local function onScreen(object)
+    local _, y = Drive.screenPoint(object)
+    return Drive.shown(object) and y > 180 and y < 1170
+end
+
+local function radioOf(level)
+    local list = Drive.find("Garden/View/List")
+    for index = 0, list.GO_childCount - 1 do
+        local slot = list:GO_GetChild(index)
+        if slot.GO_self.Component.GO_index == math.ceil(level / 8) then
+            return slot:GO_Find("Line/RADIO-" .. (level - 1) % 8 + 1)
+        end
+    end
+end
+
+local function tap(object)
+    Drive.press(Drive.screenPoint(object))
+    Drive.frames(1)
+    Drive.release()
+    Drive.frames(2)
+end
+
+local function go(scene)
+    Drive.events()
+    nav.GoTo(scene)
+    check.equal(Drive.await("SCENE_LOAD_FINISHED"), scene)
+    Drive.seconds(0.5)
+end
+
+Drive.seconds(0.5)
+assert(onScreen(Drive.find("Start/Logo")) and onScreen(radioOf(1)), "a new player sees the logo and level 1")
+
+-- The map opens at the next level, wherever that is.
+play.useTwoRowLevels(64, 5)
+BubbleGlobal.LoadPackage("NOVICE")
+for _, current in ipairs({8, 9, 35, 40, 41, 64}) do
+    while save.Level() < current do
+        save.Win(save.Level(), 2, 100)
+    end
+    go("map")
+    assert(onScreen(radioOf(current)), "level " .. current .. " is in view")
+    check.equal({Drive.find("Here"):GO_GetPosition()}, {radioOf(current):GO_GetPosition()}, "the pin")
+    assert(radioOf(current - 1):GO_Find("STAR-3").GO_active and not radioOf(current):GO_Find("STAR-3").GO_active)
+    if current == 35 then
+        assert(radioOf(35):GO_Find("SPEC/bubble") and radioOf(36):GO_Find("TEXT").GO_active, "the introduced sparrow")
+        Drive.sounds()
+        tap(radioOf(36))
+        check.equal({Drive.sounds(), Quorril.SceneLoad_IsLoading()}, {{503}, false}, "a locked level")
+    end
+end
+assert(onScreen(Drive.find("End/Label")), "the clouds follow the last level")
+
+-- A drag that begins on a level scrolls, and all the way down the recycled slots show the first levels again.
+local x, y = Drive.screenPoint(radioOf(60))
+screens.drag(x, y, 300)
+for _ = 1, 5 do
+    screens.drag(360, 250, 800)
+end
+assert(onScreen(Drive.find("Start/Logo")) and onScreen(radioOf(3)))
+assert(radioOf(3):GO_Find("TEXT").GO_active and not radioOf(3):GO_Find("SPEC/bubble"))
+Drive.events()
+tap(radioOf(3))
+check.equal({Drive.await("SCENE_LOAD_FINISHED"), nav.Arguments().level}, {"puzzle", 3})
+
+-- Escape acts once per press: held across a change of scene or a popup's closing, it does not quit.
+Drive.seconds(1)
+nav.GoTo("map")
+Drive.key("Escape", true)
+Drive.await("SCENE_LOAD_FINISHED")
+play.escape(30)
+screens.open("Top/Settings", "SettingsPopup")
+play.escape(30)
+check.equal({nav.HasPopup(), Drive.quitting()}, {false, false})
+Drive.key("Escape", true)
+Drive.waitFor(Drive.quitting, "the quit", 0.1)

@@ -1,0 +1,55 @@
+local check = Drive.import("check")
+local screens = Drive.import("screens")
+local save = Import("game.save")
+
+local NEW = {gold = 300, keys = 0, bomb = 0, rocket = 0, rainbow = 0}
+
+-- Every change is in the file at once.
+local function reloaded()
+    save.Load()
+    return screens.belongings()
+end
+
+check.equal(reloaded(), NEW)
+save.Add("keys", 9)
+assert(save.Spend("gold", 300, {bomb = 2}) and not save.Spend("gold", 1, {rocket = 1}))
+check.equal(reloaded(), {gold = 0, keys = 6, bomb = 2, rocket = 0, rainbow = 0})
+
+save.Win(1, 3, 500)
+save.Win(1, 1, 900)
+save.Win(3, 3, 100)
+save.Load()
+check.equal({save.Level(), save.Best(1)}, {2, 3, 900}, "the best of each is kept, and a locked level is not won")
+
+-- A file that cannot be read is kept aside as it is, and the game starts afresh.
+local whole = Quorril.LoadDataText(save.FILE)
+local text = Quorril.LoadEncryptDataText(save.FILE)
+assert(not whole:find("gold"), "the file is scrambled")
+Drive.expectError("DecryptString")
+for number, broken in ipairs({
+    "",
+    "not a save",
+    whole:sub(1, -10),
+    Quorril.Game_EncryptString("[]"),
+    Quorril.Game_EncryptString((text:gsub('"version":1', '"version":2'))),
+    Quorril.Game_EncryptString((text:gsub('"gold":0', '"gold":"much"'))),
+    Quorril.Game_EncryptString((text:gsub('"stars":3', '"stars":null'))),
+}) do
+    local file = assert(io.open(Drive.dataDir .. save.FILE, "wb"))
+    file:write(broken)
+    file:close()
+    check.equal(reloaded(), NEW, "broken file " .. number)
+    save.Add("gold", 1)
+    check.equal(reloaded().gold, 301)
+    check.equal(Quorril.LoadDataText(save.FILE .. ".unreadable-" .. number), broken)
+end
+
+-- While the save cannot be written, a purchase's record stays; the order is not delivered again when it can.
+local obstacle = Drive.dataDir .. "." .. save.FILE .. ".new"
+Quorril.VerifyDir(obstacle)
+Drive.expectError("fail save file")
+Drive.hostReply("buy_rst gold_1 ORDER-1 store receipt")
+assert(Quorril.IsFileExists("bill/ORDER-1"))
+assert(os.remove(obstacle))
+Quorril.CheckBill()
+check.equal({reloaded().gold, Quorril.IsFileExists("bill/ORDER-1")}, {501, false})

@@ -1,0 +1,74 @@
+-- options: --host sandbox
+local check = Drive.import("check")
+local play = Drive.import("play")
+local screens = Drive.import("screens")
+local save = Import("game.save")
+
+local SEGMENTS = {"Coin50", "Rocket1", "Coin25", "Bomb1", "Coin15", "Rainbow1", "Coin10", "Coin5"}
+local ITEMS = {Coin = "gold", Bomb = "bomb", Rocket = "rocket", Rainbow = "rainbow"}
+
+local function spinEvents()
+    local names = {}
+    for _, event in ipairs(Drive.events()) do
+        names[#names + 1] = event[1]:match("^ZANDROVE_LUCKYSPIN_(.*)")
+    end
+    return names
+end
+
+local function underThePointer()
+    local pointerX, pointerY = Drive.screenPoint(Drive.find("Stand/Pointer"))
+    for number, prize in ipairs(SEGMENTS) do
+        local x, y = Drive.screenPoint(Drive.find("coinItem-" .. number))
+        if math.abs(x - pointerX) < 0.5 and pointerY - y < 150 then
+            return prize
+        end
+    end
+end
+
+-- Stops the wheel and takes the prize by that button, for that many keys.
+local function spin(button, keys)
+    local expected = screens.belongings()
+    Drive.events()
+    Drive.tap("Window/Stop")
+    play.escape()
+    Drive.await("ZANDROVE_LUCKYSPIN_GAINITEM", 5)
+    Drive.seconds(0.9)
+    Drive.tap(button)
+    LuckySpinPopup.ClickClaim(Drive.find("SpinPopup"))
+    local item, count = Drive.await("ZANDROVE_LUCKYSPIN_REWARD", 0)
+    check.equal(item .. count, underThePointer())
+    expected.keys, expected[ITEMS[item]] = expected.keys - keys, expected[ITEMS[item]] + count
+    check.equal(screens.belongings(), expected)
+    Drive.seconds(1.9)
+    local soFar = spinEvents()
+    Drive.seconds(0.15)
+    return {soFar, spinEvents()}
+end
+
+save.Add("keys", 2)
+screens.open("Bottom/Spin", "SpinPopup")
+Drive.tap("Window/Stop")
+assert(play.shown("Window/Stop"), "two keys are too few")
+play.escape()
+check.equal({spinEvents(), play.shown("SpinPopup")}, {{"CLOSE"}, false})
+
+-- Closing on a prize pays it, like claiming.
+for _, button in ipairs({"Window/Claim", "Head/Close"}) do
+    save.Add("keys", 3)
+    screens.open("Bottom/Spin", "SpinPopup")
+    check.equal(spin(button, 3), {{"GAINITEM", "CLAIM", "REWARD"}, {"ONEMORE"}})
+    Drive.tap("Window/Watch")
+    Drive.await("ADMOB_REWARD_GET")
+    check.equal(spin(button, 0), {{"GAINITEM", "REWARD"}, {"CLOSE"}})
+    assert(not play.shown("SpinPopup"))
+end
+
+-- The wheel works without having been entered, and ignores what is no wheel.
+Quorril.LoadAsset("addons/spin/SpinPopup", function(template)
+    LuckySpinPopup.ClickStop(Wogui.CreateFrame("Bare", template).gameObject)
+end)
+Drive.await("ZANDROVE_LUCKYSPIN_GAINITEM", 5.1)
+for _, call in pairs(LuckySpinPopup) do
+    call(nil)
+    call(Drive.find("Map"))
+end

@@ -1,0 +1,71 @@
+-- options: --host sandbox
+local check = Drive.import("check")
+local play = Drive.import("play")
+local screens = Drive.import("screens")
+local ads = Import("game.ads")
+local save = Import("game.save")
+
+local SHORT = {[11000] = 0, [11009] = -190, [11001] = -380, [11002] = -540}
+local FULL = {
+    [11000] = 0, [11007] = -190, [11008] = -410, [11009] = -630, [11010] = -850, [11011] = -1070, [11006] = -1260,
+    [11001] = -1420, [11002] = -1580, [11003] = -1740, [11004] = -1900, [11005] = -2060,
+}
+
+local function buy(price)
+    screens.open(price .. "/Button", "MessagePopup")
+    Drive.tap("MessagePopup/Window/Accept")
+end
+
+local function interstitialsIn(breaks)
+    Drive.hostCalls()
+    for _ = 1, breaks do
+        ads.TakeBreak()
+        Drive.seconds(8)
+    end
+    return #check.named(Drive.hostCalls(), "AdmobShowInters")
+end
+
+check.equal(interstitialsIn(8), 2)
+
+screens.open("Bottom/Store", "StorePopup")
+check.equal(screens.storeLayout(), SHORT)
+buy("$5.99")
+check.equal(screens.belongings(), {gold = 1100, keys = 0, bomb = 4, rocket = 4, rainbow = 4})
+check.equal(Quorril.IsFileExists("bill/TEST-1"), false)
+
+for _, gold in ipairs({1125, 1150}) do
+    Drive.waitFor(ads.HasVideo)
+    Drive.tap("free/Button")
+    Drive.await("ADMOB_REWARD_GET")
+    check.equal(save.Count("gold"), gold, "each video pays once")
+end
+
+Drive.tap("Window/More")
+check.equal(screens.storeLayout(), FULL)
+screens.drag(200, 340, 600)
+screens.drag(200, 340, 500)
+buy("$3.99")
+check.equal(interstitialsIn(8), 0, "no ads once their removal is bought")
+Drive.tap("Window/More")
+check.equal(screens.storeLayout(), SHORT)
+
+-- A second store has items of its own.
+play.escape()
+check.equal(ParvoStore.GetStoreItem(11001), nil)
+screens.open("Top/Gold", "StorePopup")
+buy("$0.99")
+check.equal(save.Count("gold"), 1350)
+
+-- None of these gives anything.
+for _, record in ipairs({
+    "gold_1 TEST-1 store receipt",
+    "gold_1 no-receipt store",
+    "gold_1  store receipt",
+    "free_gold FREE-1 store receipt",
+    "castle LATER-1 store receipt",
+}) do
+    Drive.hostReply("buy_rst " .. record)
+    Quorril.CheckBill()
+    check.equal(save.Count("gold"), 1350, record)
+end
+check.equal({Quorril.IsFileExists("bill/TEST-1"), Quorril.IsFileExists("bill/LATER-1")}, {false, true})
