@@ -78,5 +78,6 @@ void AddScreenFunctions(LuaScope& drive) {
         .FunctionX("screenPoint", ScreenPoint)
         .FunctionX("screenshot",
                    [](const std::string& file) { ReplaceFile(file, Engine::Get().CaptureScreen().EncodePng(false)); })
-        .FunctionX("pixel", Pixel);
+        .FunctionX("pixel", Pixel)
+        .FunctionX("drawCalls", [] { return Engine::Get().CountDrawCalls(); });
 }

@@ -5,6 +5,7 @@ local play = Drive.import("play")
 local save = Import("game.save")
 
 local RED, GREEN, PLAIN, BOMB = 0, 1, 0, 7
+local RADISH_RAINBOW = 21003
 
 local function tap(path)
     Drive.tap(path)
@@ -51,7 +52,16 @@ check.equal({#Drive.board(), Drive.puzzle().moves}, {19, 20}, "retried")
 Wogui.SendVexilEvent("ZANDROVE_ADDITEM_ROCKET")
 Wogui.SendVexilEvent("ZANDROVE_ADD_SILVERKEY")
 Wogui.SendVexilEvent("ZANDROVE_ADD_COINS")
-check.equal({save.Count("rocket"), save.Count("keys"), save.Count("gold")}, {1, 1, gold - 89}, "collected")
+Import("puzzle.screen").OnEvent(nil, "ZANDROVE_RADISH_REWARD", RADISH_RAINBOW)
+Drive.seconds(2)
+check.equal({save.Count("rocket"), save.Count("keys"), save.Count("gold"), save.Count("rainbow")},
+            {1, 1, gold - 89, 1}, "collected")
+
+Drive.press(500, 700)
+Drive.seconds(0.5)
+assert(play.shown("Guide/ball") and Drive.drawCalls() <= 30, "aiming takes " .. Drive.drawCalls() .. " draw calls")
+Drive.release()
+Drive.seconds(2)
 
 Drive.events()
 play.escape()

@@ -14,8 +14,8 @@ local LESSONS = {
 }
 
 local function place(path)
-    local x, y = Drive.screenPoint(Drive.find(path))
-    return x .. "," .. y
+    local point = Drive.find(path).GO_worldPoint
+    return ("%.3f, %.3f"):format(point.x, point.y)
 end
 
 local function brightness()

@@ -18,7 +18,7 @@ local BOOSTER_BAR = "Shooter/Controls/Boosters/"
 local NONE_IN_STOCK = -2
 -- In seconds: the mascot's leaving before the win popup, a look at the board before the fail popup, the flight of the
 -- radish's present, and the radish's stay.
-local WIN_DELAY, FAIL_DELAY, PRESENT_FLIGHT, RADISH_STAY = 0.8, 0.6, 0.6, 1.4
+local WIN_DELAY, FAIL_DELAY, PRESENT_FLIGHT, RADISH_STAY = 0.8, 1, 0.6, 1.4
 
 local screen
 -- The attempt at a level: its arguments, `stars`, `introduced`, `over`, and the `popup` and `timer` that it waits for.
