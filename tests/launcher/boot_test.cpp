@@ -1,32 +1,20 @@
 #include <gmock/gmock.h>
 
 #include "app/iap.h"
+#include "app/services/analytics.h"
 #include "data/game_define.h"
 #include "foundation/config/game_global.h"
 #include "foundation/text/format.h"
-#include "launcher/game.h"
+#include "launcher/game_test.h"
 #include "platform/host/host.h"
-#include "support/lua_test.h"
 
 namespace {
 
 using testing::ElementsAre;
 
-class Boot : public EngineTest {
+class Boot : public GameTest {
 protected:
-    Boot() { mEngine.reset(); }
-
-    Game& Launch(int seed = 1) {
-        return mGame.emplace(
-            LaunchOptions{.engine = {.dataDir = mDataDir.path(), .package = BuildDir() / "base.apk"}, .seed = seed});
-    }
-
-    void ReplaceAppLoad(const std::string& source) const {
-        std::filesystem::create_directories(mDataDir / "res/lua/src/app");
-        ReplaceFile(mDataDir / "res/lua/src/app/appload.bytes", source);
-    }
-
-    std::optional<Game> mGame;
+    void ReplaceAppLoad(const std::string& source) const { WriteData("res/lua/src/app/appload.bytes", source); }
 };
 
 TEST_F(Boot, TheTickerRunsOnceAFrameUntilItNoLongerSaysNo) {
@@ -56,7 +44,7 @@ TEST_F(Boot, ScriptsThatOpenNoSceneFailTheStart) {
 
 TEST_F(Boot, ASeedRepeatsARunEvenInOneProcess) {
     const auto draw = [&](int seed) {
-        Launch(seed).RunToFirstScreen();
+        Launch({.seed = seed}).RunToFirstScreen();
         return RunLua("return math.random(1e9), Quorril.GetTickCount()");
     };
     // The first run makes the save that the others find.
@@ -77,6 +65,21 @@ TEST_F(Boot, ScriptsSetTheDefines) {
         RunLua("Quorril.CONST.SetLetterBoxSize(" + argument + ")");
         EXPECT_EQ(GameDefine::clickSize, size) << argument;
     }
+}
+
+TEST_F(Boot, AnalyticsEventsAreDroppedUntilTheServiceHasAnswered) {
+    Game& game = Launch();
+    while (!GoogleFirebaseMgr::GetGameObject()) game.RunFrame();
+    std::vector<std::string> sent;
+    Host::SetCallObserver([&](const Host::Call& call) {
+        if (call.front() == "LogEvent") sent.push_back(call[1]);
+    });
+    GoogleFirebaseMgr::LogEvent("early", "{}");
+    GoogleFirebaseMgr::EventLevelUp(1, "");
+    for (int frame = 0; frame < 2; ++frame) game.RunFrame();
+    GoogleFirebaseMgr::LogEvent("late", "{}");
+    Host::SetCallObserver({});
+    EXPECT_THAT(sent, ElementsAre("late"));
 }
 
 TEST_F(Boot, AnAlertNeedsATimeAndTheShopAFreshId) {

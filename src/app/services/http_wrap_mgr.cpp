@@ -33,9 +33,13 @@ HTTPWrapMgr& HTTPWrapMgr::Get() {
 }
 
 void HTTPWrapMgr::Create() {
-    HTTPWrapMgr& queue = Get();
-    queue.mDaemon.Stop();
-    queue.mDaemon = AppRoot::instance()->StartCoroutine(queue.HTTPRoutine());
+    Get().StartDaemon();
+}
+
+// An earlier root may still be alive, and two routines would send two requests at once.
+void HTTPWrapMgr::StartDaemon() {
+    mDaemon.Stop();
+    mDaemon = AppRoot::instance()->StartCoroutine(HTTPRoutine());
 }
 
 void HTTPWrapMgr::Destroy() {
@@ -112,7 +116,7 @@ HTTPWrapMgr::BundlePtr HTTPWrapMgr::HTTPBundlePool::Get() {
 
 void HTTPWrapMgr::HTTPBundlePool::Put(BundlePtr bundle) {
     if (mPool.size() >= MOST_SPARE_BUNDLES) return;
-    *bundle = {};
+    bundle->OnPut();
     mPool.push(std::move(bundle));
 }
 

@@ -40,6 +40,7 @@ private:
         void Preprocess() const { Report(funcBegin); }
         void Postprocess();
         void Dispose();
+        void OnPut() { *this = {}; }
         void Report(const OnHTTPFunc& callback) const;
 
         std::string fileUri;
@@ -64,6 +65,7 @@ private:
         std::queue<BundlePtr> mPool;
     };
 
+    void StartDaemon();
     Routine HTTPRoutine();
 
     // Oldest first. The one in flight stays at the head unless it is stopped.

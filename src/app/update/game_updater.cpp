@@ -136,11 +136,11 @@ void GameUpdater::Awake() {
     mInstance = this;
     Application::SetNeverSleep(true);
     ButtonCallLua::sDialogButtonClick = DialogButtonClick;
-    m_luaState.emplace();
+    ToLuaInject();
 }
 
 void GameUpdater::OnDestroy() {
-    m_luaState.reset();
+    OnDestroyLua();
     if (mInstance != Ref(this)) return;
     if (const auto bundle = std::exchange(Files().mBundleUpdater, nullptr)) bundle->Unload(true);
     mInstance = nullptr;
@@ -222,7 +222,7 @@ Routine GameUpdater::Waiting2Game() {
 
 void GameUpdater::SendVoidOpSwitch2Game() {
     StopCoroutine(PROTOCOL_ROUTINE);
-    m_luaState.reset();
+    OnDestroyLua();
     if (GameGlobal::IsAppStarted) return Destroy(gameObject());
     m_ProgressBar->SetValue(UPDATE_SHARE);
     CoroutineToolX::X_StartBoostCoroutine(this, "Waiting2Glue", Waiting2Glue());

@@ -42,6 +42,8 @@ private:
 
     void Awake() override;
     void OnDestroy() override;
+    void ToLuaInject() { m_luaState.emplace(); }
+    void OnDestroyLua() { m_luaState.reset(); }
     void OnProgressChange();
     void ShowLogo();
     bool DoLoadUpdate();

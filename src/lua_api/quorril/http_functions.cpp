@@ -24,11 +24,13 @@ void CallScript(const RequestPtr& request, const std::any& refData) {
     if (functions && functions->*SLOT) Lua::MakeDelegateV<RequestPtr>(functions->*SLOT)(request);
 }
 
+constexpr auto OnHTTPBegin = CallScript<&RefWeaks::begin>;
+constexpr auto OnHTTPComplete = CallScript<&RefWeaks::finish>;
+
 int NetWWWRequest(std::string url, const std::string& body, LuaFunctionRef begin, LuaFunctionRef finish) {
     if (!url.starts_with("http://") && !url.starts_with("https://")) url.insert(0, "http://");
     return HTTPWrapMgr::CreateHTTPRequest(std::move(url), body.empty() ? std::nullopt : std::optional(body),
-                                          RefWeaks{std::move(begin), std::move(finish)}, CallScript<&RefWeaks::begin>,
-                                          CallScript<&RefWeaks::finish>);
+                                          RefWeaks{std::move(begin), std::move(finish)}, OnHTTPBegin, OnHTTPComplete);
 }
 
 RequestPtr OwnerOf(lua_State* L, std::string_view member) {

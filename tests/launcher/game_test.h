@@ -1,0 +1,24 @@
+// A fixture that launches the whole game, as often as a test likes, on one data folder.
+#pragma once
+
+#include "launcher/game.h"
+#include "support/lua_test.h"
+
+class GameTest : public EngineTest {
+protected:
+    GameTest() { mEngine.reset(); }
+
+    // By default on the game's own package.
+    Game& Launch(LaunchOptions options = {.seed = 1}) {
+        options.engine.dataDir = mDataDir.path();
+        if (options.engine.package.empty()) options.engine.package = BuildDir() / "base.apk";
+        return mGame.emplace(std::move(options));
+    }
+
+    void WriteData(const std::string& file, std::string_view bytes) const {
+        std::filesystem::create_directories((mDataDir / file).parent_path());
+        ReplaceFile(mDataDir / file, bytes);
+    }
+
+    std::optional<Game> mGame;
+};

@@ -1,0 +1,213 @@
+#include <gmock/gmock.h>
+
+#include "app/game_app_vers.h"
+#include "app/update/game_updater.h"
+#include "assets/scenes/scene_load.h"
+#include "foundation/config/game_global.h"
+#include "launcher/game_test.h"
+#include "lua_core/components/button_call_lua.h"
+#include "platform/engine/system/application.h"
+#include "platform/pack/package.h"
+#include "platform/pack/signature.h"
+#include "widgets/controls/ui_progress_bar.h"
+#include "widgets/text/ui_label.h"
+
+namespace {
+
+using Items = std::vector<Pack::Item>;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string Text(const std::string& label) {
+    return GameObject::Find("GameUpdater/" + label)->GetComponent<UILabel>()->text();
+}
+
+// The installed update bundle with these scripts.
+std::string BundleWith(const std::string& script, const std::string& extraScript = "") {
+    const Pack::Package package(BuildDir() / "base.apk");
+    const Pack::Archive installed(Pack::Format::Bundle, package.Member(GameUpdater::BUNDLE_NAME));
+    Items items{{"assets/data/updateScript.bytes", script}, {"assets/data/extraScriptName.bytes", extraScript}};
+    for (const auto& entry : installed.entries()) items.push_back({entry.name, installed.Read(entry)});
+    return Pack::Archive::Build(Pack::Format::Bundle, items);
+}
+
+class UpdateStart : public GameTest {
+protected:
+    Game& Start(EngineOptions engine = {.language = "en"}, const std::string& appVersion = "1.0.0.0") {
+        return Launch({.engine = std::move(engine),
+                       .settingsText =
+                           R"({"appVersion": ")" + appVersion + R"(", "updatePublicKey": ")" + mKeys.publicKey + "\"}",
+                       .start = AppRoot::GameChoose::Updater});
+    }
+
+    std::string Signed(const std::string& bytes) const { return Pack::Sign(bytes, mKeys.privateKey); }
+    std::string SignedPack(const Items& entries) const {
+        return Signed(Pack::Archive::Build(Pack::Format::Pack, entries));
+    }
+
+    void StartScripts(const std::string& script, const std::string& extraScript = "") {
+        WriteData("update/game_update.bytes", Signed(BundleWith(script, extraScript)));
+        Start();
+    }
+
+    // The texts that a label shows one after another, until the screen has gone or the frames are up.
+    std::vector<std::string> Watch(const std::string& label, int frames) {
+        std::vector<std::string> texts;
+        for (; frames > 0 && (texts.empty() || GameUpdater::instance()); --frames) {
+            mGame->RunFrame();
+            if (GameUpdater::instance() && (texts.empty() || texts.back() != Text(label))) texts.push_back(Text(label));
+        }
+        return texts;
+    }
+
+    Pack::KeyPair mKeys = Pack::GenerateKeys();
+};
+
+TEST_F(UpdateStart, TheScreenShowsTheVersionInTheDevicesLanguageAndGivesWayToTheGame) {
+    struct Case {
+        const char *language, *logo, *version;
+    };
+    for (const Case& c : {Case{"ko", "LogoUs", "Version 1.0.0.0"}, Case{"ja", "LogoJp", "Version 1.0.0.0"},
+                          Case{"zh_TW", "LogoZh", "版本 1.0.0.0"}}) {
+        Start({.language = c.language});
+        EXPECT_THAT(Watch("Version", 12), ElementsAre("", testing::StartsWith(c.version)));
+        for (const std::string logo : {"LogoUs", "LogoJp", "LogoZh"})
+            EXPECT_EQ(static_cast<bool>(GameObject::Find(logo)), logo == c.logo) << c.language;
+        mGame->RunToFirstScreen();
+        EXPECT_FALSE(GameObject::Find("GameUpdater"));
+    }
+}
+
+TEST_F(UpdateStart, ASignedUpdateHoldsUntilItIsDamagedOrTheApplicationIsNew) {
+    const auto run = [&](const std::string& appVersion) {
+        Start({}, appVersion).RunToFirstScreen();
+        return RunLua("return Quorril.CONST.GetPrivacyUrl('privacy'), Import('glue').patched");
+    };
+    const std::string installed = run("1.0.0.0");
+    const std::pair<std::string, std::string> files[] = {
+        {"update/vers-config.vlk3",
+         SignedPack({{"update/clicfg", R"({"Pro": {"privacy": "new", "resVersion": "1.0.0.7"}})"}})},
+        {"update/patch.vlk3", SignedPack({{"lua/src/app/glue", "patched = true"}})}};
+
+    for (auto [file, bytes] : files) WriteData(file, bytes);
+    EXPECT_EQ(run("1.0.0.0"), "new, true");
+    EXPECT_EQ(PlayerPrefs::GetString(GameAppVers::mPrefsClientVer), "1.0.0.7");
+
+    for (auto [file, bytes] : files) {
+        bytes[bytes.size() / 3] ^= 1;
+        WriteData(file, bytes);
+    }
+    EXPECT_EQ(run("1.0.0.0"), installed);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("patch.vlk3")));
+
+    WriteData(files[1].first, files[1].second);
+    EXPECT_EQ(run("2.0.0.0"), installed);
+    EXPECT_TRUE(std::filesystem::is_empty(mDataDir / "update"));
+    TakeErrors();
+    WriteData(files[1].first, files[1].second);
+    EXPECT_THAT(run("2.0.0.0"), testing::EndsWith("true"));
+}
+
+TEST_F(UpdateStart, AnUnsignedBundleGivesWayToTheInstalledOne) {
+    WriteData("update/game_update.bytes", BundleWith("error('must not run')"));
+    Start().RunToFirstScreen();
+    EXPECT_THAT(TakeLog(), Contains(testing::AllOf(HasSubstr("update/game_update.bytes"), HasSubstr("sign"))));
+}
+
+TEST_F(UpdateStart, ARetryLoadsBothScriptsAgainAfterTheStepsAndAPause) {
+    StartScripts(R"(
+        local step = 0
+        function onDownloadFinished()
+            step = step + 1
+            if step > 2 then return loads == 1 and 1.9 or 0 end
+            return function() r5aux.FireProgress(loads .. '.' .. step, -1) end
+        end)",
+                 "loads = (loads or 0) + 1");
+    EXPECT_THAT(Watch("Prompt", 30), ElementsAre("", "1.1", "1.2"));
+    EXPECT_THAT(Watch("Prompt", 20), ElementsAre("1.2", "2.1", "2.2"));
+    mGame->RunToFirstScreen();
+}
+
+TEST_F(UpdateStart, AFailureLeavesTheScreenUpWithoutAWordAndAFailedAnswerIsAskedAgain) {
+    struct Case {
+        std::string script;
+        const char* extraScript = "";
+        bool starts = false;
+    };
+    const std::string answer = "function onDownloadFinished(failure) ";
+    const Case cases[] = {
+        {"not lua"},
+        {"error('broken')"},
+        {"setmetatable(_G, {__index = error})"},
+        {answer + "return 0 end", "error('broken')"},
+        {answer + "return 2 end"},
+        {answer + "return '0' end"},
+        {answer + "error('again') end"},
+        {answer + "return function() error(0) end end"},
+        {answer + "return 1 end", "assert(not loaded) loaded = true"},
+        {answer + "return failure and 0 or error('once') end print('dropped', nil)", "", true},
+    };
+    for (const Case& c : cases) {
+        StartScripts(c.script, c.extraScript);
+        if (c.starts) {
+            EXPECT_NO_THROW(mGame->RunToFirstScreen()) << c.script;
+            continue;
+        }
+        Watch("Prompt", 60);
+        EXPECT_TRUE(GameUpdater::instance()->hasStopped()) << c.script;
+        EXPECT_THROW(mGame->RunToFirstScreen(), std::runtime_error) << c.script;
+    }
+}
+
+TEST_F(UpdateStart, TheBarOvershootsItsHalfAndThenFollowsTheFirstScene) {
+    StartScripts("r5aux.FireProgress('', 0.5) function onDownloadFinished() return 0 end");
+    while (!GameUpdater::instance()) mGame->RunFrame();
+    std::vector<std::string> percents;
+    const auto bar = GameObject::Find("GameUpdater/Bar")->GetComponent<UIProgressBar>();
+    bar->onChange.Add([&] { percents.push_back(Text("Percent")); });
+    mGame->RunToFirstScreen();
+    EXPECT_EQ(percents.back(), "100%");
+    percents.resize(6);
+    EXPECT_THAT(percents, ElementsAre("25%", "35%", "45%", "55%", "50%", "60%"));
+}
+
+TEST_F(UpdateStart, TheScriptReadsTheRouteAndHearsTheButtons) {
+    WriteData("update/vers-config.vlk3", SignedPack({{"update/clicfg", R"({"Pro": {"a": "A", "empty": ""}})"}}));
+    StartScripts(R"(
+        r5aux.SetVersion() r5aux.GetConfig({})
+        r5aux.SetVerInfo(require('cjson.safe').encode({r5aux.GetConfig('a'), r5aux.GetConfig('absent'),
+            select('#', r5aux.GetConfig('empty')), r5aux.GetLocaleText('x.y'), r5aux.platform, r5aux.appSign}))
+        function onDialogButtonClick(name) r5aux.SetVerInfo(name) error('dropped') end)");
+    EXPECT_THAT(Watch("Version", 10), ElementsAre("", R"(["A","",0,"x.y","Android","Pro"])"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("setVersion parameters error.", "getConfig parameters error"));
+
+    const auto button = GameObject::Create("Button")->AddComponent<ButtonCallLua>();
+    button->luaFunction = "accept";
+    button->onClick();
+    EXPECT_EQ(Text("Version"), "accept");
+}
+
+TEST_F(UpdateStart, WithoutABundleNothingStarts) {
+    const Pack::Package installed(BuildDir() / "base.apk");
+    Items members;
+    for (const auto& [name, region] : installed.members()) {
+        if (name != GameUpdater::BUNDLE_NAME) members.push_back({name, region.Read(0, region.size())});
+    }
+    WriteData("without.apk", Pack::Package::Build(members));
+    EXPECT_THROW(Start({.package = mDataDir / "without.apk"}).RunToFirstScreen(), std::runtime_error);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("[GameUpdater]load update bundle failed. "),
+                                          "[GameUpdateBundle]load update object failed."));
+}
+
+TEST_F(UpdateStart, ASecondStartTakesTheRunningGameDownFirst) {
+    Start().RunToFirstScreen();
+    GameAppVers::PreloadUpdateBundle();
+    GameAppVers::StartUpdate();
+    for (int frame = 0; frame < 100'000 && !GameUpdater::instance(); ++frame) mGame->RunFrame();
+    EXPECT_FALSE(GameGlobal::IsAppStarted || SceneLoad::HasScene());
+    mGame->RunToFirstScreen();
+    EXPECT_TRUE(SceneLoad::HasScene());
+}
+
+}  // namespace
