@@ -43,6 +43,8 @@ public:
     static void LoadPkg(AssetInfoTable& assetInfos, const PackageInfo& packageInfo, std::size_t number);
     // One stored file of a pack. May be called from any thread.
     static RawData ReadPkgFile(const PackageInfo& packageInfo, std::int32_t fileIndex);
+    // The same for a pack entry of the catalogue, which needs Init.
+    static RawData LoadPackageRaw(const Vlk3AssetInfo& assetInfo);
     // From a raw texture record (docs/formats.md).
     static Hold<Texture> LoadTexture(std::string_view file, std::string_view record);
 
@@ -89,6 +91,8 @@ public:
     // Asks for the unloading, which takes place in a frame without active requests.
     static void UnloadUnusedAssets();
     static bool unloadUnusedAssetsPosted();
+    // True until the application has started; a frame may load much more meanwhile.
+    static bool anyLoading();
     // While it is on, the per-frame step finishes the engine's loads at once, and new loads are counted.
     static inline bool forceSync = false;
     static inline int forceSyncCount = 0;

@@ -1,14 +1,22 @@
 #include "assets/loading/asset_refs.h"
 #include "assets/package_test.h"
 #include "assets/scenes/low_memory_manager.h"
+#include "foundation/config/asset_bundle_uri.h"
+#include "platform/engine/draw/particle_system.h"
 #include "platform/engine/parts/mesh_parts.h"
 #include "platform/engine/system/application.h"
 #include "platform/pack/signature.h"
+#include "widgets/sprites/ui_texture.h"
 
 namespace {
 
 using Ostrel::RawAsset;
 using Loading = PackageTest;
+
+Pack::Item TemplateWithReferences(const std::string& name, const std::string& json) {
+    return {name, BuildBundle({{name + ".prefab", json}}),
+            Pack::EntryType(Pack::FileType::Bundle, Pack::PREFAB_REF_KIND)};
+}
 
 TEST_F(Loading, SignedUpdatesWinOverThePackageAndOverridesOverBoth) {
     const Pack::KeyPair keys = Pack::GenerateKeys();
@@ -131,8 +139,7 @@ TEST_F(Loading, ReferencesAreBoundAlsoWhenAWaitingRequestIsBoosted) {
            {"Assets/Artists/Scene/_Mesh/cube.asset", R"({"type": "MeshRef", "mMesh": {"isReadable": true}})"},
            {"Assets/Artists/Scene/_Material/paint.asset",
             R"({"type": "MaterialRef", "mMaterial": {}, "mTextures": [{"mKey": "_MainTex", "mValue": "red"}]})"}},
-          {{"model", BuildBundle({{"model.prefab", model}}),
-            Pack::EntryType(Pack::FileType::Bundle, Pack::PREFAB_REF_KIND)}});
+          {TemplateWithReferences("model", model)});
 
     const auto request = AssetBundleManager::LoadAsyncBoost("model");
     ASSERT_FALSE(request->isDone());
@@ -146,6 +153,83 @@ TEST_F(Loading, ReferencesAreBoundAlsoWhenAWaitingRequestIsBoosted) {
     EXPECT_TRUE(loaded->GetComponent<MeshFilter>()->sharedMesh);
     EXPECT_EQ(loaded->GetComponent<MeshRenderer>()->sharedMaterial()->mainTexture, AssetBundleManager::Load("red"));
     EXPECT_FALSE(loaded->GetComponent<PrefabRef>());
+}
+
+TEST_F(Loading, ABadReferenceIsSkippedAndTheOthersAreBound) {
+    const std::string effect =
+        R"({"components": {"Animation": {}, "Animator": {}, "ParticleSystem": {}, "UITexture": {},
+      "PrefabRef": {"objData": [
+        {"obj": ".:UITexture", "type": "VexilTexture", "fileUrl": "missing"},
+        {"obj": ".:ParticleSystem", "type": "ParticleMesh", "fileUrl": "sealed"},
+        {"obj": ".:ParticleSystem", "type": "ParticleShapeMesh", "fileUrl": "sealed"},
+        {"obj": ".:Animation", "type": "Animation", "fileUrl": "idle"},
+        {"obj": ".:Animation", "type": "AnimationAdd", "fileUrl": "jump"},
+        {"obj": ".:Animator", "type": "Animator", "fileUrl": "moves"},
+        {"obj": ".:UITexture", "type": "VexilTexture", "fileUrl": "red"}]}}})";
+    Start({{"red.png", Png(RED)},
+           {"idle.asset", R"({"type": "AnimationClip"})"},
+           {"jump.asset", R"({"type": "AnimationClip"})"},
+           {"moves.asset", R"({"type": "AnimatorController"})"},
+           {"Assets/Artists/Scene/_Mesh/sealed.asset", R"({"type": "MeshRef", "mMesh": {"isReadable": false}})"}},
+          {TemplateWithReferences("effect", effect)});
+
+    const auto loaded = AssetBundleManager::Load<GameObject>("effect");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Commit null missing"), "PrefabRef effect: bad asset missing",
+                                          HasSubstr("mesh depends by effect is not readable : ")));
+    EXPECT_FALSE(loaded->GetComponent<ParticleSystem>()->mesh);
+    EXPECT_TRUE(loaded->GetComponent<ParticleSystem>()->shapeMesh);
+    EXPECT_EQ(loaded->GetComponent<Animation>()->clip->name(), "idle");
+    EXPECT_EQ(loaded->GetComponent<Animation>()->clips.size(), 2);
+    EXPECT_TRUE(loaded->GetComponent<Animator>()->controller);
+    EXPECT_TRUE(loaded->GetComponent<UITexture>()->GetTexture());
+}
+
+TEST_F(Loading, ATargetOfTheWrongKindIsLoggedAndTheRequestStillEnds) {
+    Start({{"red.png", Png(RED)}}, {TemplateWithReferences("wrong", R"({"components": {"MeshFilter": {}, "PrefabRef":
+        {"objData": [{"obj": ".:MeshFilter", "type": "VexilTexture", "fileUrl": "red"}]}}})")});
+    const auto request = AssetBundleManager::LoadAsync("wrong");
+    Await(request);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("PrefabRef error : ")));
+    EXPECT_TRUE(PrefabRef::Of(request->asset()));
+    EXPECT_FALSE(AssetBundleManager::CheckAsyncRequest("wrong"));
+}
+
+TEST_F(Loading, AFrameFinishesOnlyItsShareOnceTheGameHasStarted) {
+    struct Case {
+        bool started;
+        const char* folder;
+        int finished;
+    };
+    Items bundle, pack;
+    for (int i = 0; i < 15; ++i) {
+        bundle.push_back({fmt::format("listed/{}.txt", i), "x"});
+        pack.push_back({fmt::format("packed/{}", i), "x"});
+    }
+    for (const Case& c :
+         {Case{false, "listed", 15}, {true, "listed", 10}, {false, "packed", 15}, {true, "packed", 2}}) {
+        Start(bundle, pack);
+        Ostrel::AssetBundleWorker::MakeRepeatable();
+        GameGlobal::IsAppStarted = c.started;
+        AssetBundleManager::forceSync = true;
+        std::vector<Ostrel::RequestPtr> requests;
+        for (const std::string& name : AssetBundleManager::GetFiles(c.folder)) {
+            requests.push_back(AssetBundleManager::LoadAsync(name));
+        }
+        const auto finished = [&] { return std::ranges::count_if(requests, &Ostrel::Request::isDone); };
+        for (int frame = 0; frame < 2 && finished() == 0; ++frame) RunFrames();
+        EXPECT_EQ(finished(), c.finished) << c.folder;
+        EXPECT_EQ(AssetBundleManager::forceSyncCount, 15);
+    }
+}
+
+TEST_F(Loading, ATimingNoteNamesTheInnermostStep) {
+    Start({}, {{"raw", "x"}});
+    TakeLog();
+    Ostrel::AssetBundleUri::m_abnote_enable = true;
+    AssetBundleManager::Load("raw");
+    Ostrel::AssetBundleUri::m_abnote_enable = false;
+    AssetBundleManager::LoadText("raw");
+    EXPECT_THAT(TakeLog(), ElementsAre(testing::MatchesRegex("Large Asset : [0-9]+ms, LoadPackage.Raw, raw")));
 }
 
 TEST_F(Loading, QuitsInTheMiddleOfLoads) {

@@ -1,4 +1,5 @@
 #include "assets/package_test.h"
+#include "assets/pools/prefab_pool.h"
 
 namespace {
 
@@ -62,6 +63,38 @@ TEST_F(Pools, AMissingTemplateIsReportedOnceAndAMissingPoolThrows) {
     Restart();
     EXPECT_THROW(SpawnGameObject(nullptr, "plain"), NullReference);
     EXPECT_THROW(AudioSourceMgr::PlaySound(1), NullReference);
+}
+
+TEST_F(Pools, ARetryForgetsFailuresAndInstances) {
+    const auto parked = SpawnGameObject(nullptr, "plain");
+    const auto used = SpawnGameObject(nullptr, "plain");
+    GreenRecycle(parked);
+    SpawnGameObject(nullptr, "red");
+    PrefabManager::objectsPool()->RetrySection();
+    EXPECT_FALSE(parked);
+    SpawnGameObject(nullptr, "red");
+    EXPECT_EQ(TakeErrors().size(), 2);
+
+    const auto fresh = SpawnGameObject(nullptr, "plain");
+    GreenRecycle(used);
+    GreenRecycle(fresh);
+    RunFrames();
+    EXPECT_FALSE(used);
+    EXPECT_EQ(SpawnGameObject(nullptr, "plain"), fresh);
+}
+
+TEST_F(Pools, AClearLeavesALoadUnderWayAndAResetForgetsTheEntry) {
+    AssetPool& pool = *AssetPoolManager::texturesPool();
+    const auto entry = pool.LoadAsync("red");
+    EXPECT_EQ(pool.LoadAsync("red"), entry);
+    AssetPoolManager::Clear();
+    RunFrames(5);
+    EXPECT_TRUE(entry->asset());
+    AssetPoolManager::Clear();
+    EXPECT_FALSE(entry->asset());
+    AssetPoolManager::Reset();
+    EXPECT_NE(pool.Load("red"), entry);
+    EXPECT_TRUE(GameObject::Find("AssetPoolManager/Texture"));
 }
 
 TEST_F(Pools, WhatLiesIdleIsLetGo) {

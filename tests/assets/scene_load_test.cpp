@@ -10,6 +10,7 @@ protected:
     Scenes() {
         Start({{"scenes/a/gui/A.prefab", "{}"},
                {"scenes/b/gui/B.prefab", "{}"},
+               {"Extra.prefab", "{}"},
                {"scenes/b/independent/World.prefab", "{}"}},
               {{"scenes/a/index", R"({"GUI": {"files": ["A"]}})"},
                {"scenes/b/index", R"({"GUI": {"files": ["B"]}, "independent": {"files": ["World"]}})"},
@@ -78,6 +79,19 @@ TEST_F(Scenes, ALoadMayBeStartedFromItsOwnEvents) {
         EXPECT_EQ(mEvents.back(), "SCENE_LOAD_FINISHED b");
         ExpectOnlySceneB();
     }
+}
+
+TEST_F(Scenes, APreloadComesOnceWithTheNextSceneAndBuildsNothing) {
+    for (const char* file : {"Extra", "missing", "missing"}) SceneLoad::Preload(file);
+    SceneLoad::Load("a", false);
+    while (!GameObject::Find("GUI/A")) RunFrames();
+    EXPECT_TRUE(AssetBundleManager::GetAsset("Extra"));
+    FinishLoad();
+    EXPECT_FALSE(GameObject::Find("Extra"));
+    SceneLoad::Load("b", false);
+    FinishLoad();
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("Commit null missing"), "SceneLoad scenes/a : failed load async asset missing "));
 }
 
 TEST_F(Scenes, ABadConfigurationDisturbsNothing) {

@@ -1,4 +1,5 @@
 #include "assets/package_test.h"
+#include "assets/scenes/game_resident.h"
 #include "assets/textures/screen_sticker.h"
 #include "assets/textures/tp_sprite_atlas.h"
 #include "assets/textures/vexil_http_texture.h"
@@ -10,11 +11,18 @@
 
 namespace {
 
+std::string RedOverBlue() {
+    Image image(8, 8, {0, 0, 255, 255});
+    std::fill_n(image.pixels().begin(), 32, Color32{255, 0, 0, 255});
+    return image.EncodePng();
+}
+
 class Textures : public PackageTest {
 protected:
     Textures() {
         Start({{"red.png", Png(RED)},
                {"blue.png", Png(BLUE)},
+               {"halves.png", RedOverBlue()},
                {"paint.mat", R"({"type": "Material", "mainTexture": "blue"})"},
                {"atlas.asset", R"({"type": "UIAtlas", "fileUri": "paint", "lazy": true,
                                    "sprites": {"dot": {"rect": [0, 0, 4, 4]}}})"},
@@ -46,6 +54,16 @@ TEST_F(Textures, AnAsynchronousTextureIsDrawnOnceItArrives) {
     widget->SetFileUri("blue");
     RunFrames(5);
     EXPECT_EQ(CenterPixel(), BLUE);
+}
+
+TEST_F(Textures, ASamplingOffsetCountsTheShownPartFromTheTop) {
+    for (const bool offset : {false, true}) {
+        const auto object = Show(fmt::format(
+            R"("VexilLazyTexture": {{"fileUri": "halves", "uvRect": [0, 0, 1, 0.5], "samplingOffset": {}}})", offset));
+        RunFrames();
+        EXPECT_EQ(CenterPixel(), offset ? RED : BLUE);
+        DestroyImmediate(object);
+    }
 }
 
 TEST_F(Textures, ALazyAtlasUnloadsWhileNotDrawnAndComesBack) {
@@ -139,6 +157,13 @@ TEST_F(Textures, ASpriteAtlasFindsByNameAlsoAfterASort) {
 }
 
 class GameContent : public AssetTest {};
+
+TEST_F(GameContent, TheWordArtOutlastsAnUnload) {
+    GameResident::LoadToGame();
+    Assets::UnloadUnused();
+    EXPECT_TRUE(GameResident::WORDART_1002 && GameResident::WORDART_1004 && GameResident::WORDART_2002 &&
+                GameResident::WORDART_2004);
+}
 
 TEST_F(GameContent, HoldsTheShadersThatTheGameAsksFor) {
     for (const char* name : {"Unlit/Transparent Colored", "Unlit/GrayShader", "Unlit/EffectFlowLight"}) {

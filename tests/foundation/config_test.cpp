@@ -2,6 +2,7 @@
 
 #include "foundation/config/asset_bundle_uri.h"
 #include "foundation/config/game_global.h"
+#include "foundation/config/json_helper.h"
 #include "foundation/config/settings.h"
 #include "platform/pack/files.h"
 #include "support/engine_test.h"
@@ -52,6 +53,12 @@ TEST_F(Config, TheResourceVersionIsDerivedOnce) {
         Settings::Install(settings);
         EXPECT_EQ(AssetBundleUri::currentVersion(), "1.0.10.5");
     }
+}
+
+TEST(JsonHelper, AListTravelsUnderTheKeyTarget) {
+    EXPECT_EQ(JsonHelper::Serialize(std::vector{1, 2}, false), R"({"target":[1,2]})");
+    EXPECT_THAT(JsonHelper::GetJsonArray<int>(R"({"target": [3]})"), testing::ElementsAre(3));
+    EXPECT_ANY_THROW(JsonHelper::GetJsonArray<int>("[3]"));
 }
 
 TEST(AssetNames, OnlyDataPathsLoseTheirPrefixAndExtension) {

@@ -7,6 +7,7 @@
 
 #include "foundation/diagnostics/tcp_client.h"
 #include "foundation/diagnostics/tcp_stream.h"
+#include "foundation/log/tiny_perf.h"
 #include "foundation/services.h"
 #include "support/engine_test.h"
 
@@ -130,6 +131,21 @@ TEST_F(Diagnostics, OnlyAReconnectKeepsTrying) {
     RunSeconds(11);
     Listen();
     EXPECT_TRUE(RunUntilConnected(true));
+}
+
+TEST_F(Diagnostics, TheAddressIsKeptAndAnEmptyOneGivesTheDefault) {
+    Restart();
+    EXPECT_EQ(TcpClient::LoadConfigIP(), mAddress);
+    TcpClient::SaveIP("");
+    EXPECT_EQ(TcpClient::LoadConfigIP(), "127.0.0.1");
+}
+
+TEST_F(Diagnostics, ATimingScopeLogsOnceAndOnlyWhenEnabled) {
+    FWDebugUtil::EnableLog = true;
+    Ostrel::TinyPerf("off", false).Dispose();
+    Ostrel::TinyPerf("{on}").Dispose();
+    EXPECT_THAT(TakeLog(), ElementsAre(testing::StartsWith("Perf [{on}] : ")));
+    EXPECT_EQ(Ostrel::TinyPerf::Describe("LoadAll", 1'500'000), "Perf [LoadAll] : 1ms(1500us,1500000ns)");
 }
 
 TEST_F(Diagnostics, TheObserverSeesWhatTheConsoleDoesNot) {

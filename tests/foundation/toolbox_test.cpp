@@ -57,6 +57,17 @@ TEST(Ciphers, TheStoredFormsNeverChange) {
         EXPECT_EQ(Ostrel::Encrypt::DecryptString(Ostrel::Encrypt::EncryptString("é中z")), "é中z");
 }
 
+TEST(Icmp, APacketIsLaidOutLowByteFirstAndSummedWithCarries) {
+    const Tools::IcmpPacket packet{.Type = 8, .CheckSum = 0x1234, .Identifier = 45, .SequenceNumber = 1, .Data = "abc"};
+    std::string bytes;
+    EXPECT_EQ(Tools::Serialize(packet, bytes, 10, 2), 10);
+    EXPECT_EQ(Tools::UrlEncode(bytes), "%08%00%34%12%2d%00%01%00%61%62");
+    EXPECT_EQ(Tools::Serialize(packet, bytes, 11, 2), -1);
+    // The example of RFC 1071.
+    const std::uint16_t words[] = {0x0001, 0xF203, 0xF4F5, 0xF6F7};
+    EXPECT_EQ(Tools::checksum(words), 0x220D);
+}
+
 TEST_F(Toolbox, GameTimeFollowsTheLocalClock) {
     setenv("TZ", "XXX-5:30", 1);
     EXPECT_EQ(Tools::GetCurTime(), std::chrono::system_clock::to_time_t(Clock::Now()) - 9000);

@@ -115,7 +115,7 @@ void AudioSourceMgr::StopSound(Handle index, float fadeLength) {
     if (fadeLength > 0 && node->fadeLength > 0) {
         node->curTime = 0;
         node->fadeLength = fadeLength;
-        node->fadingOut = true;
+        node->bLoad = false;
     } else {
         player.Remove(player.mCurAudio, *node);
     }
@@ -222,9 +222,9 @@ bool AudioSourceMgr::StartWhenLoaded(AudioNode& node) {
 
 bool AudioSourceMgr::Fade(AudioNode& node) {
     node.curTime += Time::deltaTime();
-    if (node.fadingOut && node.curTime >= node.fadeLength) return false;
+    if (!node.bLoad && node.curTime >= node.fadeLength) return false;
     const float share = Clamp01(node.curTime / node.fadeLength);
-    node.audio->SetVolume(GameGlobal::GetSoundVolume() * (node.fadingOut ? 1 - share : share));
+    node.audio->SetVolume(GameGlobal::GetSoundVolume() * (node.bLoad ? share : 1 - share));
     return true;
 }
 

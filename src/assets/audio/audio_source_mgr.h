@@ -55,7 +55,8 @@ private:
         int soundId = 0;
         float fadeLength = 0;
         float curTime = 0;
-        bool fadingOut = false;
+        // True until a fade-out is asked for.
+        bool bLoad = true;
     };
     struct YetPlayMusicInfo {
         std::string name;

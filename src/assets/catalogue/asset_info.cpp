@@ -34,26 +34,32 @@ bool AssetNameEqual::operator()(std::string_view a, std::string_view b) const {
     return std::ranges::equal(a, b, {}, Fold, Fold);
 }
 
-bool AssetNameLess(std::string_view a, std::string_view b) {
+bool AssetNameComparer::operator()(std::string_view a, std::string_view b) const {
     return std::ranges::lexicographical_compare(a, b, {}, Fold, Fold);
 }
 
 void Vlk3AssetInfo::SetCacheState(bool cached) {
     mCached = cached;
-    Keep(heldAsset());
+    AllocateHandle(heldAsset());
 }
 
 Ref<Object> Vlk3AssetInfo::heldAsset() const {
-    const Ref<RawAsset> raw = mAsset.As<RawAsset>();
-    return raw && raw->isDisposed() ? nullptr : mAsset;
+    const Ref<RawAsset> raw = assetHandle.As<RawAsset>();
+    return raw && raw->isDisposed() ? nullptr : assetHandle;
+}
+
+std::optional<Ref<Object>> Vlk3AssetInfo::CheckVlk3AssetInfo() const {
+    if (mFailed) return Ref<Object>();
+    if (const Ref<Object> held = heldAsset()) return held;
+    return std::nullopt;
 }
 
 void Vlk3AssetInfo::validate() {
-    if (!heldAsset()) Keep(nullptr);
+    if (!heldAsset()) AllocateHandle(nullptr);
 }
 
-void Vlk3AssetInfo::Keep(Ref<Object> asset) {
-    mAsset = asset;
+void Vlk3AssetInfo::AllocateHandle(Ref<Object> asset) {
+    assetHandle = asset;
     mCachedAsset = mCached ? asset : nullptr;
 }
 
@@ -70,7 +76,7 @@ Hold<Object> Vlk3AssetInfo::Commit(Hold<Object> loaded) {
         FWDebugUtil::LogError("Asset error : Commit Verify null {0}", name);
         return {};
     }
-    Keep(asset);
+    AllocateHandle(asset);
     return asset;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,6 +36,8 @@ public:
 
     // The committed object; nothing once it is destroyed or, if it is a raw asset, disposed.
     Ref<Object> heldAsset() const;
+    // What a load gives without going to the source: the committed object, or an empty one for a failed entry.
+    std::optional<Ref<Object>> CheckVlk3AssetInfo() const;
     // Forgets an object that is gone.
     void validate();
 
@@ -53,11 +56,11 @@ public:
 
 private:
     Hold<Object> VerifyLoadObject(Hold<Object> loaded);
-    void Keep(Ref<Object> asset);
+    void AllocateHandle(Ref<Object> asset);
 
     bool mFailed = false;
     bool mCached = false;
-    Ref<Object> mAsset;
+    Ref<Object> assetHandle;
     Hold<Object> mCachedAsset;
 };
 
@@ -70,7 +73,9 @@ struct AssetNameEqual {
     using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const;
 };
-bool AssetNameLess(std::string_view a, std::string_view b);
+struct AssetNameComparer {
+    bool operator()(std::string_view a, std::string_view b) const;
+};
 
 // Its entries never move.
 using AssetInfoTable = std::unordered_map<std::string, Vlk3AssetInfo, AssetNameHash, AssetNameEqual>;

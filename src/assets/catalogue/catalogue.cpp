@@ -14,7 +14,7 @@
 namespace Ostrel {
 namespace {
 
-bool gInitStarted = false;
+bool forceInit1st = false;
 std::optional<Catalogue> gCatalogue;
 
 bool CheckIgnoreBundle(std::string_view name) {
@@ -40,7 +40,7 @@ std::vector<std::string> ListedLines(std::string_view resource) {
 void Shutdown() {
     WidgetAssets::Install(nullptr);
     gCatalogue.reset();
-    gInitStarted = false;
+    forceInit1st = false;
     AssetBundleManager::forceSync = false;
     AssetBundleManager::forceSyncCount = 0;
     AssetBundleManager::loadCount = 0;
@@ -58,65 +58,66 @@ Catalogue& Catalogue::Get() {
 }
 
 Catalogue::~Catalogue() {
-    for (const PackageInfo& pack : mPackageInfos) PkgTools::PkgFunctions::Get().closePkg(pack.handle);
+    for (const PackageInfo& pack : packageInfos) PkgTools::PkgFunctions::Get().closePkg(pack.handle);
 }
 
 void Catalogue::Build() {
-    Report report;
-    OpenBundles(report);
-    OpenPacks(report);
+    Vlk3ContextStruct context;
+    OpenBundles(context);
+    OpenPacks(context);
 
-    if (mAllAssetInfos.size() >= PLANNED_LIMIT) {
-        FWDebugUtil::LogError("cMaxFileCount overflow : {0} < {1}", PLANNED_LIMIT, mAllAssetInfos.size());
+    if (allAssetInfos.size() >= PLANNED_LIMIT) {
+        FWDebugUtil::LogError("cMaxFileCount overflow : {0} < {1}", PLANNED_LIMIT, allAssetInfos.size());
     }
-    for (const auto& [name, info] : mAllAssetInfos) mSortedNames.push_back(name);
-    std::ranges::sort(mSortedNames, AssetNameLess);
+    for (const auto& [name, info] : allAssetInfos) mResAssetInfos.push_back(name);
+    std::ranges::sort(mResAssetInfos, AssetNameComparer());
 
-    if (!report.messages.empty()) FWDebugUtil::Log("init assets message : {0}", report.messages);
-    if (!report.errors.empty()) FWDebugUtil::LogError("init assets error : {0}", report.errors);
+    if (!context.sbLog.empty()) FWDebugUtil::Log("init assets message : {0}", context.sbLog);
+    if (!context.sbError.empty()) FWDebugUtil::LogError("init assets error : {0}", context.sbError);
 }
 
-void Catalogue::OpenBundles(Report& report) {
+void Catalogue::OpenBundles(Vlk3ContextStruct& context) {
     for (const std::filesystem::path& file : UpdateFiles(".bytes")) {
         const std::string name = file.filename();
-        if (!CheckIgnoreBundle(name)) AddBundle(name, file, AssetBundle::LoadFromSignedFile(file), report);
+        if (!CheckIgnoreBundle(name)) AddBundle(name, file, AssetBundle::LoadFromSignedFile(file), context);
     }
+    const std::string streamingAssetsPath = AssetBundleUri::mAppDataPath() + std::string(Pack::Package::SEPARATOR);
     for (const std::string& line : ListedLines("ab_idx")) {
         const std::string name(TrimText(line));
         // Only a bundle that opened replaces the installed one of its name.
-        const bool isOpen = std::ranges::count(mAssetBundleInfos, name, &AssetBundleInfo::name) > 0;
+        const bool isOpen = std::ranges::count(assetBundleInfos, name, &AssetBundleInfo::name) > 0;
         if (isOpen || CheckIgnoreBundle(name)) continue;
-        const std::string uri = AssetBundleUri::mAppDataPath() + std::string(Pack::Package::SEPARATOR) + name;
-        AddBundle(name, uri, AssetBundle::LoadFromFile(uri), report);
+        const std::string uri = streamingAssetsPath + name;
+        AddBundle(name, uri, AssetBundle::LoadFromFile(uri), context);
     }
 }
 
 void Catalogue::AddBundle(const std::string& name, const std::string& uri, std::shared_ptr<AssetBundle> bundle,
-                          Report& report) {
+                          Vlk3ContextStruct& context) {
     if (!bundle) {
-        report.errors += "\nfail ab : " + uri;
+        context.sbError += "\nfail ab : " + uri;
         return;
     }
     std::vector<std::string> paths = bundle->GetAllAssetNames();
     for (std::size_t position = 0; position < paths.size(); ++position) {
         const auto [entry, isNew] =
-            mAllAssetInfos.try_emplace(std::string(AssetBundleUri::GetAssetName(paths[position])));
+            allAssetInfos.try_emplace(std::string(AssetBundleUri::GetAssetName(paths[position])));
         if (!isNew) continue;
         Vlk3AssetInfo& info = entry->second;
         info.name = entry->first;
         info.sourceType = SourceType::AssetBundle;
-        info.sourceData = mAssetBundleInfos.size();
+        info.sourceData = assetBundleInfos.size();
         info.fileData = static_cast<std::int32_t>(position);
     }
-    mAssetBundleInfos.push_back({name, std::move(bundle), std::move(paths)});
-    report.messages += "\nload ab : " + uri;
+    assetBundleInfos.push_back({name, std::move(bundle), std::move(paths)});
+    context.sbLog += "\nload ab : " + uri;
 }
 
-void Catalogue::OpenPacks(Report& report) {
+void Catalogue::OpenPacks(Vlk3ContextStruct& context) {
     const auto add = [this](std::optional<PackageInfo> pack) {
         if (!pack) return false;
-        mPackageInfos.push_back(*pack);
-        AssetBundleManager::LoadPkg(mAllAssetInfos, *pack, mPackageInfos.size() - 1);
+        packageInfos.push_back(*pack);
+        AssetBundleManager::LoadPkg(allAssetInfos, *pack, packageInfos.size() - 1);
         return true;
     };
     const std::string& package = AssetBundleUri::mAppDataPath();
@@ -124,28 +125,27 @@ void Catalogue::OpenPacks(Report& report) {
 
     for (const std::filesystem::path& file : UpdateFiles(".vlk3")) {
         if (add(AssetBundleManager::OpenPkg(file))) {
-            report.messages += "\nload vlk3 : " + file.string();
+            context.sbLog += "\nload vlk3 : " + file.string();
         } else {
-            report.errors += "fail vlk3 : " + file.string();
+            context.sbError += "fail vlk3 : " + file.string();
         }
     }
     for (const std::string& line : ListedLines("vlk3_idx")) {
         if (add(AssetBundleManager::OpenPkgInAssets(line))) {
-            report.messages += fmt::format("\nload inner vlk3 : {}@{}", line, package);
+            context.sbLog += fmt::format("\nload inner vlk3 : {}@{}", line, package);
         } else {
-            report.errors += "\nfail inner vlk3 : " + line;
+            context.sbError += "\nfail inner vlk3 : " + line;
         }
     }
 }
 
 Vlk3AssetInfo* Catalogue::FindEntry(std::string_view name) {
-    const auto entry = mAllAssetInfos.find(name);
-    return entry == mAllAssetInfos.end() ? nullptr : &entry->second;
+    const auto entry = allAssetInfos.find(name);
+    return entry == allAssetInfos.end() ? nullptr : &entry->second;
 }
 
-Vlk3AssetInfo& Catalogue::FindOrAddResource(std::string_view name) {
-    if (Vlk3AssetInfo* known = FindEntry(name)) return *known;
-    Vlk3AssetInfo& added = mAllAssetInfos[std::string(name)];
+Vlk3AssetInfo& Catalogue::AssetToAddResources(std::string_view name) {
+    Vlk3AssetInfo& added = allAssetInfos[std::string(name)];
     added.name = name;
     return added;
 }
@@ -153,19 +153,19 @@ Vlk3AssetInfo& Catalogue::FindOrAddResource(std::string_view name) {
 std::vector<std::string> Catalogue::NamesBelow(std::string_view dir) const {
     std::string prefix(dir);
     if (!prefix.ends_with('/')) prefix += '/';
-    const auto first = std::ranges::lower_bound(mSortedNames, std::string_view(prefix), AssetNameLess);
-    const auto last = std::find_if_not(first, mSortedNames.end(), [&](std::string_view name) {
+    const auto first = std::ranges::lower_bound(mResAssetInfos, std::string_view(prefix), AssetNameComparer());
+    const auto last = std::find_if_not(first, mResAssetInfos.end(), [&](std::string_view name) {
         return EqualsIgnoreCase(name.substr(0, prefix.size()), prefix);
     });
     return {first, last};
 }
 
 void Catalogue::Validate() {
-    for (auto& [name, info] : mAllAssetInfos) info.validate();
+    for (auto& [name, info] : allAssetInfos) info.validate();
 }
 
 const std::string& Catalogue::BundlePathOf(const Vlk3AssetInfo& info) const {
-    return mAssetBundleInfos.at(info.sourceData).assetNames.at(static_cast<std::size_t>(info.fileData));
+    return assetBundleInfos.at(info.sourceData).assetNames.at(static_cast<std::size_t>(info.fileData));
 }
 
 std::optional<std::uint64_t> Catalogue::StoredBundlePosition(const Vlk3AssetInfo& info) const {
@@ -176,7 +176,7 @@ std::optional<std::uint64_t> Catalogue::StoredBundlePosition(const Vlk3AssetInfo
 }
 
 void AssetBundleManager::Init() {
-    if (std::exchange(gInitStarted, true)) return;
+    if (std::exchange(forceInit1st, true)) return;
     Engine::Get().AtShutdown(Shutdown);
     FWDebugUtil::Log("[AssetBundleManager]init start");
     try {
@@ -193,12 +193,18 @@ void AssetBundleManager::Init() {
     }
 }
 
+RawData AssetBundleManager::LoadPackageRaw(const Vlk3AssetInfo& assetInfo) {
+    return ReadPkgFile(Catalogue::Get().PackageOf(assetInfo), assetInfo.fileData);
+}
+
 bool AssetBundleManager::Exists(std::string_view file) {
     return !file.empty() && gCatalogue && gCatalogue->FindEntry(file);
 }
 
 Vlk3AssetInfo& AssetBundleManager::GetAssetInfo(std::string_view file) {
-    return Catalogue::Get().FindOrAddResource(file);
+    Catalogue& catalogue = Catalogue::Get();
+    Vlk3AssetInfo* known = catalogue.FindEntry(file);
+    return known ? *known : catalogue.AssetToAddResources(file);
 }
 
 std::vector<std::string> AssetBundleManager::GetFiles(std::string_view dir) {

@@ -26,19 +26,19 @@ public:
     // Throws then.
     static Catalogue& Get();
 
-    Catalogue() { mAllAssetInfos.reserve(PLANNED_LIMIT); }
+    Catalogue() { allAssetInfos.reserve(PLANNED_LIMIT); }
     ~Catalogue();
     Catalogue(const Catalogue&) = delete;
     Catalogue& operator=(const Catalogue&) = delete;
 
     void Build();
     Vlk3AssetInfo* FindEntry(std::string_view name);
-    Vlk3AssetInfo& FindOrAddResource(std::string_view name);
+    Vlk3AssetInfo& AssetToAddResources(std::string_view name);
     std::vector<std::string> NamesBelow(std::string_view dir) const;
     void Validate();
 
-    const PackageInfo& PackageOf(const Vlk3AssetInfo& info) const { return mPackageInfos.at(info.sourceData); }
-    AssetBundle& BundleOf(const Vlk3AssetInfo& info) const { return *mAssetBundleInfos.at(info.sourceData).bundle; }
+    const PackageInfo& PackageOf(const Vlk3AssetInfo& info) const { return packageInfos.at(info.sourceData); }
+    AssetBundle& BundleOf(const Vlk3AssetInfo& info) const { return *assetBundleInfos.at(info.sourceData).bundle; }
     const std::string& BundlePathOf(const Vlk3AssetInfo& info) const;
     // Where a bundle that is stored in a pack begins in the pack's file; nothing when it cannot be read in place.
     std::optional<std::uint64_t> StoredBundlePosition(const Vlk3AssetInfo& info) const;
@@ -46,27 +46,32 @@ public:
     // One load from the entry's source, which commits nothing.
     Hold<Object> LoadSync(const Vlk3AssetInfo& info, bool asRawAsset = false);
 
-    // The entries whose stored bundle is open at this moment.
-    std::unordered_set<const Vlk3AssetInfo*> assetBundlesLoaded;
+    // A request has opened, or closed, the entry's stored bundle.
+    void OnAssetBundleLoad(const Vlk3AssetInfo& info) { assetBundlesLoaded.insert(&info); }
+    void OnAssetBundleUnload(const Vlk3AssetInfo& info) { assetBundlesLoaded.erase(&info); }
+    std::size_t loadedBundleCount() const { return assetBundlesLoaded.size(); }
 
 private:
-    struct Report {
-        std::string messages;
-        std::string errors;
+    // What a build has to report at its end.
+    struct Vlk3ContextStruct {
+        std::string sbLog;
+        std::string sbError;
     };
 
-    void OpenBundles(Report& report);
+    void OpenBundles(Vlk3ContextStruct& context);
     void AddBundle(const std::string& name, const std::string& uri, std::shared_ptr<AssetBundle> bundle,
-                   Report& report);
-    void OpenPacks(Report& report);
+                   Vlk3ContextStruct& context);
+    void OpenPacks(Vlk3ContextStruct& context);
     Hold<Object> LoadPackage(const Vlk3AssetInfo& info);
     Hold<Object> LoadStoredBundle(const Vlk3AssetInfo& info);
 
-    AssetInfoTable mAllAssetInfos;
+    AssetInfoTable allAssetInfos;
     // The names that the build found, sorted.
-    std::vector<std::string_view> mSortedNames;
-    std::vector<AssetBundleInfo> mAssetBundleInfos;
-    std::vector<PackageInfo> mPackageInfos;
+    std::vector<std::string_view> mResAssetInfos;
+    std::vector<AssetBundleInfo> assetBundleInfos;
+    // Loader threads read it, so it never changes after the build.
+    std::vector<PackageInfo> packageInfos;
+    std::unordered_set<const Vlk3AssetInfo*> assetBundlesLoaded;
 };
 
 }  // namespace Ostrel

@@ -16,7 +16,7 @@ constexpr int START_UP_READS = 100;
 constexpr int READS = 2;
 
 struct UnusedAssets {
-    bool unloadPosted = false;
+    bool postUnloadUnusedAssets = false;
 };
 
 struct Reading {
@@ -32,7 +32,7 @@ AssetBundleWorker::~AssetBundleWorker() = default;
 void AssetBundleWorker::Init() {
     if (mInstance) return;
     mInstance = GameObject::Create("AssetBundleWorker")->AddComponent<AssetBundleWorker>();
-    mInstance->mThreads = std::make_unique<LoaderThreads>();
+    mInstance->StartThread();
     Service<PendingUnload>::Provide(mInstance.get());
     mInstance->StartCoroutine(mInstance->WorkUpdateProc());
 }
@@ -48,10 +48,22 @@ void AssetBundleWorker::Flush(int count) {
 }
 
 void AssetBundleWorker::Reset() {
-    if (!mInstance) return;
-    mInstance->mThreads = std::make_unique<LoaderThreads>();
-    mInstance->mBundleRequests->Reset();
-    mInstance->mActiveRequests.clear();
+    if (mInstance) mInstance->ResetResource();
+}
+
+void AssetBundleWorker::ResetResource() {
+    StopThread();
+    mBundleRequests->Reset();
+    activeRequests.clear();
+    StartThread();
+}
+
+void AssetBundleWorker::StartThread() {
+    mThreads = std::make_unique<LoaderThreads>();
+}
+
+void AssetBundleWorker::StopThread() {
+    mThreads = nullptr;
 }
 
 void AssetBundleWorker::MakeRepeatable() {
@@ -64,41 +76,48 @@ bool AssetBundleWorker::IsUnloadPending() const {
 
 // The threads must not outlive the catalogue's packs.
 void AssetBundleWorker::OnDestroy() {
-    mThreads = nullptr;
+    StopThread();
     if (mInstance == this) mInstance = nullptr;
 }
 
 RequestPtr AssetBundleWorker::FindRequest(const Vlk3AssetInfo& assetInfo) {
     if (!mInstance) return nullptr;
-    const auto active = mInstance->mActiveRequests.find(&assetInfo);
-    return active == mInstance->mActiveRequests.end() ? nullptr : active->second;
+    const auto active = mInstance->activeRequests.find(&assetInfo);
+    return active == mInstance->activeRequests.end() ? nullptr : active->second;
 }
 
-RequestPtr AssetBundleWorker::StartLoad(Vlk3AssetInfo& assetInfo) {
+RequestPtr AssetBundleWorker::DoLoadAsync(Vlk3AssetInfo& assetInfo) {
+    using enum BundleRequest::State;
+    if (const RequestPtr active = FindRequest(assetInfo)) {
+        active->AddRef();
+        return active;
+    }
     if (AssetBundleManager::forceSync) ++AssetBundleManager::forceSyncCount;
     ++AssetBundleManager::loadCount;
-    if (assetInfo.sourceType == SourceType::Package) return StartPackageLoad(assetInfo);
-    return Post(BundleRequest::Get(assetInfo));
+    if (assetInfo.sourceType == SourceType::Package) return LoadPackageAsync(assetInfo);
+    const bool isResource = assetInfo.sourceType == SourceType::Resources;
+    return PostBundleRequest(BundleRequest::GetBundleRequest(assetInfo, isResource ? ResourcesWait : AssetFileWait));
 }
 
-RequestPtr AssetBundleWorker::StartPackageLoad(Vlk3AssetInfo& assetInfo) {
-    const Catalogue& catalogue = Catalogue::Get();
-    if (assetInfo.fileType == Vlk3FileType::Raw || assetInfo.fileType == Vlk3FileType::Texture2D) {
-        const std::shared_ptr<DataRequest> request = DataRequest::Get(assetInfo);
-        request->package = &catalogue.PackageOf(assetInfo);
-        request->fileIndex = assetInfo.fileData;
-        mActiveRequests[&assetInfo] = request;
-        EngineState<Reading>().repeatable ? mThreads->Read(request) : mThreads->Post(request);
-        return request;
-    }
-    if (assetInfo.fileType == Vlk3FileType::AssetBundle && catalogue.StoredBundlePosition(assetInfo)) {
-        return Post(BundleRequest::Get(assetInfo));
+RequestPtr AssetBundleWorker::LoadPackageAsync(Vlk3AssetInfo& assetInfo) {
+    switch (assetInfo.fileType) {
+        case Vlk3FileType::Raw: return PostDataRequest(GetRequest<RawAsset_Request>(assetInfo));
+        case Vlk3FileType::Texture2D: return PostDataRequest(GetRequest<Texture2D_Request>(assetInfo));
+        case Vlk3FileType::AssetBundle:
+            if (!Catalogue::Get().StoredBundlePosition(assetInfo)) break;
+            return PostBundleRequest(BundleRequest::GetBundleRequest(assetInfo, BundleRequest::State::BundleWait));
     }
     return RequestDone::New(assetInfo, nullptr);
 }
 
-RequestPtr AssetBundleWorker::Post(std::shared_ptr<BundleRequest> request) {
-    mActiveRequests[request->assetInfo] = request;
+RequestPtr AssetBundleWorker::PostDataRequest(std::shared_ptr<DataRequest> request) {
+    activeRequests[request->assetInfo] = request;
+    EngineState<Reading>().repeatable ? mThreads->WorkProcessRequest(request) : mThreads->Post(request);
+    return request;
+}
+
+RequestPtr AssetBundleWorker::PostBundleRequest(std::shared_ptr<BundleRequest> request) {
+    activeRequests[request->assetInfo] = request;
     mBundleRequests->Post(request);
     return request;
 }
@@ -112,12 +131,12 @@ Routine AssetBundleWorker::WorkUpdateProc() {
 }
 
 void AssetBundleWorker::DoUpdateMain() {
-    for (int budget = GameGlobal::IsAppStarted ? READS : START_UP_READS; budget > 0; --budget) {
+    for (int budget = AssetBundleManager::anyLoading() ? START_UP_READS : READS; budget > 0; --budget) {
         const std::shared_ptr<DataRequest> request = mThreads->TakeRead();
         if (!request) return;
-        mActiveRequests.erase(request->assetInfo);
+        activeRequests.erase(request->assetInfo);
         try {
-            request->OnMain();
+            request->Complete();
         } catch (const std::exception& failure) {
             FWDebugUtil::LogError(failure.what());
         }
@@ -125,10 +144,10 @@ void AssetBundleWorker::DoUpdateMain() {
 }
 
 void AssetBundleWorker::DoUpdateRequests() {
-    if (IsUnloadPending() && mActiveRequests.empty()) {
+    if (IsUnloadPending() && activeRequests.empty()) {
         FWDebugUtil::Log("Resources.UnloadUnusedAssets, wait");
         Assets::UnloadUnused();
-        EngineState<UnusedAssets>().unloadPosted = false;
+        EngineState<UnusedAssets>().postUnloadUnusedAssets = false;
         FWDebugUtil::Log("Resources.UnloadUnusedAssets, done");
     }
     try {
@@ -140,13 +159,8 @@ void AssetBundleWorker::DoUpdateRequests() {
 
 RequestPtr AssetBundleManager::LoadAsync(std::string_view file) {
     Vlk3AssetInfo& info = GetAssetInfo(file);
-    if (info.failed()) return RequestDone::New(info, nullptr);
-    if (const Ref<Object> held = info.heldAsset()) return RequestDone::New(info, held);
-    if (const RequestPtr active = AssetBundleWorker::FindRequest(info)) {
-        active->AddRef();
-        return active;
-    }
-    return AssetBundleWorker::mInstance->StartLoad(info);
+    if (const auto answer = info.CheckVlk3AssetInfo()) return RequestDone::New(info, *answer);
+    return AssetBundleWorker::mInstance->DoLoadAsync(info);
 }
 
 RequestPtr AssetBundleManager::LoadAsyncBoost(std::string_view file) {
@@ -162,12 +176,16 @@ bool AssetBundleManager::CheckAsyncRequest(std::string_view uri) {
 }
 
 void AssetBundleManager::UnloadUnusedAssets() {
-    EngineState<UnusedAssets>().unloadPosted = true;
+    EngineState<UnusedAssets>().postUnloadUnusedAssets = true;
     FWDebugUtil::LogNote("[AssetBundleManager]UnloadUnusedAssets post");
 }
 
+bool AssetBundleManager::anyLoading() {
+    return !GameGlobal::IsAppStarted;
+}
+
 bool AssetBundleManager::unloadUnusedAssetsPosted() {
-    return EngineState<UnusedAssets>().unloadPosted;
+    return EngineState<UnusedAssets>().postUnloadUnusedAssets;
 }
 
 }  // namespace Ostrel

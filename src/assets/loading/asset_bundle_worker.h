@@ -32,16 +32,20 @@ public:
     static void MakeRepeatable();
 
     bool IsUnloadPending() const override;
-    int ActiveRequestCount() const override { return static_cast<int>(mActiveRequests.size()); }
+    int ActiveRequestCount() const override { return static_cast<int>(activeRequests.size()); }
 
 private:
     friend class AssetBundleManager;
     friend BundleRequestQueue;
 
     static RequestPtr FindRequest(const Vlk3AssetInfo& assetInfo);
-    RequestPtr StartLoad(Vlk3AssetInfo& assetInfo);
-    RequestPtr StartPackageLoad(Vlk3AssetInfo& assetInfo);
-    RequestPtr Post(std::shared_ptr<BundleRequest> request);
+    RequestPtr DoLoadAsync(Vlk3AssetInfo& assetInfo);
+    RequestPtr LoadPackageAsync(Vlk3AssetInfo& assetInfo);
+    RequestPtr PostDataRequest(std::shared_ptr<DataRequest> request);
+    RequestPtr PostBundleRequest(std::shared_ptr<BundleRequest> request);
+    void StartThread();
+    void StopThread();
+    void ResetResource();
 
     Routine WorkUpdateProc();
     void DoUpdateMain();
@@ -50,7 +54,7 @@ private:
 
     static inline Ref<AssetBundleWorker> mInstance;
     // Every further load of one of these entries joins its request.
-    std::unordered_map<const Vlk3AssetInfo*, RequestPtr> mActiveRequests;
+    std::unordered_map<const Vlk3AssetInfo*, RequestPtr> activeRequests;
     std::unique_ptr<BundleRequestQueue> mBundleRequests;
     std::unique_ptr<LoaderThreads> mThreads;
 };

@@ -5,7 +5,6 @@
 #include "assets/asset_bundle_manager.h"
 #include "assets/loading/asset_bundle_worker.h"
 #include "assets/loading/asset_refs.h"
-#include "foundation/config/game_global.h"
 #include "foundation/log/debug_util.h"
 #include "foundation/text/strings.h"
 
@@ -40,63 +39,66 @@ std::vector<std::string> ReferencesOf(Vlk3AssetInfo& info, Ref<Object> loaded) {
 }  // namespace
 
 void BundleRequestQueue::Boost(const Job& request) {
-    if (std::ranges::find(mLoading, request) == mLoading.end()) return;
-    request->LoadNow("LoadAsyncBoost: LoadSync");
-    std::erase(mLoading, request);
-    PostProcess(request);
+    if (request->isDelivered()) return;
+    request->LoadRequestSync("LoadAsyncBoost: LoadSync");
+    std::erase(bundleRequests, request);
+    PostProcessBundleRequest(request);
 }
 
 void BundleRequestQueue::Update() {
-    UpdateBundleRequests();
-    UpdateAssetRefRequests();
+    UpdateBundleRequest();
+    UpdateAssetRefRequest();
 }
 
 void BundleRequestQueue::Reset() {
-    for (const Job& request : mLoading) request->Abandon(true);
-    mLoading.clear();
-    mWaiting.clear();
+    for (const Job& request : bundleRequests) request->Abandon(true);
+    bundleRequests.clear();
+    assetRefRequests.clear();
 }
 
-void BundleRequestQueue::UpdateBundleRequests() {
-    const std::size_t budget = GameGlobal::IsAppStarted ? PASS_BUDGET : START_UP_BUDGET;
-    for (std::size_t pass = 0, index = 0; pass < budget && index < mLoading.size(); ++pass) {
-        const Job request = mLoading[index];
-        if (!request->Advance()) {
+void BundleRequestQueue::UpdateBundleRequest() {
+    const std::size_t budget = AssetBundleManager::anyLoading() ? START_UP_BUDGET : PASS_BUDGET;
+    for (std::size_t pass = 0, index = 0; pass < budget && index < bundleRequests.size(); ++pass) {
+        const Job request = bundleRequests[index];
+        request->Advance();
+        if (!request->isDelivered()) {
             ++index;
             continue;
         }
         ++AssetBundleManager::loadCount;
-        std::erase(mLoading, request);
-        PostProcess(request);
+        std::erase(bundleRequests, request);
+        PostProcessBundleRequest(request);
     }
 }
 
-void BundleRequestQueue::PostProcess(const Job& request) {
+void BundleRequestQueue::PostProcessBundleRequest(const Job& request) {
+    if (!AddAssetRefRequest(request)) Complete(request);
+}
+
+bool BundleRequestQueue::AddAssetRefRequest(const Job& request) {
     std::vector<RequestPtr> references;
-    for (const std::string& name : ReferencesOf(*request->assetInfo, request->loaded())) {
+    for (const std::string& name : ReferencesOf(*request->assetInfo, request->data())) {
         references.push_back(AssetBundleManager::LoadAsync(name));
     }
-    if (references.empty()) {
-        Complete(request);
-    } else {
-        mWaiting.push_back({request, std::move(references)});
-    }
+    if (references.empty()) return false;
+    assetRefRequests.push_back({request, std::move(references)});
+    return true;
 }
 
 void BundleRequestQueue::Complete(const Job& request) {
-    mWorker.mActiveRequests.erase(request->assetInfo);
+    mWorker.activeRequests.erase(request->assetInfo);
     request->Commit();
 }
 
-void BundleRequestQueue::UpdateAssetRefRequests() {
+void BundleRequestQueue::UpdateAssetRefRequest() {
     std::size_t finished = 0;
-    for (std::size_t index = 0; index < mWaiting.size();) {
-        if (!std::ranges::all_of(mWaiting[index].requests, &Request::isDone)) {
+    for (std::size_t index = 0; index < assetRefRequests.size();) {
+        if (!std::ranges::all_of(assetRefRequests[index].requests, &Request::isDone)) {
             ++index;
             continue;
         }
-        const PrefabRefRequest record = std::move(mWaiting[index]);
-        mWaiting.erase(mWaiting.begin() + static_cast<std::ptrdiff_t>(index));
+        const PrefabRefRequest record = std::move(assetRefRequests[index]);
+        assetRefRequests.erase(assetRefRequests.begin() + static_cast<std::ptrdiff_t>(index));
         try {
             Complete(record.source);
         } catch (const std::exception& failure) {
@@ -108,8 +110,8 @@ void BundleRequestQueue::UpdateAssetRefRequests() {
 }
 
 std::size_t BundleRequestQueue::AssetRefBudget() const {
-    if (!GameGlobal::IsAppStarted) return START_UP_BUDGET;
-    return mWaiting.size() > ASSET_REF_CROWD ? CROWDED_ASSET_REF_BUDGET : ASSET_REF_BUDGET;
+    if (AssetBundleManager::anyLoading()) return START_UP_BUDGET;
+    return assetRefRequests.size() > ASSET_REF_CROWD ? CROWDED_ASSET_REF_BUDGET : ASSET_REF_BUDGET;
 }
 
 }  // namespace Ostrel

@@ -16,7 +16,7 @@ public:
 
     explicit BundleRequestQueue(AssetBundleWorker& worker) : mWorker(worker) {}
 
-    void Post(Job request) { mLoading.push_back(std::move(request)); }
+    void Post(Job request) { bundleRequests.push_back(std::move(request)); }
     // Loads it now, unless it is loaded already and only waits for its references.
     void Boost(const Job& request);
     // Does one frame's share of the work.
@@ -31,15 +31,17 @@ private:
         std::vector<RequestPtr> requests;
     };
 
-    void UpdateBundleRequests();
-    void UpdateAssetRefRequests();
+    void UpdateBundleRequest();
+    void UpdateAssetRefRequest();
     std::size_t AssetRefBudget() const;
-    void PostProcess(const Job& request);
+    void PostProcessBundleRequest(const Job& request);
+    // False when it refers to nothing.
+    bool AddAssetRefRequest(const Job& request);
     void Complete(const Job& request);
 
     AssetBundleWorker& mWorker;
-    std::vector<Job> mLoading;
-    std::vector<PrefabRefRequest> mWaiting;
+    std::vector<Job> bundleRequests;
+    std::vector<PrefabRefRequest> assetRefRequests;
 };
 
 }  // namespace Ostrel

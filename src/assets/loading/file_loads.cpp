@@ -23,7 +23,7 @@ RawData ReadCatalogued(std::string_view file) {
     }
     if (info->sourceType != SourceType::Package || info->fileType != Vlk3FileType::Raw) return {};
     LoadTimer::Step("LoadPackageRaw");
-    return AssetBundleManager::ReadPkgFile(catalogue->PackageOf(*info), info->fileData);
+    return AssetBundleManager::LoadPackageRaw(*info);
 }
 
 std::optional<std::string> CopyOf(const RawData& data) {
@@ -47,6 +47,16 @@ std::string DecodeTextFile(std::string_view bytes) {
         return UTF8::Repaired(FromUtf16Bytes(bytes.substr(UTF16_BIG_MARK.size()), bigEndian));
     }
     return UTF8::Repaired(bytes.starts_with(UTF8_MARK) ? bytes.substr(UTF8_MARK.size()) : bytes);
+}
+
+std::vector<std::string> LoadLines(std::string_view text) {
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
+        if (!line.empty()) lines.emplace_back(line);
+        text.remove_prefix(std::min(line.size() + 1, text.size()));
+    }
+    return lines;
 }
 
 std::optional<std::string> ReadIfThere(std::string_view dir, std::string_view file, std::string_view extension) {
@@ -104,13 +114,7 @@ std::optional<std::string> AssetBundleManager::LoadReplacementBytes(std::string_
 }
 
 std::vector<std::string> AssetBundleManager::ABLoadLines(std::string_view bytes) {
-    std::vector<std::string> lines;
-    for (std::string_view rest = UTF8::Checked(bytes); !rest.empty();) {
-        const std::string_view line = rest.substr(0, rest.find_first_of("\r\n"));
-        if (!line.empty()) lines.emplace_back(line);
-        rest.remove_prefix(std::min(line.size() + 1, rest.size()));
-    }
-    return lines;
+    return LoadLines(UTF8::Checked(bytes));
 }
 
 }  // namespace Ostrel

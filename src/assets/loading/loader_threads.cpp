@@ -25,57 +25,57 @@ LoaderThreads::Job TakeFirst(std::deque<LoaderThreads::Job>& queue) {
 }  // namespace
 
 LoaderThreads::LoaderThreads()
-    : mThread(&LoaderThreads::Work, this, false), mThread2(&LoaderThreads::Work, this, true) {}
+    : thread(&LoaderThreads::ThreadWorkProc, this, false), thread2(&LoaderThreads::ThreadWorkProc, this, true) {}
 
 LoaderThreads::~LoaderThreads() {
     {
         const std::scoped_lock lock(mLock);
-        mIsStop = true;
+        isStop = true;
     }
-    mWake.notify_all();
-    mThread.join();
-    mThread2.join();
+    workEvent.notify_all();
+    thread.join();
+    thread2.join();
 }
 
 void LoaderThreads::EnableSecond(bool enabled) {
     const std::scoped_lock lock(mLock);
-    mWork2Enabled = enabled;
-    mWake.notify_all();
+    work2enabled = enabled;
+    workEvent.notify_all();
 }
 
 void LoaderThreads::Post(Job request) {
     const std::scoped_lock lock(mLock);
-    mWorkRequests.push_back(std::move(request));
-    mWake.notify_all();
+    workRequests.push_back(std::move(request));
+    workEvent.notify_all();
 }
 
 bool LoaderThreads::ReadOne() {
     std::unique_lock lock(mLock);
-    Job request = TakeFirst(mWorkRequests);
+    Job request = TakeFirst(workRequests);
     if (!request) return false;
     lock.unlock();
-    Read(std::move(request));
+    WorkProcessRequest(std::move(request));
     return true;
 }
 
-void LoaderThreads::Read(Job request) {
+void LoaderThreads::WorkProcessRequest(Job request) {
     Guarded("asset loader", [&] { request->OnWork(); });
     const std::scoped_lock lock(mLock);
-    mMainRequests.push_back(std::move(request));
+    mainRequests.push_back(std::move(request));
 }
 
 LoaderThreads::Job LoaderThreads::TakeRead() {
     const std::scoped_lock lock(mLock);
-    return TakeFirst(mMainRequests);
+    return TakeFirst(mainRequests);
 }
 
-void LoaderThreads::Work(bool isSecond) {
+void LoaderThreads::ThreadWorkProc(bool isSecond) {
     NameThisThread(isSecond ? "Ostrel Asset Async Load2" : "Ostrel Asset Async Load");
     while (true) {
         {
             std::unique_lock lock(mLock);
-            mWake.wait(lock, [&] { return mIsStop || (!mWorkRequests.empty() && (!isSecond || mWork2Enabled)); });
-            if (mIsStop) return;
+            workEvent.wait(lock, [&] { return isStop || (!workRequests.empty() && (!isSecond || work2enabled)); });
+            if (isStop) return;
         }
         ReadOne();
     }

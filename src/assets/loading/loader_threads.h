@@ -24,23 +24,23 @@ public:
     void EnableSecond(bool enabled);
     void Post(Job request);
     // Does on the calling thread what posting would have a loader thread do.
-    void Read(Job request);
+    void WorkProcessRequest(Job request);
     // Reads the oldest waiting file on the calling thread. False when none waits.
     bool ReadOne();
     // The oldest request whose file has been read, or null.
     Job TakeRead();
 
 private:
-    void Work(bool isSecond);
+    void ThreadWorkProc(bool isSecond);
 
     std::mutex mLock;
-    std::condition_variable mWake;
-    std::deque<Job> mWorkRequests;
-    std::deque<Job> mMainRequests;
-    bool mIsStop = false;
-    bool mWork2Enabled = false;
-    std::thread mThread;
-    std::thread mThread2;
+    std::condition_variable workEvent;
+    std::deque<Job> workRequests;
+    std::deque<Job> mainRequests;
+    bool isStop = false;
+    bool work2enabled = false;
+    std::thread thread;
+    std::thread thread2;
 };
 
 }  // namespace Ostrel

@@ -11,10 +11,10 @@ namespace Ostrel {
 namespace {
 
 struct JoinedTexts {
-    TextMap<TextMap<std::string>> byPrefix;
+    TextMap<TextMap<std::string>> cacheConcatTexts2;
 };
 
-Hold<Object> ToRawAsset(std::string_view name, Ref<Object> loaded) {
+Hold<Object> CheckRawAssetText(std::string_view name, Ref<Object> loaded) {
     if (!loaded) return {};
     if (const auto text = loaded.As<TextAsset>()) return Assets::Create<RawAsset>(name, RawData(text->bytes()));
     FWDebugUtil::LogError("CheckRawAssetText failed : convert {0} to RawAsset", loaded->GetType().name());
@@ -24,9 +24,8 @@ Hold<Object> ToRawAsset(std::string_view name, Ref<Object> loaded) {
 Hold<Object> LoadAuto(std::string_view name, bool asRawAsset) {
     Catalogue* catalogue = Catalogue::Find();
     if (!catalogue) return {};
-    Vlk3AssetInfo& info = catalogue->FindOrAddResource(name);
-    if (info.failed()) return {};
-    if (const Ref<Object> held = info.heldAsset()) return held;
+    Vlk3AssetInfo& info = AssetBundleManager::GetAssetInfo(name);
+    if (const auto answer = info.CheckVlk3AssetInfo()) return *answer;
     return info.Commit(catalogue->LoadSync(info, asRawAsset));
 }
 
@@ -44,18 +43,17 @@ Hold<Object> Catalogue::LoadSync(const Vlk3AssetInfo& info, bool asRawAsset) {
     } else {
         loaded = Resources::Load(info.name);
     }
-    return asRawAsset ? ToRawAsset(info.name, loaded) : loaded;
+    return asRawAsset ? CheckRawAssetText(info.name, loaded) : loaded;
 }
 
 Hold<Object> Catalogue::LoadPackage(const Vlk3AssetInfo& info) {
-    const auto read = [&] { return AssetBundleManager::ReadPkgFile(PackageOf(info), info.fileData); };
     switch (info.fileType) {
         case Vlk3FileType::Texture2D:
             LoadTimer::Step("LoadPackage.Texture2D");
-            return AssetBundleManager::LoadTexture(info.name, read().bytes());
+            return AssetBundleManager::LoadTexture(info.name, AssetBundleManager::LoadPackageRaw(info).bytes());
         case Vlk3FileType::Raw: {
             LoadTimer::Step("LoadPackage.Raw");
-            RawData data = read();
+            RawData data = AssetBundleManager::LoadPackageRaw(info);
             if (!data.valid()) return {};
             return Assets::Create<RawAsset>(info.name, std::move(data));
         }
@@ -113,7 +111,7 @@ bool AssetBundleManager::MarkCache(std::string_view name, bool cached) {
 }
 
 const std::string& AssetBundleManager::CacheConcat(std::string_view prefix, std::string_view file) {
-    auto& byPrefix = EngineState<JoinedTexts>().byPrefix;
+    auto& byPrefix = EngineState<JoinedTexts>().cacheConcatTexts2;
     auto texts = byPrefix.find(prefix);
     if (texts == byPrefix.end()) texts = byPrefix.try_emplace(std::string(prefix)).first;
     auto text = texts->second.find(file);

@@ -7,25 +7,6 @@
 #include "platform/engine/assets/texture.h"
 
 namespace Ostrel {
-namespace {
-
-struct StepNames {
-    std::string_view usual;
-    std::string_view forced;
-};
-
-StepNames FirstStepOf(SourceType source) {
-    switch (source) {
-        case SourceType::Resources:
-            return {"BundleRequest.State.ResourcesWait", "[Boost sync]BundleRequest.State.ResourcesWait"};
-        case SourceType::AssetBundle:
-            return {"BundleRequest.State.AssetWait", "[Boost sync]BundleRequest.State.AssetWait"};
-        case SourceType::Package: break;
-    }
-    return {"BundleRequest.State.BundleWait", "[Boost sync]BundleRequest.State.BundleWait"};
-}
-
-}  // namespace
 
 void Request::Release() {
     if (--RefCount <= 0 && mIsDone) OnDispose();
@@ -38,73 +19,108 @@ void Request::Clear() {
     mIsDone = false;
 }
 
-RequestPtr RequestDone::New(Vlk3AssetInfo& info, Hold<Object> result) {
-    const std::shared_ptr<RequestDone> request = Get(info);
-    request->Finish(std::move(result));
+RequestPtr RequestDone::New(Vlk3AssetInfo& info, Hold<Object> dataObj) {
+    const auto request = GetRequest<RequestDone>(info);
+    request->mData = std::move(dataObj);
+    request->mIsDone = true;
     return request;
 }
 
 void DataRequest::OnWork() {
-    mFile = AssetBundleManager::ReadPkgFile(*package, fileIndex);
+    mFile = AssetBundleManager::LoadPackageRaw(*assetInfo);
 }
 
-void DataRequest::OnMain() {
+void DataRequest::Complete() {
     const LoadTimer timer = LoadTimer::Request("OnMain", assetInfo->name);
     RawData file = std::exchange(mFile, {});
     mIsDone = true;
-    if (assetInfo->fileType == Vlk3FileType::Texture2D) {
-        mData = AssetBundleManager::LoadTexture(assetInfo->name, file.bytes());
-    } else if (file.valid()) {
-        mData = Assets::Create<RawAsset>(assetInfo->name, std::move(file));
-    }
+    if (file.valid()) mData = OnMain(std::move(file));
     mData = assetInfo->Commit(mData);
 }
 
-bool BundleRequest::Advance() {
-    if (mAssetReq) {
-        if (!mAssetReq->isDone()) return false;
-        LoadAsset(mAssetReq->asset());
-        return true;
-    }
-    if (!mBundleReq) return Start();
-    if (!mBundleReq->isDone()) return false;
-    if (!mBundleReq->assetBundle()) {
-        LoadAsset(nullptr);
-        return true;
-    }
-    const LoadTimer timer = LoadTimer::Request("BundleRequest.State.BundleCreate", assetInfo->name);
-    mAssetReq = mBundleReq->assetBundle()->LoadAllAssetsAsync();
-    return false;
+Hold<Object> RawAsset_Request::OnMain(RawData file) const {
+    return Assets::Create<RawAsset>(assetInfo->name, std::move(file));
 }
 
-bool BundleRequest::Start() {
-    const StepNames step = FirstStepOf(assetInfo->sourceType);
-    if (AssetBundleManager::forceSync) {
-        LoadNow(step.forced);
-        return true;
+Hold<Object> Texture2D_Request::OnMain(RawData file) const {
+    return AssetBundleManager::LoadTexture(assetInfo->name, file.bytes());
+}
+
+std::shared_ptr<BundleRequest> BundleRequest::GetBundleRequest(Vlk3AssetInfo& info, State first) {
+    const auto request = GetRequest<BundleRequest>(info);
+    request->state = first;
+    return request;
+}
+
+void BundleRequest::Advance() {
+    switch (state) {
+        case State::ResourcesWait:
+            Start("BundleRequest.State.ResourcesWait", "[Boost sync]BundleRequest.State.ResourcesWait",
+                  &BundleRequest::LoadResourceAsync);
+            break;
+        case State::AssetFileWait:
+            Start("BundleRequest.State.AssetWait", "[Boost sync]BundleRequest.State.AssetWait",
+                  &BundleRequest::LoadAssetFileAsync);
+            break;
+        case State::BundleWait:
+            Start("BundleRequest.State.BundleWait", "[Boost sync]BundleRequest.State.BundleWait",
+                  &BundleRequest::LoadAssetBundleInPkgAsync);
+            break;
+        case State::BundleCreate:
+            if (bundleReq->isDone()) LoadAllAssetsAsync();
+            break;
+        case State::ResourcesLoad:
+        case State::AssetFileLoad:
+        case State::BundleLoad:
+            if (assetReq->isDone()) LoadAsset(assetReq->asset());
+            break;
+        case State::None: break;
     }
-    const LoadTimer timer = LoadTimer::Request(step.usual, assetInfo->name);
+}
+
+void BundleRequest::Start(std::string_view opName, std::string_view forcedOpName, void (BundleRequest::*begin)()) {
+    if (AssetBundleManager::forceSync) return LoadRequestSync(forcedOpName);
+    const LoadTimer timer = LoadTimer::Request(opName, assetInfo->name);
+    (this->*begin)();
+}
+
+void BundleRequest::LoadResourceAsync() {
+    assetReq = Resources::LoadAsync(assetInfo->name);
+    state = State::ResourcesLoad;
+}
+
+void BundleRequest::LoadAssetFileAsync() {
+    const Catalogue& catalogue = Catalogue::Get();
+    assetReq = catalogue.BundleOf(*assetInfo).LoadAssetAsync(catalogue.BundlePathOf(*assetInfo));
+    state = State::AssetFileLoad;
+}
+
+void BundleRequest::LoadAssetBundleInPkgAsync() {
     Catalogue& catalogue = Catalogue::Get();
-    if (assetInfo->sourceType == SourceType::Resources) {
-        mAssetReq = Resources::LoadAsync(assetInfo->name);
-    } else if (assetInfo->sourceType == SourceType::AssetBundle) {
-        mAssetReq = catalogue.BundleOf(*assetInfo).LoadAssetAsync(catalogue.BundlePathOf(*assetInfo));
-    } else if (const auto position = catalogue.StoredBundlePosition(*assetInfo)) {
-        mBundleReq = AssetBundle::LoadFromFileAsync(catalogue.PackageOf(*assetInfo).fileUri, *position);
-        catalogue.assetBundlesLoaded.insert(assetInfo);
-    }
-    return !mAssetReq && !mBundleReq;
+    const auto position = catalogue.StoredBundlePosition(*assetInfo);
+    if (!position) return LoadAsset(nullptr);
+    bundleReq = AssetBundle::LoadFromFileAsync(catalogue.PackageOf(*assetInfo).fileUri, *position);
+    catalogue.OnAssetBundleLoad(*assetInfo);
+    state = State::BundleCreate;
 }
 
-void BundleRequest::LoadNow(std::string_view step) {
-    const LoadTimer timer = LoadTimer::Request(step, assetInfo->name);
+void BundleRequest::LoadAllAssetsAsync() {
+    if (!bundleReq->assetBundle()) return LoadAsset(nullptr);
+    const LoadTimer timer = LoadTimer::Request("BundleRequest.State.BundleCreate", assetInfo->name);
+    assetReq = bundleReq->assetBundle()->LoadAllAssetsAsync();
+    state = State::BundleLoad;
+}
+
+void BundleRequest::LoadRequestSync(std::string_view opName) {
+    const LoadTimer timer = LoadTimer::Request(opName, assetInfo->name);
     LoadAsset(Catalogue::Get().LoadSync(*assetInfo));
 }
 
 void BundleRequest::LoadAsset(Hold<Object> asset) {
     Abandon(false);
-    if (const auto text = asset.As<TextAsset>())
+    if (const auto text = asset.As<TextAsset>()) {
         asset = Assets::Create<RawAsset>(assetInfo->name, RawData(text->bytes()));
+    }
     mData = std::move(asset);
 }
 
@@ -114,11 +130,12 @@ void BundleRequest::Commit() {
 }
 
 void BundleRequest::Abandon(bool destroyLoadedObjects) {
-    mAssetReq = nullptr;
-    const auto opening = std::exchange(mBundleReq, nullptr);
+    state = State::None;
+    assetReq = nullptr;
+    const auto opening = std::exchange(bundleReq, nullptr);
     if (!opening) return;
     if (opening->assetBundle()) opening->assetBundle()->Unload(destroyLoadedObjects);
-    Catalogue::Get().assetBundlesLoaded.erase(assetInfo);
+    Catalogue::Get().OnAssetBundleUnload(*assetInfo);
 }
 
 }  // namespace Ostrel

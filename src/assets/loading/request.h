@@ -29,13 +29,13 @@ public:
 
     void AddRef() { ++RefCount; }
     void Release();
+    void Clear();
 
     // The catalogue entry being loaded; null once the request is cleared.
     Vlk3AssetInfo* assetInfo = nullptr;
     int RefCount = 0;
 
 protected:
-    void Clear();
     // Clears the request and gives it back to the idle ones of its kind.
     virtual void OnDispose() = 0;
 

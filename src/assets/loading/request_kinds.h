@@ -8,71 +8,99 @@
 namespace Ostrel {
 
 template <class Kind>
-class RecycledRequest : public Request {
-public:
-    // With one reference.
-    static std::shared_ptr<Kind> Get(Vlk3AssetInfo& info) {
-        std::shared_ptr<Kind> request = sIdle.Get();
-        request->assetInfo = &info;
-        request->RefCount = 1;
-        return request;
-    }
-
-    void Finish(Hold<Object> result) {
-        mData = std::move(result);
-        mIsDone = true;
-    }
-
-private:
-    void OnDispose() final {
-        Clear();
-        sIdle.Put(std::static_pointer_cast<Kind>(shared_from_this()));
-    }
-
-    static inline CacheList<Kind> sIdle;
+struct RequestCache {
+    static inline CacheList<Kind> cache;
 };
+
+// With one reference.
+template <class Kind>
+std::shared_ptr<Kind> GetRequest(Vlk3AssetInfo& assetInfo) {
+    std::shared_ptr<Kind> request = RequestCache<Kind>::cache.Get();
+    request->assetInfo = &assetInfo;
+    request->RefCount = 1;
+    return request;
+}
+
+template <class Kind>
+void PutRequest(Kind& request) {
+    request.Clear();
+    RequestCache<Kind>::cache.Put(std::static_pointer_cast<Kind>(request.shared_from_this()));
+}
 
 // For an entry that answers at once.
-class RequestDone final : public RecycledRequest<RequestDone> {
+class RequestDone final : public Request {
 public:
-    static RequestPtr New(Vlk3AssetInfo& info, Hold<Object> result);
-};
-
-// For a raw file or a raw texture of a pack, which a loader thread reads.
-class DataRequest final : public RecycledRequest<DataRequest> {
-public:
-    // On a loader thread, which touches nothing else of the request.
-    void OnWork();
-    // On the main thread once the file is read: makes the asset and commits it.
-    void OnMain();
-
-    const PackageInfo* package = nullptr;
-    std::int32_t fileIndex = 0;
+    static RequestPtr New(Vlk3AssetInfo& info, Hold<Object> dataObj);
 
 private:
+    void OnDispose() override { PutRequest(*this); }
+};
+
+// For a stored file of a pack, which a loader thread reads.
+class DataRequest : public Request {
+public:
+    // On a loader thread, which changes nothing else of the request.
+    void OnWork();
+    // On the main thread once the file is read: makes the asset and commits it.
+    void Complete();
+
+private:
+    // Makes the asset of a file that could be read.
+    virtual Hold<Object> OnMain(RawData file) const = 0;
+
     RawData mFile;
 };
 
+class RawAsset_Request final : public DataRequest {
+    Hold<Object> OnMain(RawData file) const override;
+    void OnDispose() override { PutRequest(*this); }
+};
+
+class Texture2D_Request final : public DataRequest {
+    Hold<Object> OnMain(RawData file) const override;
+    void OnDispose() override { PutRequest(*this); }
+};
+
 // For whatever the engine loads: a built-in resource, an asset of a catalogued bundle, a bundle stored in a pack.
-class BundleRequest final : public RecycledRequest<BundleRequest> {
+class BundleRequest final : public Request {
 public:
-    // Takes one step. True once the engine has delivered, be it nothing.
-    bool Advance();
-    // Loads on the spot instead; `step` is for the timing note.
-    void LoadNow(std::string_view step);
-    // What the engine delivered, until it is committed.
-    Ref<Object> loaded() const { return mData; }
-    // Makes the request done. If the commit throws, the request keeps what was loaded.
+    // Each source has a state in which it waits for its turn, and those in which the engine works.
+    // None means that the engine has delivered, be it nothing.
+    enum class State : std::uint8_t {
+        None,
+        ResourcesWait,
+        ResourcesLoad,
+        BundleWait,
+        BundleCreate,
+        BundleLoad,
+        AssetFileWait,
+        AssetFileLoad,
+    };
+
+    static std::shared_ptr<BundleRequest> GetBundleRequest(Vlk3AssetInfo& info, State first);
+
+    bool isDelivered() const { return state == State::None; }
+    // Takes one step.
+    void Advance();
+    // Loads on the spot instead; `opName` is for the timing note.
+    void LoadRequestSync(std::string_view opName);
+    // Makes the request done. If the commit throws, the request keeps what was delivered.
     void Commit();
     // Closes a stored bundle that is still open.
     void Abandon(bool destroyLoadedObjects);
 
 private:
-    bool Start();
+    void Start(std::string_view opName, std::string_view forcedOpName, void (BundleRequest::*begin)());
+    void LoadResourceAsync();
+    void LoadAssetFileAsync();
+    void LoadAssetBundleInPkgAsync();
+    void LoadAllAssetsAsync();
     void LoadAsset(Hold<Object> asset);
+    void OnDispose() override { PutRequest(*this); }
 
-    std::shared_ptr<AssetBundleCreateRequest> mBundleReq;
-    std::shared_ptr<AssetRequest> mAssetReq;
+    State state = State::None;
+    std::shared_ptr<AssetBundleCreateRequest> bundleReq;
+    std::shared_ptr<AssetRequest> assetReq;
 };
 
 }  // namespace Ostrel

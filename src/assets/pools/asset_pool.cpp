@@ -8,26 +8,30 @@ using Ostrel::AssetBundleManager;
 
 namespace {
 
-constexpr int LIFE_MS = 120'000;
+// In milliseconds.
+constexpr int life = 120'000;
 constexpr std::size_t ENTRIES_PER_IDLE_STEP = 21;
 
 }  // namespace
 
 bool AssetPool::Cache::Load() {
     if (isFail()) return false;
-    if (mAsset) return Commit(mAsset);
-    const Hold<Object> loaded = AssetBundleManager::Load(mFileUri);
+    return mAsset ? Commit(mAsset) : LoadCacheAsset();
+}
+
+bool AssetPool::Cache::LoadCacheAsset() {
+    const Hold<Object> loaded = AssetBundleManager::Load(fileUri);
     if (Commit(loaded.As<Ostrel::RawAsset>() ? nullptr : loaded)) return true;
-    FWDebugUtil::LogError("[AssetPool] failed load asset {0}", mFileUri);
+    FWDebugUtil::LogError("[AssetPool] failed load asset {0}", fileUri);
     return false;
 }
 
 bool AssetPool::Cache::LoadAsync() {
     if (mState == CacheState::Async || isFail()) return !isFail();
     if (mAsset) return Commit(mAsset);
-    Ostrel::RequestPtr request = AssetBundleManager::LoadAsync(mFileUri);
+    Ostrel::RequestPtr request = AssetBundleManager::LoadAsync(fileUri);
     if (request->isDone()) return Commit(request->asset());
-    AssetPoolManager::mInstance->mRequests.push_back({shared_from_this(), std::move(request)});
+    AssetPoolManager::mInstance->requests.push_back({shared_from_this(), std::move(request)});
     mState = CacheState::Async;
     return true;
 }
@@ -35,7 +39,7 @@ bool AssetPool::Cache::LoadAsync() {
 bool AssetPool::Cache::Commit(Ref<Object> asset) {
     mAsset = asset;
     mState = asset ? CacheState::Done : CacheState::Fail;
-    mTick = Clock::TickCount();
+    tick = Clock::TickCount();
     return !isFail();
 }
 
@@ -44,15 +48,18 @@ void AssetPool::Cache::Drop() {
     mState = CacheState::None;
 }
 
-AssetPool::AssetPool(std::string poolName, Ref<Transform> owner) {
-    GameObject::Create(std::move(poolName), owner);
-}
+AssetPool::AssetPool(std::string poolName, Ref<Transform> owner)
+    : poolRoot(GameObject::Create(std::move(poolName), owner)->transform()) {}
 
 AssetPool::CachePtr AssetPool::Find(std::string_view uri) {
-    if (const auto known = mCacheDict.find(uri); known != mCacheDict.end()) return known->second;
+    const auto known = cacheDict.find(uri);
+    return known != cacheDict.end() ? known->second : NewCache(uri);
+}
+
+AssetPool::CachePtr AssetPool::NewCache(std::string_view uri) {
     const CachePtr cache = std::make_shared<Cache>(uri);
-    mCacheDict.emplace(uri, cache);
-    mCacheList.push_back(cache);
+    cacheDict.emplace(uri, cache);
+    cacheList.push_back(cache);
     return cache;
 }
 
@@ -67,26 +74,29 @@ AssetPool::CachePtr AssetPool::LoadAsync(std::string_view uri) {
 }
 
 void AssetPool::Clear() {
-    for (const CachePtr& cache : mCacheList) {
+    for (const CachePtr& cache : cacheList) {
         if (cache->state() == CacheState::Done) cache->Drop();
     }
 }
 
 void AssetPool::Mgr_Reset() {
-    mCacheDict.clear();
-    mCacheList.clear();
+    cacheDict.clear();
+    cacheList.clear();
+    const Ref<Transform> former = poolRoot;
+    poolRoot = GameObject::Create(former->name(), former->parent())->transform();
+    DestroyImmediate(former->gameObject());
 }
 
 std::optional<std::size_t> AssetPool::Mgr_CheckIdle(std::size_t index) {
-    for (const std::size_t end = index + ENTRIES_PER_IDLE_STEP; index < mCacheList.size(); ++index) {
+    for (const std::size_t end = index + ENTRIES_PER_IDLE_STEP; index < cacheList.size(); ++index) {
         if (index == end) return index;
-        Cache& cache = *mCacheList[index];
-        if (cache.state() == CacheState::Done && Clock::TicksSince(cache.mTick) > LIFE_MS) {
+        Cache& cache = *cacheList[index];
+        if (cache.state() == CacheState::Done && Clock::TicksSince(cache.tick) > life) {
             cache.Drop();
             return index + 1;
         }
         if (cache.isFail()) {
-            mCacheList.erase(mCacheList.begin() + static_cast<std::ptrdiff_t>(index));
+            cacheList.erase(cacheList.begin() + static_cast<std::ptrdiff_t>(index));
             return index;
         }
     }

@@ -19,7 +19,7 @@ public:
     // Shared by all who asked for its name; they keep it and poll it.
     class Cache : public std::enable_shared_from_this<Cache> {
     public:
-        explicit Cache(std::string_view fileUri) : mFileUri(fileUri) {}
+        explicit Cache(std::string_view uri) : fileUri(uri) {}
 
         CacheState state() const { return mState; }
         bool isFail() const { return mState == CacheState::Fail; }
@@ -33,13 +33,14 @@ public:
         friend AssetPool;
         friend class AssetPoolManager;
 
+        bool LoadCacheAsset();
         // Nothing fails the entry.
         bool Commit(Ref<Object> asset);
         void Drop();
 
-        std::string mFileUri;
+        std::string fileUri;
         Hold<Object> mAsset;
-        std::int32_t mTick = 0;
+        std::int32_t tick = 0;
         CacheState mState = CacheState::None;
     };
     using CachePtr = std::shared_ptr<Cache>;
@@ -60,7 +61,9 @@ public:
 
 private:
     CachePtr Find(std::string_view uri);
+    CachePtr NewCache(std::string_view uri);
 
-    TextMap<CachePtr> mCacheDict;
-    std::vector<CachePtr> mCacheList;
+    Ref<Transform> poolRoot;
+    TextMap<CachePtr> cacheDict;
+    std::vector<CachePtr> cacheList;
 };

@@ -3,7 +3,10 @@
 #include "assets/pools/idle_check.h"
 
 AssetPoolManager::Pools::Pools(Ref<Transform> owner)
-    : prefabs("GameObject", owner), materials("Material", owner), sounds("AudioClip", owner), textures(owner) {}
+    : mPrefabPool("GameObject", owner),
+      mMatsPool("Material", owner),
+      mSoundsPool("AudioClip", owner),
+      mTexturesPool(owner) {}
 
 void AssetPoolManager::Init() {
     if (mInstance) return;
@@ -21,13 +24,16 @@ void AssetPoolManager::Clear() {
 }
 
 void AssetPoolManager::Reset() {
-    if (!mInstance) return;
-    for (AssetPool* pool : mInstance->mPools->all()) pool->Mgr_Reset();
-    mInstance->mRequests.clear();
+    if (mInstance) mInstance->ResetResource();
+}
+
+void AssetPoolManager::ResetResource() {
+    for (AssetPool* pool : mPools->all()) pool->Mgr_Reset();
+    requests.clear();
 }
 
 void AssetPoolManager::Update() {
-    std::erase_if(mRequests, [](const CacheRequest& pending) {
+    std::erase_if(requests, [](const CacheRequest& pending) {
         if (!pending.request->isDone()) return false;
         pending.cache->Commit(pending.request->asset());
         return true;
@@ -47,7 +53,7 @@ Routine AssetPoolManager::CheckTexture() {
     co_await IdleCheck::FIRST_WAIT;
     while (true) {
         co_await WaitForEndOfFrame{};
-        mPools->textures.Tick();
+        mPools->mTexturesPool.Tick();
     }
 }
 

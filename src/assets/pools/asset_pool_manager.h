@@ -16,22 +16,22 @@ public:
     static void Reset();
 
     // Null before Init.
-    static AssetPool* prefabPool() { return mInstance ? &mInstance->mPools->prefabs : nullptr; }
-    static AssetPool* matsPool() { return mInstance ? &mInstance->mPools->materials : nullptr; }
-    static AssetPool* soundsPool() { return mInstance ? &mInstance->mPools->sounds : nullptr; }
-    static AssetPool_Texture* texturesPool() { return mInstance ? &mInstance->mPools->textures : nullptr; }
+    static AssetPool* prefabPool() { return mInstance ? &mInstance->mPools->mPrefabPool : nullptr; }
+    static AssetPool* matsPool() { return mInstance ? &mInstance->mPools->mMatsPool : nullptr; }
+    static AssetPool* soundsPool() { return mInstance ? &mInstance->mPools->mSoundsPool : nullptr; }
+    static AssetPool_Texture* texturesPool() { return mInstance ? &mInstance->mPools->mTexturesPool : nullptr; }
 
 private:
     friend AssetPool::Cache;
 
     struct Pools {
         explicit Pools(Ref<Transform> owner);
-        std::array<AssetPool*, 4> all() { return {&prefabs, &materials, &sounds, &textures}; }
+        std::array<AssetPool*, 4> all() { return {&mPrefabPool, &mMatsPool, &mSoundsPool, &mTexturesPool}; }
 
-        AssetPool prefabs;
-        AssetPool materials;
-        AssetPool sounds;
-        AssetPool_Texture textures;
+        AssetPool mPrefabPool;
+        AssetPool mMatsPool;
+        AssetPool mSoundsPool;
+        AssetPool_Texture mTexturesPool;
     };
     struct CacheRequest {
         AssetPool::CachePtr cache;
@@ -39,10 +39,11 @@ private:
     };
 
     void Update() override;
+    void ResetResource();
     Routine CheckIdle();
     Routine CheckTexture();
 
     static inline Ref<AssetPoolManager> mInstance;
     std::optional<Pools> mPools;
-    std::vector<CacheRequest> mRequests;
+    std::vector<CacheRequest> requests;
 };

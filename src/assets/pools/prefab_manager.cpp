@@ -9,12 +9,12 @@ PrefabManager::~PrefabManager() = default;
 void PrefabManager::Init() {
     if (mInstance) return;
     mInstance = GameObject::Create("PrefabManager")->AddComponent<PrefabManager>();
-    mInstance->mPool = std::make_unique<PrefabPool>(mInstance->transform());
+    mInstance->mPool = std::make_unique<PrefabPool_ObjectsPool>(mInstance->transform());
     mInstance->StartCoroutine(mInstance->CheckIdle());
 }
 
 void PrefabManager::Clear() {
-    if (PrefabPool* pool = objectsPool()) pool->Clear();
+    if (PrefabPool_ObjectsPool* pool = objectsPool()) pool->Clear();
 }
 
 Routine PrefabManager::CheckIdle() {
@@ -23,7 +23,7 @@ Routine PrefabManager::CheckIdle() {
 }
 
 Ref<GameObject> SpawnGameObject(Ref<GameObject> parent, std::string_view file, Vector3 position) {
-    PrefabPool* pool = PrefabManager::objectsPool();
+    PrefabPool_ObjectsPool* pool = PrefabManager::objectsPool();
     if (!pool) throw NullReference("Spawn before PrefabManager::Init");
     const Ref<GameObject> instance = pool->Spawn(file, parent ? parent->transform() : nullptr);
     if (!instance) return {};
@@ -33,7 +33,7 @@ Ref<GameObject> SpawnGameObject(Ref<GameObject> parent, std::string_view file, V
 }
 
 void GreenRecycle(Ref<GameObject> object) {
-    PrefabPool* pool = PrefabManager::objectsPool();
+    PrefabPool_ObjectsPool* pool = PrefabManager::objectsPool();
     if (!pool || !object) return;
     const Ref<PrefabDestroyer> destroyer = object->GetComponent<PrefabDestroyer>();
     if (pool->Recycle(object)) {
@@ -47,11 +47,11 @@ void GreenRecycle(Ref<GameObject> object) {
 }
 
 void GreenDestroyer(Ref<GameObject> object) {
-    if (PrefabPool* pool = PrefabManager::objectsPool(); pool && object) pool->Retire(*object);
+    if (PrefabPool_ObjectsPool* pool = PrefabManager::objectsPool(); pool && object) pool->Retire(*object);
 }
 
 std::uint32_t PoolTurnOf(const GameObject& object) {
-    const PrefabPool* pool = PrefabManager::objectsPool();
+    const PrefabPool_ObjectsPool* pool = PrefabManager::objectsPool();
     return pool ? pool->TurnOf(object) : 0;
 }
 

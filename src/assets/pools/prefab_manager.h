@@ -5,7 +5,7 @@
 
 #include "assets/pools/spawn.h"
 
-class PrefabPool;
+class PrefabPool_ObjectsPool;
 
 // It destroys instances that have been parked for 30 s, and releases templates that were last cloned 180 s ago.
 class PrefabManager final : public Component {
@@ -18,13 +18,13 @@ public:
     // Destroys the parked instances and releases the templates; what is handed out stays.
     static void Clear();
     // Null before Init.
-    static PrefabPool* objectsPool() { return mInstance ? mInstance->mPool.get() : nullptr; }
+    static PrefabPool_ObjectsPool* objectsPool() { return mInstance ? mInstance->mPool.get() : nullptr; }
 
 private:
     Routine CheckIdle();
 
     static inline Ref<PrefabManager> mInstance;
-    std::unique_ptr<PrefabPool> mPool;
+    std::unique_ptr<PrefabPool_ObjectsPool> mPool;
 };
 
 // On a template's root, it makes a second recycle harmless and tells the pool when an instance is destroyed.

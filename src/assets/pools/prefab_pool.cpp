@@ -8,15 +8,19 @@
 
 namespace {
 
-constexpr int ITEM_LIFE_MS = 30'000;
-constexpr int TEMPLATE_LIFE_MS = 180'000;
+// In milliseconds.
+constexpr int framesLifeItem = 30'000;
+constexpr int framesLifeCache = 180'000;
+
+Ref<Transform> MakeSharedSection(Ref<Transform> owner) {
+    return GameObject::Create("ObjectsPool", owner)->AddComponent<UIPanel>()->transform();
+}
 
 }  // namespace
 
-PrefabPool::PrefabPool(Ref<Transform> owner)
-    : mSharedSection(GameObject::Create("ObjectsPool", owner)->AddComponent<UIPanel>()->transform()) {}
+PrefabPool_ObjectsPool::PrefabPool_ObjectsPool(Ref<Transform> owner) : poolSharedSection(MakeSharedSection(owner)) {}
 
-Ref<GameObject> PrefabPool::Spawn(std::string_view file, Ref<Transform> parent) {
+Ref<GameObject> PrefabPool_ObjectsPool::Spawn(std::string_view file, Ref<Transform> parent) {
     Cache& cache = FindCache(file);
     if (cache.failed) return {};
     Ref<GameObject> instance = TakeFree(cache);
@@ -26,20 +30,24 @@ Ref<GameObject> PrefabPool::Spawn(std::string_view file, Ref<Transform> parent) 
     return instance;
 }
 
-PrefabPool::Cache& PrefabPool::FindCache(std::string_view file) {
-    if (const auto known = mCacheDict.find(file); known != mCacheDict.end()) return known->second;
-    Cache& cache = mCacheDict[std::string(file)];
+PrefabPool_ObjectsPool::Cache& PrefabPool_ObjectsPool::FindCache(std::string_view file) {
+    if (const auto known = cacheDict.find(file); known != cacheDict.end()) return known->second;
+    return OnCreateCache(file);
+}
+
+PrefabPool_ObjectsPool::Cache& PrefabPool_ObjectsPool::OnCreateCache(std::string_view file) {
+    Cache& cache = cacheDict[std::string(file)];
     cache.file = file;
-    mCacheList.push_back(&cache);
+    cacheList.push_back(&cache);
     return cache;
 }
 
-PrefabPool::PrefabItem* PrefabPool::FindItem(const GameObject& object) {
-    const auto item = mItems.find(object.GetInstanceID());
-    return item == mItems.end() ? nullptr : &item->second;
+PrefabPool_ObjectsPool::PrefabItem* PrefabPool_ObjectsPool::FindItem(const GameObject& object) {
+    const auto item = objectToPrefabDict.find(object.GetInstanceID());
+    return item == objectToPrefabDict.end() ? nullptr : &item->second;
 }
 
-Ref<GameObject> PrefabPool::TakeFree(Cache& cache) {
+Ref<GameObject> PrefabPool_ObjectsPool::TakeFree(Cache& cache) {
     while (!cache.freeObjects.empty()) {
         const Ref<GameObject> object = cache.freeObjects.back().object;
         cache.freeObjects.pop_back();
@@ -53,7 +61,7 @@ Ref<GameObject> PrefabPool::TakeFree(Cache& cache) {
     return {};
 }
 
-Ref<GameObject> PrefabPool::Clone(Cache& cache) {
+Ref<GameObject> PrefabPool_ObjectsPool::Clone(Cache& cache) {
     if (!cache.asset) cache.asset = Ostrel::AssetBundleManager::Load<GameObject>(cache.file);
     if (!cache.asset) {
         cache.failed = true;
@@ -62,11 +70,11 @@ Ref<GameObject> PrefabPool::Clone(Cache& cache) {
     }
     cache.tick = Clock::TickCount();
     const Ref<GameObject> clone = GameObject::Instantiate(cache.asset);
-    if (clone) mItems[clone->GetInstanceID()] = {&cache, clone};
+    if (clone) objectToPrefabDict[clone->GetInstanceID()] = {&cache, clone};
     return clone;
 }
 
-bool PrefabPool::Recycle(Ref<GameObject> object) {
+bool PrefabPool_ObjectsPool::Recycle(Ref<GameObject> object) {
     PrefabItem* item = FindItem(*object);
     // A hook that the recycling runs may give the object back once more.
     if (item && item->state == ItemState::Parking) return true;
@@ -75,7 +83,7 @@ bool PrefabPool::Recycle(Ref<GameObject> object) {
     item->state = ItemState::Parking;
     ++item->turn;
     object->SetActive(false);
-    if (object) object->transform()->SetParent(mSharedSection);
+    if (object) object->transform()->SetParent(poolSharedSection);
     if (object && item->state == ItemState::Parking) {
         item->state = ItemState::Parked;
         item->cache->freeObjects.push_back({object, Clock::TickCount()});
@@ -83,17 +91,17 @@ bool PrefabPool::Recycle(Ref<GameObject> object) {
     return true;
 }
 
-void PrefabPool::Retire(const GameObject& object) {
+void PrefabPool_ObjectsPool::Retire(const GameObject& object) {
     if (PrefabItem* item = FindItem(object)) item->state = ItemState::Retired;
 }
 
-std::uint32_t PrefabPool::TurnOf(const GameObject& object) const {
-    const auto item = mItems.find(object.GetInstanceID());
-    return item == mItems.end() ? 0 : item->second.turn;
+std::uint32_t PrefabPool_ObjectsPool::TurnOf(const GameObject& object) const {
+    const auto item = objectToPrefabDict.find(object.GetInstanceID());
+    return item == objectToPrefabDict.end() ? 0 : item->second.turn;
 }
 
-void PrefabPool::Clear() {
-    for (Cache* cache : mCacheList | std::views::reverse) {
+void PrefabPool_ObjectsPool::Clear() {
+    for (Cache* cache : cacheList | std::views::reverse) {
         cache->asset = nullptr;
         for (const Parked& parked : cache->freeObjects | std::views::reverse) Destroy(parked.object);
         cache->freeObjects.clear();
@@ -101,13 +109,21 @@ void PrefabPool::Clear() {
     ForgetDestroyed();
 }
 
-std::optional<std::size_t> PrefabPool::CheckCacheIdle(std::size_t index) {
-    for (; index < mCacheList.size(); ++index) {
-        Cache& cache = *mCacheList[index];
-        if (Clock::TicksSince(cache.tick) > TEMPLATE_LIFE_MS) cache.asset = nullptr;
+// The records are emptied, not erased: a hook may call this while a spawn or a recycle is using one.
+void PrefabPool_ObjectsPool::RetrySection() {
+    for (Cache* cache : cacheList) *cache = {.file = cache->file};
+    for (auto& [id, item] : objectToPrefabDict) item.state = ItemState::Retired;
+    const Ref<Transform> former = std::exchange(poolSharedSection, MakeSharedSection(poolSharedSection->parent()));
+    DestroyImmediate(former->gameObject());
+}
+
+std::optional<std::size_t> PrefabPool_ObjectsPool::CheckCacheIdle(std::size_t index) {
+    for (; index < cacheList.size(); ++index) {
+        Cache& cache = *cacheList[index];
+        if (Clock::TicksSince(cache.tick) > framesLifeCache) cache.asset = nullptr;
 
         const auto idle = std::find_if(cache.freeObjects.rbegin(), cache.freeObjects.rend(), [](const Parked& parked) {
-            return Clock::TicksSince(parked.tick) > ITEM_LIFE_MS;
+            return Clock::TicksSince(parked.tick) > framesLifeItem;
         });
         if (idle == cache.freeObjects.rend()) continue;
         Destroy(idle->object);
@@ -118,6 +134,6 @@ std::optional<std::size_t> PrefabPool::CheckCacheIdle(std::size_t index) {
     return std::nullopt;
 }
 
-void PrefabPool::ForgetDestroyed() {
-    std::erase_if(mItems, [](const auto& entry) { return !entry.second.object; });
+void PrefabPool_ObjectsPool::ForgetDestroyed() {
+    std::erase_if(objectToPrefabDict, [](const auto& entry) { return !entry.second.object; });
 }

@@ -10,9 +10,9 @@
 #include "platform/engine/scene.h"
 
 // Handing out and recycling run hooks, which may call the pool again.
-class PrefabPool {
+class PrefabPool_ObjectsPool {
 public:
-    explicit PrefabPool(Ref<Transform> owner);
+    explicit PrefabPool_ObjectsPool(Ref<Transform> owner);
 
     // Active and under the parent; nothing when the template cannot be loaded.
     Ref<GameObject> Spawn(std::string_view file, Ref<Transform> parent);
@@ -23,6 +23,9 @@ public:
     std::uint32_t TurnOf(const GameObject& object) const;
 
     void Clear();
+    // Starts afresh: failed templates are tried again, parked instances go at once, and those that are handed out
+    // are destroyed when they come back.
+    void RetrySection();
     // From the template with that index on, destroys at most one idle instance. Gives where to go on, if it did.
     std::optional<std::size_t> CheckCacheIdle(std::size_t index);
 
@@ -50,15 +53,16 @@ private:
     };
 
     Cache& FindCache(std::string_view file);
+    Cache& OnCreateCache(std::string_view file);
     PrefabItem* FindItem(const GameObject& object);
     Ref<GameObject> TakeFree(Cache& cache);
     Ref<GameObject> Clone(Cache& cache);
     void ForgetDestroyed();
 
     // Has a panel, so that parked widgets stay under one.
-    Ref<Transform> mSharedSection;
-    TextMap<Cache> mCacheDict;
-    std::vector<Cache*> mCacheList;
+    Ref<Transform> poolSharedSection;
+    TextMap<Cache> cacheDict;
+    std::vector<Cache*> cacheList;
     // By instance id.
-    std::unordered_map<int, PrefabItem> mItems;
+    std::unordered_map<int, PrefabItem> objectToPrefabDict;
 };

@@ -13,7 +13,7 @@
 namespace {
 
 // Up to so many atlases each looks through the draw calls for itself.
-constexpr std::size_t USING_MAP_COUNT = 5;
+constexpr std::size_t usingMapCount = 5;
 
 }  // namespace
 
@@ -21,14 +21,14 @@ AssetPool_Texture::AssetPool_Texture(Ref<Transform> owner) : AssetPool("Texture"
 
 void AssetPool_Texture::RegisterLazyAtlas(Ref<UIAtlas> atlas) {
     if (!GameGlobal::IsEnableAtlasAutoUnload || !atlas->IsLazyAtlas()) return;
-    if (std::ranges::find(mAllWeakAtlas, atlas) != mAllWeakAtlas.end()) return;
-    mAllWeakAtlas.push_back(atlas);
+    if (std::ranges::find(allWeakAtlas, atlas) != allWeakAtlas.end()) return;
+    allWeakAtlas.push_back(atlas);
     FWDebugUtil::LogNote("AssetPool_Texture UIAtlas Register: {0}", atlas->name());
 }
 
 void AssetPool_Texture::Tick() {
-    if (Time::frameCount() - mDirtyFrame < DELAY) return;
-    mDirtyFrame = Time::frameCount();
+    if (Time::frameCount() - dirtyFrame < mDelay) return;
+    dirtyFrame = Time::frameCount();
     if (SceneLoad::IsAssetUnsafe()) return;
     const unsigned loadCount = Ostrel::AssetBundleManager::loadCount;
     if (std::exchange(mLoadCount, loadCount) == loadCount) TickLazyAtlas();
@@ -36,14 +36,14 @@ void AssetPool_Texture::Tick() {
 
 bool AssetPool_Texture::TickLazyAtlas() {
     if (!GameGlobal::IsEnableAtlasAutoUnload) {
-        mAllWeakAtlas.clear();
+        allWeakAtlas.clear();
         return true;
     }
-    if (mAllWeakAtlas.empty()) return false;
-    if (std::exchange(mDrawCallIndex, UIDrawCall::drawIndex) == UIDrawCall::drawIndex) return false;
+    if (allWeakAtlas.empty()) return false;
+    if (std::exchange(drawCallIndex, UIDrawCall::drawIndex) == UIDrawCall::drawIndex) return false;
 
-    if (mAllWeakAtlas.size() <= USING_MAP_COUNT) {
-        std::erase_if(mAllWeakAtlas, [](Ref<UIAtlas> atlas) { return !atlas || atlas->Unload(); });
+    if (allWeakAtlas.size() <= usingMapCount) {
+        std::erase_if(allWeakAtlas, [](Ref<UIAtlas> atlas) { return !atlas || atlas->Unload(); });
         return true;
     }
     try {
@@ -56,16 +56,22 @@ bool AssetPool_Texture::TickLazyAtlas() {
 
 // Atlases that share a texture go together or not at all.
 void AssetPool_Texture::UnloadByTexture() {
-    std::erase_if(mAllWeakAtlas, [](Ref<UIAtlas> atlas) { return !atlas || !atlas->GetTexture(); });
+    std::erase_if(allWeakAtlas, [](Ref<UIAtlas> atlas) { return !atlas || !atlas->GetTexture(); });
     std::unordered_set<Ref<Texture>> drawn;
     for (const UIDrawCall* call : UIDrawCall::activeList()) drawn.insert(call->mainTexture());
 
     std::vector<Ref<UIAtlas>> unused;
-    for (const Ref<UIAtlas> atlas : mAllWeakAtlas) {
+    for (const Ref<UIAtlas> atlas : allWeakAtlas) {
         if (!drawn.contains(atlas->GetTexture())) unused.push_back(atlas);
     }
-    for (const Ref<UIAtlas> atlas : unused) {
-        std::erase(mAllWeakAtlas, atlas);
+    for (const Ref<UIAtlas> atlas : unused) OnUnloadLazyAtlas(atlas);
+}
+
+void AssetPool_Texture::OnUnloadLazyAtlas(Ref<UIAtlas> atlas) {
+    std::erase(allWeakAtlas, atlas);
+    if (atlas) {
         atlas->UnloadData();
+    } else {
+        FWDebugUtil::LogError("Faild unload lazy atlas!");
     }
 }

@@ -10,7 +10,7 @@ class UIAtlas;
 class AssetPool_Texture final : public AssetPool {
 public:
     // The frames between two looks at the atlases.
-    static constexpr int DELAY = 450;
+    static constexpr int mDelay = 450;
 
     explicit AssetPool_Texture(Ref<Transform> owner);
 
@@ -19,12 +19,14 @@ public:
     void Tick();
     // False when there was nothing to do: no atlas is registered, or no panel has changed since the last pass.
     bool TickLazyAtlas();
+    // Takes the atlas off the registry and unloads it, drawn or not.
+    void OnUnloadLazyAtlas(Ref<UIAtlas> atlas);
 
 private:
     void UnloadByTexture();
 
-    std::vector<Ref<UIAtlas>> mAllWeakAtlas;
+    std::vector<Ref<UIAtlas>> allWeakAtlas;
     unsigned mLoadCount = 0;
-    int mDrawCallIndex = 0;
-    int mDirtyFrame = 0;
+    int drawCallIndex = 0;
+    int dirtyFrame = 0;
 };

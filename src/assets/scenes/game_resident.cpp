@@ -5,10 +5,10 @@
 
 bool GameResident::LoadToGame() {
     using Ostrel::AssetBundleManager;
-    WORDART_1002 = AssetBundleManager::Load<GameObject>("font-stable/WORDART-1002");
-    WORDART_1004 = AssetBundleManager::Load<GameObject>("font-stable/WORDART-1004");
-    WORDART_2002 = AssetBundleManager::Load<GameObject>("font-stable/WORDART-2002");
-    WORDART_2004 = AssetBundleManager::Load<GameObject>("font-stable/WORDART-2004");
+    WORDART_1002 = AssetBundleManager::Load<GameObject>(gURI_WORDART_1002);
+    WORDART_1004 = AssetBundleManager::Load<GameObject>(gURI_WORDART_1004);
+    WORDART_2002 = AssetBundleManager::Load<GameObject>(gURI_WORDART_2002);
+    WORDART_2004 = AssetBundleManager::Load<GameObject>(gURI_WORDART_2004);
     Engine::Get().AtShutdown([] { WORDART_1002 = WORDART_1004 = WORDART_2002 = WORDART_2004 = nullptr; });
     return true;
 }

@@ -23,11 +23,11 @@ constexpr int LONGEST_FORCE_SYNC_MS = 5000;
 struct Driver {
     SceneStage stage;
     // Of the latest load, from its start to the end of the forced loads after it.
-    RoutineHandle routine;
+    RoutineHandle mCoroutine;
     // Until the steps are over.
-    std::shared_ptr<SceneLoadInfo> loadInfo;
-    bool isLoadScene = false;
-    float lastProgress = 0;
+    std::shared_ptr<SceneLoadInfo> mLoadInfo;
+    bool mIsLoadScene = false;
+    float m_fLastProgress = 0;
     std::function<void()> collectScripts;
 };
 
@@ -37,7 +37,7 @@ Driver& driver() {
 
 void EndSteps() {
     AssetBundleWorker::EnableWork2(false);
-    if (const auto info = std::exchange(driver().loadInfo, nullptr)) info->Clear();
+    if (const auto info = std::exchange(driver().mLoadInfo, nullptr)) info->Clear();
 }
 
 Routine CoForceLoads() {
@@ -55,26 +55,26 @@ Routine CoForceLoads() {
 // must touch nothing on its way to the next wait.
 Routine LoadSafeWrap(std::shared_ptr<SceneLoadInfo> info, bool blackScreen) {
     const std::int32_t start = Clock::TickCount();
-    driver().isLoadScene = true;
-    driver().loadInfo = info;
+    driver().mIsLoadScene = true;
+    driver().mLoadInfo = info;
     Application::SetTargetFrameRate(PLATFORM_FRAME_RATE);
     AssetBundleWorker::EnableWork2(true);
     co_await CoroutineTool::SafeCoroutine("SceneLoadInfo", info->Load(blackScreen));
 
-    driver().lastProgress = info->progress();
+    driver().m_fLastProgress = info->progress();
     EndSteps();
     if (const auto collect = driver().collectScripts) Guarded("script collector", collect);
-    if (driver().loadInfo) co_return;
+    if (driver().mLoadInfo) co_return;
     AssetBundleManager::UnloadUnusedAssets();
     co_await CoroutineTool::WaitForUnloadUnusedAssets();
 
     AssetBundleManager::ValidateAssetInfos();
     FWDebugUtil::LogNote("SceneLoad {0} done : time={1}ms, vlk3 handle={2}, dep ab={3}", info->nameId(),
                          Clock::TicksSince(start), Ostrel::PkgTools::PkgFunctions::Get().countOfFileOpened(),
-                         Ostrel::Catalogue::Get().assetBundlesLoaded.size());
-    driver().isLoadScene = false;
+                         Ostrel::Catalogue::Get().loadedBundleCount());
+    driver().mIsLoadScene = false;
     EventBus::Raise(SceneLoad::FINISHED_EVENT, {info->nameId()});
-    if (driver().loadInfo) co_return;
+    if (driver().mLoadInfo) co_return;
 
     co_await CoForceLoads();
     Application::SetTargetFrameRate(AppRoot::mSaveFPS);
@@ -87,25 +87,25 @@ void SceneLoad::SetScriptCollector(std::function<void()> collect) {
 }
 
 void SceneLoad::Load(const std::string& nameId, bool blackFill) {
-    driver().lastProgress = 0;
+    driver().m_fLastProgress = 0;
     AssetBundleManager::forceSync = false;
-    std::optional<SceneConfig> config = SceneConfig::Load(nameId);
-    if (!config) return;
+    SceneDataTool config(nameId);
+    if (!config.LoadCFG(config.mScenePath + "/index")) return;
 
     // The new load takes over the flag and the frame rate of the one that it replaces.
-    driver().routine.Stop();
+    driver().mCoroutine.Stop();
     EndSteps();
-    const auto info = std::make_shared<SceneLoadInfo>(std::move(*config), driver().stage);
-    driver().routine =
+    const auto info = std::make_shared<SceneLoadInfo>(std::move(config), driver().stage);
+    driver().mCoroutine =
         CoroutineToolX::X_StartBoostCoroutine(AppRoot::instance(), "SceneLoadWrap", LoadSafeWrap(info, blackFill));
 }
 
 float SceneLoad::progress() {
-    return driver().loadInfo ? driver().loadInfo->progress() : driver().lastProgress;
+    return driver().mLoadInfo ? driver().mLoadInfo->progress() : driver().m_fLastProgress;
 }
 
 bool SceneLoad::IsLoading() {
-    return driver().isLoadScene;
+    return driver().mIsLoadScene;
 }
 
 bool SceneLoad::IsAssetUnsafe() {
@@ -113,12 +113,12 @@ bool SceneLoad::IsAssetUnsafe() {
 }
 
 void SceneLoad::Preload(const std::string& file) {
-    std::vector<std::string>& files = driver().stage.preloadAssets;
+    std::vector<std::string>& files = driver().stage.mPreloadAssets;
     if (std::ranges::find(files, file) == files.end()) files.push_back(file);
 }
 
 bool SceneLoad::HasScene() {
-    return driver().stage.scene.has_value();
+    return driver().stage.mScene0.has_value();
 }
 
 Routine SceneLoad::UnloadRoutine() {

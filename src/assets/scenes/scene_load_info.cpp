@@ -1,7 +1,6 @@
 #include "assets/scenes/scene_load_info.h"
 
 #include "assets/asset_bundle_manager.h"
-#include "assets/audio/audio_source_mgr.h"
 #include "assets/pools/asset_pool_manager.h"
 #include "assets/pools/prefab_manager.h"
 #include "assets/scenes/scene_load.h"
@@ -19,16 +18,18 @@ constexpr float COVER_SECONDS = 0.3f;
 constexpr float UNCOVER_SECONDS = 1;
 constexpr float UNCOVER_DELAY = 0.2f;
 // The milliseconds of a frame that may go into loading.
-constexpr int TICK_LIMIT = 50;
+constexpr int tickLimit = 50;
 constexpr std::size_t MOST_REQUESTS_IN_FLIGHT = 40;
+
+std::vector<std::string> PathsOf(std::vector<std::string> names, const std::string& folder) {
+    for (std::string& name : names) name.insert(0, folder);
+    return names;
+}
 
 }  // namespace
 
 void SceneStage::EndScene() {
-    const auto roots = std::exchange(scene, std::nullopt);
-    if (!roots) return;
-    AudioSourceMgr::Clear();
-    for (const Ref<GameObject> root : *roots) Destroy(root);
+    if (auto ending = std::exchange(mScene0, std::nullopt)) ending->EndScene();
 }
 
 Routine SceneLoadInfo::Load(bool blackScreen) {
@@ -36,12 +37,12 @@ Routine SceneLoadInfo::Load(bool blackScreen) {
     co_await CoroutineTool::waitForEndOfFrame;
     co_await CoroutineTool::WaitForUnloadUnusedAssets();
 
-    mHasPreScene = mStage.scene.has_value();
+    mHasPreScene = mStage.mScene0.has_value();
     if (mHasPreScene) co_await RunStep(Unload(), 0.01f);
-    mStage.scene.emplace();
-    co_await RunStep(ListTemplates(), 0.03f);
-    co_await RunStep(LoadAssets(), 0.9f);
-    co_await RunStep(BuildScene(), 1);
+    mStage.mScene0.emplace();
+    co_await RunStep(LoadConfigCallback(), 0.03f);
+    co_await RunStep(LoadAssetCallback(), 0.9f);
+    co_await RunStep(BuildSceneCallback(), 1);
 
     if (mStage.coverDone) co_await UncoverScreen();
 }
@@ -82,18 +83,20 @@ WaitForEndOfFrame SceneLoadInfo::Reach(float stepProgress) {
 
 Routine SceneLoadInfo::Unload() {
     // The old scene must end even if a listener fails, or its objects would stay for good.
-    Guarded(SceneLoad::UNLOAD_EVENT, [&] { EventBus::Raise(SceneLoad::UNLOAD_EVENT, {mConfig.nameId}); });
+    Guarded(SceneLoad::UNLOAD_EVENT, [&] { EventBus::Raise(SceneLoad::UNLOAD_EVENT, {mConfig.mNameId}); });
     mStage.EndScene();
     co_await CoroutineTool::waitForEndOfFrame;
 }
 
-Routine SceneLoadInfo::ListTemplates() {
-    mCachePrefabNames = mConfig.vexilNames;
-    std::ranges::copy(mConfig.independentNames, std::back_inserter(mCachePrefabNames));
+Routine SceneLoadInfo::LoadConfigCallback() {
+    vexilNames = PathsOf(mConfig.mInfo.GUI, mConfig.mScenePath + "/gui/");
+    independentNames = PathsOf(mConfig.mInfo.independent, mConfig.mScenePath + "/independent/");
+    mCachePrefabNames = vexilNames;
+    std::ranges::copy(independentNames, std::back_inserter(mCachePrefabNames));
     co_await CoroutineTool::waitForEndOfFrame;
 }
 
-Routine SceneLoadInfo::LoadAssets() {
+Routine SceneLoadInfo::LoadAssetCallback() {
     // Held before the old scene's assets are unloaded, so that what both scenes use stays.
     for (const std::string& path : mCachePrefabNames) {
         if (const Hold<Object> asset = AssetBundleManager::Load(path)) mCacheDict[path] = asset;
@@ -108,7 +111,7 @@ Routine SceneLoadInfo::LoadAssets() {
         AssetBundleManager::UnloadUnusedAssets();
         co_await CoroutineTool::WaitForUnloadUnusedAssets();
     }
-    std::ranges::move(std::exchange(mStage.preloadAssets, {}), std::back_inserter(mCachePrefabNames));
+    std::ranges::move(std::exchange(mStage.mPreloadAssets, {}), std::back_inserter(mCachePrefabNames));
     co_await LoadInBackground();
     {
         const Ostrel::TinyPerf timing("GameGlobal");
@@ -120,7 +123,7 @@ Routine SceneLoadInfo::LoadAssets() {
 Routine SceneLoadInfo::LoadInBackground() {
     const std::size_t count = mCachePrefabNames.size();
     std::int32_t frameStart = Clock::TickCount();
-    const auto frameIsSpent = [&] { return Clock::TicksSince(frameStart) > TICK_LIMIT; };
+    const auto frameIsSpent = [&] { return Clock::TicksSince(frameStart) > tickLimit; };
 
     for (std::size_t started = 0, finished = 0; finished < count;) {
         while (started < count && mRequestQueue.size() < MOST_REQUESTS_IN_FLIGHT) {
@@ -142,33 +145,38 @@ void SceneLoadInfo::TakeOldestRequest(const std::string& path) {
     if (asset) {
         mCacheDict[path] = asset;
     } else {
-        FWDebugUtil::LogError("SceneLoad {0} : failed load async asset {1} ", mConfig.scenePath, path);
+        FWDebugUtil::LogError("SceneLoad {0} : failed load async asset {1} ", mConfig.mScenePath, path);
     }
 }
 
-Routine SceneLoadInfo::BuildScene() {
-    const Ref<Transform> world = mConfig.independentNames.empty() ? nullptr : AddRoot("INDEPENDENT");
+Routine SceneLoadInfo::BuildSceneCallback() {
+    const Ref<Transform> world = independentNames.empty() ? nullptr : AddRoot("INDEPENDENT");
     co_await Reach(0.35f);
-    if (!mConfig.vexilNames.empty()) Instantiate(mConfig.vexilNames, AddRoot("GUI"));
+    if (!vexilNames.empty()) Instantiate(vexilNames, AddRoot("GUI"));
     co_await Reach(0.74f);
-    if (world) Instantiate(mConfig.independentNames, GameObject::Create("Independent", world)->transform());
+    if (world) Instantiate(independentNames, GameObject::Create("Independent", world)->transform());
     co_await Reach(0.95f);
     co_await Reach(1);
 }
 
 Ref<Transform> SceneLoadInfo::AddRoot(std::string name) {
-    auto& roots = mStage.scene.value();
-    return roots.emplace_back(GameObject::Create(std::move(name)))->transform();
+    Scene1& scene = mStage.mScene0.value();
+    const Ref<GameObject> root = GameObject::Create(std::move(name));
+    scene.Add(root);
+    return root->transform();
+}
+
+Ref<GameObject> SceneLoadInfo::GetInst(const std::string& path) const {
+    const auto cached = mCacheDict.find(path);
+    const Hold<GameObject> source = cached == mCacheDict.end() ? nullptr : cached->second.As<GameObject>();
+    const Ref<GameObject> clone = source ? GameObject::Instantiate(source) : nullptr;
+    if (clone) clone->SetName(source->name());
+    return clone;
 }
 
 // A waking clone may start the next load, which empties the cache; nothing more is built then.
 void SceneLoadInfo::Instantiate(const std::vector<std::string>& paths, Ref<Transform> parent) {
     for (const std::string& path : paths) {
-        const auto cached = mCacheDict.find(path);
-        const Hold<GameObject> original = cached == mCacheDict.end() ? nullptr : cached->second.As<GameObject>();
-        const Ref<GameObject> clone = original ? GameObject::Instantiate(original) : nullptr;
-        if (!clone) continue;
-        clone->SetName(original->name());
-        clone->transform()->SetParent(parent);
+        if (const Ref<GameObject> clone = GetInst(path)) clone->transform()->SetParent(parent);
     }
 }

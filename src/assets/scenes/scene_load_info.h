@@ -7,29 +7,30 @@
 #include <unordered_map>
 
 #include "assets/loading/request.h"
-#include "assets/scenes/scene_config.h"
+#include "assets/scenes/scene1.h"
+#include "assets/scenes/scene_data_tool.h"
 #include "platform/engine/scene.h"
 
 // What one load leaves to the next.
 struct SceneStage {
-    // Stops all sounds and destroys the scene's objects.
+    // Leaves no game scene.
     void EndScene();
 
-    // The root objects of the current game scene; nothing while there is none.
-    std::optional<std::vector<Ref<GameObject>>> scene;
-    std::vector<std::string> preloadAssets;
+    // The current game scene.
+    std::optional<Scene1> mScene0;
+    std::vector<std::string> mPreloadAssets;
     // Set while the screen is covered, and true once it is quite black. A load that replaces another lifts its cover.
     std::shared_ptr<bool> coverDone;
 };
 
 class SceneLoadInfo {
 public:
-    SceneLoadInfo(SceneConfig config, SceneStage& stage) : mConfig(std::move(config)), mStage(stage) {}
+    SceneLoadInfo(SceneDataTool config, SceneStage& stage) : mConfig(std::move(config)), mStage(stage) {}
 
     // This object must outlive the routine.
     Routine Load(bool blackScreen);
     float progress() const { return std::lerp(mPrevProgress, mNextProgress, mStepProgress); }
-    const std::string& nameId() const { return mConfig.nameId; }
+    const std::string& nameId() const { return mConfig.mNameId; }
     // Lets go of the templates and the requests.
     void Clear();
 
@@ -39,17 +40,19 @@ private:
     // A step's failure is logged and ends only that step.
     Routine RunStep(Routine step, float endProgress);
     Routine Unload();
-    Routine ListTemplates();
-    Routine LoadAssets();
+    Routine LoadConfigCallback();
+    Routine LoadAssetCallback();
     Routine LoadInBackground();
-    Routine BuildScene();
+    Routine BuildSceneCallback();
 
     void TakeOldestRequest(const std::string& path);
     Ref<Transform> AddRoot(std::string name);
+    // A clone of a loaded template, under the template's name; nothing for any other path.
+    Ref<GameObject> GetInst(const std::string& path) const;
     void Instantiate(const std::vector<std::string>& paths, Ref<Transform> parent);
     WaitForEndOfFrame Reach(float stepProgress);
 
-    SceneConfig mConfig;
+    SceneDataTool mConfig;
     SceneStage& mStage;
     bool mHasPreScene = false;
     // The running step covers this band of the whole.
@@ -57,6 +60,9 @@ private:
     float mNextProgress = 0;
     float mStepProgress = 0;
 
+    // The templates of the two layers, and all that is to be loaded.
+    std::vector<std::string> vexilNames;
+    std::vector<std::string> independentNames;
     std::vector<std::string> mCachePrefabNames;
     std::unordered_map<std::string, Hold<Object>> mCacheDict;
     // In the order of their names.

@@ -10,7 +10,7 @@
 namespace {
 
 struct ReadQueue {
-    std::deque<Ref<VexilHttpTexture>> widgets;
+    std::deque<Ref<VexilHttpTexture>> mCachedQueueList;
 };
 
 bool IsWebAddress(std::string_view uri) {
@@ -40,17 +40,17 @@ void VexilHttpTexture::OnUpdate() {
 
 void VexilHttpTexture::PushHTTPData() {
     if (mUri.empty() || std::exchange(mQueued, true)) return;
-    EngineState<ReadQueue>().widgets.emplace_back(this);
+    EngineState<ReadQueue>().mCachedQueueList.emplace_back(this);
 }
 
 // A file that cannot be read is logged, and holds up no other widget.
 void VexilHttpTexture::StartDealHTTP() {
-    for (const Ref<VexilHttpTexture> widget : std::exchange(EngineState<ReadQueue>().widgets, {})) {
-        if (widget) Guarded("VexilHttpTexture", [&] { widget->ReadPicture(); });
+    for (const Ref<VexilHttpTexture> widget : std::exchange(EngineState<ReadQueue>().mCachedQueueList, {})) {
+        if (widget) Guarded("VexilHttpTexture", [&] { widget->HTTPRequestUrl(); });
     }
 }
 
-void VexilHttpTexture::ReadPicture() {
+void VexilHttpTexture::HTTPRequestUrl() {
     mQueued = false;
     std::error_code ignored;
     if (IsWebAddress(mUri) || !std::filesystem::is_regular_file(mUri, ignored)) return;

@@ -22,7 +22,7 @@ private:
     void OnUpdate() override;
     void PushHTTPData();
     static void StartDealHTTP();
-    void ReadPicture();
+    void HTTPRequestUrl();
 
     std::string mUri;
     bool mQueued = false;

@@ -44,8 +44,8 @@ Hold<Shader> VexilShaderMgr::Load(std::string_view name, bool fullPath) {
     using Ostrel::AssetBundleManager;
     if (fullPath) return AssetBundleManager::Load<Shader>(name);
 
-    static const TextMap<std::string> shader2Path = MakeShader2Path();
-    if (const auto path = shader2Path.find(name); path != shader2Path.end()) {
+    static const TextMap<std::string> mShader2Path = MakeShader2Path();
+    if (const auto path = mShader2Path.find(name); path != mShader2Path.end()) {
         const Hold<Shader> packaged = AssetBundleManager::Load<Shader>(path->second);
         if (packaged && packaged->isSupported) return packaged;
     }

@@ -13,7 +13,7 @@ namespace {
 
 // Where a tester puts packs on a device; it takes the place of the update folder.
 constexpr const char* TESTER_UPDATE_DIR = "/sdcard/t4kw/";
-constexpr std::string_view DATA_PREFIX = "assets/data/";
+constexpr std::string_view GxASSETS_VLK3PATH = "assets/data/";
 
 bool IsFolder(const std::string& path) {
     std::error_code unreachable;
@@ -129,8 +129,8 @@ int AssetBundleUri::GetExtensionLength(std::string_view path) {
 }
 
 std::string_view AssetBundleUri::GetAssetName(std::string_view bundlePath) {
-    if (!EqualsIgnoreCase(bundlePath.substr(0, DATA_PREFIX.size()), DATA_PREFIX)) return bundlePath;
-    bundlePath.remove_prefix(DATA_PREFIX.size());
+    if (!EqualsIgnoreCase(bundlePath.substr(0, GxASSETS_VLK3PATH.size()), GxASSETS_VLK3PATH)) return bundlePath;
+    bundlePath.remove_prefix(GxASSETS_VLK3PATH.size());
     bundlePath.remove_suffix(static_cast<std::size_t>(GetExtensionLength(bundlePath)));
     return bundlePath;
 }

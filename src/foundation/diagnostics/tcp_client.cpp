@@ -24,8 +24,9 @@ namespace {
 using Config = std::map<std::string, std::string>;
 
 constexpr const char* SERVER_KEY = "server_ip";
+constexpr const char* CONNECT_ERROR = "RADeri OnConnect error : {0}";
 
-std::optional<Config> gConfig;
+std::optional<Config> GMConfigData;
 
 // Other threads log too and may not touch a component, so they find the stream here.
 std::mutex gLogStreamLock;
@@ -58,11 +59,11 @@ Config ReadConfig() {
 }
 
 Config& MakeConfig() {
-    if (!gConfig) {
-        Engine::Get().AtShutdown([] { gConfig.reset(); });
-        gConfig = ReadConfig();
+    if (!GMConfigData) {
+        Engine::Get().AtShutdown([] { GMConfigData.reset(); });
+        GMConfigData = ReadConfig();
     }
-    return *gConfig;
+    return *GMConfigData;
 }
 
 }  // namespace
@@ -171,17 +172,21 @@ void TcpClient::OnConnect() {
         return OnConnectFailed(failure);
     }
     SetLogStream(m_tcpstream);
-    fprintf(LOG_TYPE::Warning, "RADeri client connected");
-    LogTool::RegisterVerboseLogs();
-    SendSystemInfo();
+    try {
+        fprintf(LOG_TYPE::Warning, "RADeri client connected");
+        LogTool::RegisterVerboseLogs();
+        SendSystemInfo();
+    } catch (const std::exception& failure) {
+        FWDebugUtil::TryLog(LOG_TYPE::Error, CONNECT_ERROR, failure);
+    }
 }
 
 void TcpClient::OnConnectFailed(const std::exception& failure) {
     CloseConnection();
     if (m_ByConnectFirst) return;
     // Not through the facade: a server that is down is no error of the game's, and this repeats.
-    if (FWDebugUtil::EnableLog) EngineLog::Warning(Format("RADeri OnConnect error : {0}", failure));
-    Reconnect(mServerIP);
+    if (FWDebugUtil::EnableLog) EngineLog::Warning(Format(CONNECT_ERROR, failure));
+    DoReconnect(mServerIP);
 }
 
 void TcpClient::SendSystemInfo() {
@@ -207,6 +212,10 @@ void TcpClient::SendSystemInfo() {
 
 void TcpClient::Reconnect(const std::string& address) {
     CloseConnection();
+    DoReconnect(address);
+}
+
+void TcpClient::DoReconnect(const std::string& address) {
     const Ref<TcpClient> next = CreateTcpClient(gameObject(), address, false);
     next->StartCoroutine(next->waitForConnect());
     Destroy(this);

@@ -61,6 +61,7 @@ private:
     void OnConnectFailed(const std::exception& failure);
     void SendSystemInfo();
     void Reconnect(const std::string& address);
+    void DoReconnect(const std::string& address);
     void CloseConnection();
 
     static inline Ref<TcpClient> sInstance;

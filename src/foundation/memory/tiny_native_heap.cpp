@@ -11,9 +11,9 @@ char* TinyNativeHeap::Allocate(int size) {
     size = (size + 7) & ~7;
     if (mEnd - mPos < size) {
         // A large piece must not cost the small ones the rest of their chunk.
-        if (size > CHUNK_SIZE / 2) return AllocateChunk(size);
-        mPos = AllocateChunk(CHUNK_SIZE);
-        mEnd = mPos + CHUNK_SIZE;
+        if (size > mChunkSize / 2) return AllocateChunk(size);
+        mPos = AllocateChunk(mChunkSize);
+        mEnd = mPos + mChunkSize;
     }
     return std::exchange(mPos, mPos + size);
 }

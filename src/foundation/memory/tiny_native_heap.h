@@ -10,7 +10,7 @@ namespace Ostrel {
 // One user at a time.
 class TinyNativeHeap {
 public:
-    static constexpr int CHUNK_SIZE = 16000;
+    static constexpr int mChunkSize = 16000;
 
     TinyNativeHeap() = default;
     TinyNativeHeap(const TinyNativeHeap&) = delete;

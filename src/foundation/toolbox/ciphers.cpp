@@ -14,7 +14,7 @@ using Table = std::array<std::uint8_t, 256>;
 using Nibbles = std::vector<std::uint8_t>;
 
 // A shuffle by a fixed sequence. Any change here makes the stored records unreadable.
-constexpr Table ENCODE_TABLE = [] {
+constexpr Table g_e = [] {
     Table table{};
     for (std::size_t i = 0; i < table.size(); ++i) table[i] = static_cast<std::uint8_t>(i);
     std::uint32_t state = 0x0B0BB1E5;
@@ -25,13 +25,13 @@ constexpr Table ENCODE_TABLE = [] {
     return table;
 }();
 
-constexpr Table DECODE_TABLE = [] {
+constexpr Table g_d = [] {
     Table table{};
-    for (std::size_t i = 0; i < table.size(); ++i) table[ENCODE_TABLE[i]] = static_cast<std::uint8_t>(i);
+    for (std::size_t i = 0; i < table.size(); ++i) table[g_e[i]] = static_cast<std::uint8_t>(i);
     return table;
 }();
 
-Nibbles ToNibbles(std::string_view bytes) {
+Nibbles bit8_to_bit4array(std::string_view bytes) {
     Nibbles nibbles;
     for (const char byte : bytes) {
         nibbles.push_back(static_cast<std::uint8_t>(byte) >> 4);
@@ -40,9 +40,19 @@ Nibbles ToNibbles(std::string_view bytes) {
     return nibbles;
 }
 
+std::uint8_t bit4to8(std::uint8_t high, std::uint8_t low) {
+    return static_cast<std::uint8_t>(high << 4 | low);
+}
+
+std::string bit4_to_bit8array(const Nibbles& nibbles) {
+    std::string bytes;
+    for (std::size_t i = 0; i < nibbles.size(); i += 2) bytes += static_cast<char>(bit4to8(nibbles[i], nibbles[i + 1]));
+    return bytes;
+}
+
 // The byte made of a nibble and the next one; the last nibble pairs with the first.
 std::uint8_t PairAt(const Nibbles& nibbles, std::size_t i) {
-    return static_cast<std::uint8_t>(nibbles[i] << 4 | nibbles[(i + 1) % nibbles.size()]);
+    return bit4to8(nibbles[i], nibbles[(i + 1) % nibbles.size()]);
 }
 
 void SetPairAt(Nibbles& nibbles, std::size_t i, std::uint8_t byte) {
@@ -55,22 +65,20 @@ std::uint8_t KeyAt(std::string_view key, std::size_t step) {
 }
 
 // The pairs overlap, so each step carries its change into the next.
-void ForwardPass(Nibbles& nibbles, std::string_view key) {
-    for (std::size_t i = 0; i < nibbles.size(); ++i)
-        SetPairAt(nibbles, i, ENCODE_TABLE[PairAt(nibbles, i) ^ KeyAt(key, i)]);
+void _4bit_encode(Nibbles& nibbles, std::string_view key) {
+    for (std::size_t i = 0; i < nibbles.size(); ++i) SetPairAt(nibbles, i, g_e[PairAt(nibbles, i) ^ KeyAt(key, i)]);
 }
 
-void BackwardPass(Nibbles& nibbles, std::string_view key) {
-    for (std::size_t i = nibbles.size(); i-- > 0;)
-        SetPairAt(nibbles, i, DECODE_TABLE[PairAt(nibbles, i)] ^ KeyAt(key, i));
+void _4bit_decode(Nibbles& nibbles, std::string_view key) {
+    for (std::size_t i = nibbles.size(); i-- > 0;) SetPairAt(nibbles, i, g_d[PairAt(nibbles, i)] ^ KeyAt(key, i));
 }
 
 void RunTwice(void (*pass)(Nibbles&, std::string_view), std::string& data, std::string_view key) {
     if (key.empty()) throw std::invalid_argument("the cipher key is empty");
-    Nibbles nibbles = ToNibbles(data);
+    Nibbles nibbles = bit8_to_bit4array(data);
     pass(nibbles, key);
     pass(nibbles, key);
-    for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(PairAt(nibbles, 2 * i));
+    data = bit4_to_bit8array(nibbles);
 }
 
 // Inverts each byte and exchanges its lowest bits with as many of its highest. It is its own inverse.
@@ -90,11 +98,11 @@ std::string Scramble(std::string_view bytes, char choice) {
 }  // namespace
 
 void qn_csm::encode2(std::string& data, std::string_view key) {
-    RunTwice(&ForwardPass, data, key);
+    RunTwice(&_4bit_encode, data, key);
 }
 
 void qn_csm::decode2(std::string& data, std::string_view key) {
-    RunTwice(&BackwardPass, data, key);
+    RunTwice(&_4bit_decode, data, key);
 }
 
 namespace Ostrel {
