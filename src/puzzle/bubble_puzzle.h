@@ -87,8 +87,6 @@ public:
     bool IsFailLevel() const { return remainCount <= 0; }
     // The last turn has run to its end, and no shot has been released since.
     bool IsBetweenTurns() const { return mCurrentPump == &mIdlePump && mShooterState == ShooterState::Stay; }
-    // For a level that may have been won outside a turn.
-    void GoToClearIfCleared();
 
     // turn/rotary_wheels.cpp
     // Drops whatever has lost its hold, without the turn waiting for it.
@@ -109,7 +107,7 @@ public:
 
     // shooter/booster_shot.cpp
     // False when the shooter is busy.
-    bool LoadBooster(int type, bool isActiveCancel = true);
+    bool CreateItemShooter(int type, bool isActiveCancel = true);
     void ItemCancel();
     // 0 when no booster is loaded.
     int CurrentItemType() const;
@@ -209,12 +207,14 @@ private:
     unsigned mLevelSerial = 0;
 
     // level/setup.cpp
+    void BoardHighYInit();
     void Init();
     void AbandonLevel();
     void InitBoard();
     Routine CoGenerateBoard();
     void GenerateBoard();
 
+    // The level's row that becomes the top row of the board.
     int mBoardHighY = 0;
     int mInitCount = 0;
     // The level's number when it was loaded, which decides the unlocked boosters.
@@ -308,7 +308,7 @@ private:
     void Update() override;
     void ConstraitTouchBoard();
     Vector3 ScreenPointToLocal(Vector2 point) const;
-    void HurrySlide();
+    void MoveFast();
     void MouseTouch();
     void ReleaseAim();
     void ExcludeParkSetShooterState(ShooterState state);

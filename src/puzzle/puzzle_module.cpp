@@ -44,7 +44,7 @@ int UseBooster(const Booster& booster) {
     if (!puzzle || puzzle->remainCount <= 0 || !puzzle->IsUnlocked(booster)) return REFUSED;
     if (puzzle->mShooterState != ShooterState::Stay || puzzle->CurrentItemType() == booster.type) return REFUSED;
     if (*booster.stock <= 0 && !booster.IsTaughtNow()) return OUT_OF_STOCK;
-    return puzzle->LoadBooster(booster.type) ? LOADED : REFUSED;
+    return puzzle->CreateItemShooter(booster.type) ? LOADED : REFUSED;
 }
 
 void ClickItemCancel(BubblePuzzle& puzzle) {

@@ -2,6 +2,7 @@
 #include "board/grid/cross_board.h"
 #include "board/model/bubble_tables.h"
 #include "foundation/coroutine_tool.h"
+#include "foundation/rects.h"
 #include "platform/engine/parts/animator.h"
 #include "ui/animation/flow_particle_handler.h"
 #include "ui/animation/twirla_extension.h"
@@ -26,9 +27,7 @@ Routine CoCallAfterResize(BubbleWidget::Callback callback) {
 bool IsOnScreen(const RunningPuzzle& puzzle, Vector3 worldPoint) {
     const Vector3 corner = puzzle.GetBoard()->TopSticker->transform()->InverseTransformPoint(worldPoint);
     const float size = BubblesFooter::PixelSizeF;
-    const Rect screen = puzzle.GetTouchBoard();
-    return corner.x + size > screen.x && corner.x < screen.xMax() && corner.y + size > screen.y &&
-           corner.y < screen.yMax();
+    return Overlaps(puzzle.GetTouchBoard(), {corner.x, corner.y, size, size});
 }
 
 }  // namespace

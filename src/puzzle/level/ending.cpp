@@ -19,8 +19,6 @@ constexpr int MOST_CONTINUE_ROCKETS = 2;
 void BubblePuzzle::ExecuteBonusTime() {
     if (std::exchange(mIsClearStarted, true)) return;
     HideGuide();
-    // A creature's death can end the level in the middle of a turn.
-    Drop(mMatchPump.TakeUnlinkBubbles());
     if (Raise("ZANDROVE_PUZZLE_CLEARSTART")) Boost(CLEAR_ROUTINE, CoClearAnimation());
 }
 

@@ -19,15 +19,6 @@ bool ReachesRowAbove(const Bubble& record) {
     return record.t == BubbleType::IceCube && (record.c == IceShape::Diamond || record.c == IceShape::Large);
 }
 
-// The level's row that becomes the top row of the board.
-int BoardHighY(const BubbleData::LEVEL& level) {
-    int highest = 0;
-    for (const Bubble& record : level.bubbles) {
-        if (HasUsableRow(record)) highest = std::max(highest, record.y + (ReachesRowAbove(record) ? 1 : 0));
-    }
-    return highest;
-}
-
 template <class T>
 void RecycleChildren(Ref<GameObject> parent) {
     for (const auto child : parent->transform()->children()) {
@@ -42,10 +33,17 @@ void BubblePuzzle::LoadLevel(int index) {
     if (!level) return;
     AbandonLevel();
     mCurrentLevel = level;
-    mBoardHighY = BoardHighY(*level);
+    BoardHighYInit();
+    Init();
+}
+
+void BubblePuzzle::BoardHighYInit() {
+    mBoardHighY = 0;
+    for (const Bubble& record : mCurrentLevel->bubbles) {
+        if (HasUsableRow(record)) mBoardHighY = std::max(mBoardHighY, record.y + (ReachesRowAbove(record) ? 1 : 0));
+    }
     // The level's lowest row is always a long one.
     BubblesFooter::coordinate.mIsEven = (mBoardHighY & 1) == 1;
-    Init();
 }
 
 void BubblePuzzle::ClearBubbleBoard() {
@@ -62,7 +60,7 @@ void BubblePuzzle::AbandonLevel() {
 
     mCurrentPump = &mIdlePump;
     mMatchPump.Init();
-    mComboScore.BeginTurn();
+    mComboScore.InitComboScore();
     mDropCoroutines.clear();
     mClearCoroutines.clear();
     HideGuide();

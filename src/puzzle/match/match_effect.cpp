@@ -16,6 +16,14 @@ bool IsBlasted(Ref<BubbleWidget> bubble) {
     return CrossBoard::IsOneOf(bubble->mBubbleState, {LightningArea, BombArea, RocketLine});
 }
 
+bool IsAroundMatchState(Ref<BubbleWidget> bubble) {
+    return IsBlasted(bubble) || CrossBoard::IsDestroyType(bubble->type());
+}
+
+int CoEffectTimeArraySort(Ref<BubbleWidget> left, Ref<BubbleWidget> right) {
+    return CeilToInt((left->effectTime - right->effectTime) * 1000);
+}
+
 bool IsPlainTwoColor(Ref<BubbleWidget> bubble) {
     return bubble->GetIsNormal() && BubbleColor::IsTwoColor(bubble->color());
 }
@@ -32,19 +40,13 @@ WaveList MatchEffect::AreaOf(Ref<BubbleWidget> bubble, float offsetTime) const {
 }
 
 int MatchEffect::Run() {
-    SortQueue();
+    queue.Sort(CoEffectTimeArraySort);
     while (!queue.empty()) {
         const auto bubble = queue[0];
         queue.RemoveAt(0);
         if (!mHandled.Contains(bubble)) Handle(bubble);
     }
     return mHandled.Count();
-}
-
-void MatchEffect::SortQueue() {
-    queue.Sort([](Ref<BubbleWidget> left, Ref<BubbleWidget> right) {
-        return CeilToInt((left->effectTime - right->effectTime) * 1000);
-    });
 }
 
 void MatchEffect::Handle(Ref<BubbleWidget> bubble) {
@@ -59,7 +61,7 @@ void MatchEffect::Handle(Ref<BubbleWidget> bubble) {
     if (CrossBoard::IsBoxingBubble(bubble->type()) && mGrid.grid.At(cell) != bubble) return;
     if (CrossBoard::IsSpecialBubble(bubble->type())) {
         Fire(bubble);
-    } else if (IsBlasted(bubble) || CrossBoard::IsDestroyType(bubble->type())) {
+    } else if (IsAroundMatchState(bubble)) {
         React(bubble);
     } else {
         Uncount(bubble);
@@ -103,7 +105,7 @@ void MatchEffect::Fire(Ref<BubbleWidget> special) {
         reached.bubble->mHitBubble = special;
         mPuzzle.mComboScore.CountPop(reached.bubble);
     }
-    SortQueue();
+    queue.Sort(CoEffectTimeArraySort);
 }
 
 void MatchEffect::React(Ref<BubbleWidget> bubble) {
@@ -123,7 +125,7 @@ void MatchEffect::React(Ref<BubbleWidget> bubble) {
     } else if (CrossBoard::IsColorType(type)) {
         ReactByColor(bubble);
     } else {
-        PopFillers(bubble);
+        SetGridUnlink(bubble);
         Pop(bubble);
     }
 }
@@ -134,7 +136,7 @@ void MatchEffect::ReactByColor(Ref<BubbleWidget> bubble) {
         return bubble->mBubbleState == BubbleState::BottleArea ? Dye(bubble, hitter->matchedColor) : Pop(bubble);
     }
     if (bubble->type() == BubbleType::LargeBalloon) {
-        PopFillers(bubble);
+        SetGridUnlink(bubble);
         return Pop(bubble);
     }
     if (hitter->GetIsColorMine()) {
@@ -160,7 +162,7 @@ void MatchEffect::HitCreature(Ref<BubbleWidget> bubble) {
 void MatchEffect::HitIceCube(Ref<BubbleWidget> ice) {
     AudioSourceMgr::PlaySound(Sound::Ice);
     if (ice->mBrokenState <= 0) {
-        PopFillers(ice);
+        SetGridUnlink(ice);
         return Remove(ice, "CoAnimationIceCube", ice->CoAnimationIceCube(ice->effectTime, WITH_SOUND, true, mPopped));
     }
     Release(ice);
@@ -174,6 +176,10 @@ void MatchEffect::HitCopyBubble(Ref<BubbleWidget> copy) {
     Release(copy);
     if (!copy->GetIsStay() && !copy->GetIsMatch()) return Pop(copy);
     Uncount(copy);
+    AnimationMatchCopyBubble(copy);
+}
+
+void MatchEffect::AnimationMatchCopyBubble(Ref<BubbleWidget> copy) {
     mGrid.RemoveCopy(copy);
     copy->mBubbleInfo->t = BubbleType::Normal;
     copy->SetData(copy->mBubbleInfo, BubbleWidget::CRACKED_COPY, copy->mDepthOffset);
@@ -200,7 +206,7 @@ BubbleList MatchEffect::FillersOf(Ref<BubbleWidget> anchor) const {
     return fillers;
 }
 
-void MatchEffect::PopFillers(Ref<BubbleWidget> anchor) {
+void MatchEffect::SetGridUnlink(Ref<BubbleWidget> anchor) {
     for (const auto filler : FillersOf(anchor)) {
         filler->mBrokenState = 0;
         filler->mHitBubble = anchor->mHitBubble;

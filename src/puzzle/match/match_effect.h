@@ -19,7 +19,6 @@ public:
     BubbleList queue;
 
 private:
-    void SortQueue();
     void Handle(Ref<BubbleWidget> bubble);
     void MatchCreator(Ref<BubbleWidget> bubble);
     void MatchCover(Ref<BubbleWidget> bubble);
@@ -31,9 +30,10 @@ private:
     void HitCreature(Ref<BubbleWidget> bubble);
     void HitIceCube(Ref<BubbleWidget> ice);
     void HitCopyBubble(Ref<BubbleWidget> copy);
+    void AnimationMatchCopyBubble(Ref<BubbleWidget> copy);
     void Dye(Ref<BubbleWidget> bubble, int color);
     BubbleList FillersOf(Ref<BubbleWidget> anchor) const;
-    void PopFillers(Ref<BubbleWidget> anchor);
+    void SetGridUnlink(Ref<BubbleWidget> anchor);
 
     void Pop(Ref<BubbleWidget> bubble);
     void Pop(Ref<BubbleWidget> bubble, int color, const std::string& routineName);

@@ -19,6 +19,11 @@ float DegreesOf(Vector3 direction) {
     return std::atan2(direction.y, direction.x) * RAD_TO_DEG;
 }
 
+// From the point to the line through the origin along a unit direction.
+float CalcDistance(Vector3 origin, Vector3 direction, Vector3 point) {
+    return std::abs(glm::cross(direction, point - origin).z);
+}
+
 const char* DotSpriteFor(Ref<BubbleWidget> shot) {
     const auto& names = BubbleSprite::mBubbleLineName.names;
     const auto color = static_cast<std::size_t>(shot->color());
@@ -171,8 +176,7 @@ void BubblePuzzle::GetRocketArea(PointList& list) const {
     grid->GetRemainBubbles(bubbles, 2, true);
     const Vector3 origin = ShotOrigin();
     for (const auto bubble : bubbles) {
-        const Vector3 offset = ToTopSticker(bubble->transform()->position()) - origin;
-        const float distance = std::abs(glm::cross(mShooterDirection, offset).z);
+        const float distance = CalcDistance(origin, mShooterDirection, ToTopSticker(bubble->transform()->position()));
         if (distance <= BubblesFooter::zoom * BubblesFooter::PixelSizeF * ROCKET_REACH) list.Add(bubble->GetIsPoint());
     }
 }

@@ -42,7 +42,7 @@ void BubblePuzzle::ShowBoosterButtons(bool isLoaded, bool isActiveCancel) {
     itemChange->SetActive(!isLoaded);
 }
 
-bool BubblePuzzle::LoadBooster(int type, bool isActiveCancel) {
+bool BubblePuzzle::CreateItemShooter(int type, bool isActiveCancel) {
     if (mShooterState != ShooterState::Stay || mBallChangeState != BallChangeState::None) return false;
     mBallChangeState = BallChangeState::Change;
 

@@ -143,7 +143,7 @@ void BubblePuzzle::Park() {
     ++moveCount;
     OnRemainCount();
     OnMoveLeft();
-    mComboScore.BeginTurn();
+    mComboScore.InitComboScore();
     BounceBubbles();
     mMatchPump.ResetPump();
     mCurrentPump = &mMatchPump;

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float NEXT_SCALE = 0.8f;
+constexpr float mNextScale = 0.8f;
 constexpr float GROW_SECONDS = 0.2f;
 
 bool IsShown(Ref<BubbleWidget> bubble) {
@@ -26,7 +26,7 @@ float BubblePuzzle::GetIsShootScale() {
 }
 
 float BubblePuzzle::GetIsNextScale() {
-    return NEXT_SCALE * GetIsShootScale();
+    return mNextScale * GetIsShootScale();
 }
 
 std::string BubblePuzzle::SwapTweenId() {

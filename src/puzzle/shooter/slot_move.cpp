@@ -20,5 +20,5 @@ void SlotMove::Play(Tween::Callback done) const {
     Tweens::Complete(id);
     const Sequence sequence = Tweens::MakeSequence();
     AddTo(sequence);
-    sequence.SetId(id).OnComplete(std::move(done));
+    sequence.SetId(id).SetTarget(bubble).OnComplete(std::move(done));
 }

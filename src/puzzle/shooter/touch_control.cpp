@@ -91,12 +91,12 @@ void BubblePuzzle::Update() {
         if (mShooter && mTouchCtrl.mIsTouchArea) return Shoot();
         mShooterState = mShooter ? ShooterState::Stay : ShooterState::None;
     } else if (mShooterState == ShooterState::None) {
-        HurrySlide();
+        MoveFast();
     }
 }
 
-// A finger on the board speeds up its slide at the start of a level.
-void BubblePuzzle::HurrySlide() {
+// A finger on the board speeds up its slide at the start of a level, for as long as it is down.
+void BubblePuzzle::MoveFast() {
     if (GetIsGamePending() && mTouchCtrl.GetIsMouseButtonDown(TouchControl::AIMING_FINGER)) {
         if (mTouchCtrl.mIsTouchArea) Time::SetTimeScale(FAST_SLIDE);
     } else if (Time::timeScale() > 1) {

@@ -5,11 +5,11 @@
 namespace {
 
 // By drop combo. A pop combo multiplies by itself.
-constexpr std::array DROP_COMBO_MULTIPLE{2, 4, 6};
+constexpr std::array dropComboMultiple{2, 4, 6};
 
 }  // namespace
 
-void ComboPopScore::BeginTurn() {
+void ComboPopScore::InitComboScore() {
     popScore = dropScore = 0;
     matchBubbles.Clear();
     popComboPositions.clear();
@@ -24,7 +24,7 @@ void ComboPopScore::CountPop(Ref<BubbleWidget> bubble) {
 }
 
 int ComboPopScore::AdvancePopCombo() {
-    popCombo = popScore > 0 ? std::min(popCombo + 1, HIGHEST_POP_COMBO) : NO_COMBO;
+    popCombo = popScore > 0 ? std::min(popCombo + 1, mBoosterComboCount) : NO_COMBO;
     return std::max(popCombo, 0) * popScore;
 }
 
@@ -34,7 +34,7 @@ int ComboPopScore::AdvanceDropCombo() {
     } else if (dropScore > 0) {
         dropCombo = std::min(dropCombo + 1, HIGHEST_DROP_COMBO);
     }
-    return dropCombo > 0 ? DROP_COMBO_MULTIPLE[static_cast<std::size_t>(dropCombo)] * dropScore : 0;
+    return dropCombo > 0 ? dropComboMultiple[static_cast<std::size_t>(dropCombo)] * dropScore : 0;
 }
 
 std::string StrComboScore(const StarScore& popScore) {

@@ -10,11 +10,11 @@
 
 struct ComboPopScore : StarScore {
     static constexpr int NO_COMBO = -1;
-    static constexpr int HIGHEST_POP_COMBO = 7;
+    static constexpr int mBoosterComboCount = 7;
     static constexpr int HIGHEST_DROP_COMBO = 2;
 
     // The total and the combos carry over.
-    void BeginTurn();
+    void InitComboScore();
     // Counts a bubble into the turn's pops, once.
     void CountPop(Ref<BubbleWidget> bubble);
     // Both give the bonus that the turn has earned, or 0.

@@ -34,7 +34,7 @@ GamePump* MatchPump::Next() {
         case Stage::Drop:
             mStage = Stage::DropCombo;
             PC.SetPopCombo();
-            mDropTime = PC.Drop(TakeUnlinkBubbles());
+            mDropTime = PC.Drop(std::exchange(mUnlinked, {}));
             if (mDropTime > 0) return this;
             break;
         case Stage::DropCombo: PC.SetDropCombo(mDropTime); break;

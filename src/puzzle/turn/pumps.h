@@ -40,7 +40,6 @@ public:
     void Init();
 
     void SetUnlinkBubbles(UnlinkedBubbles unlinked) { mUnlinked = std::move(unlinked); }
-    UnlinkedBubbles TakeUnlinkBubbles() { return std::exchange(mUnlinked, {}); }
 
     // How many bubbles the last shot matched.
     int matchCount = 0;

@@ -39,10 +39,6 @@ bool BubblePuzzle::IsClear(bool isClearPump) {
     return isClear;
 }
 
-void BubblePuzzle::GoToClearIfCleared() {
-    if (IsClear(true)) mCurrentPump = &mClearPump;
-}
-
 void BubblePuzzle::BoardPosition(bool isStart, Callback done) {
     mBoardCoroutine.Stop();
     mBoardCoroutine = StartCoroutine(CoBoardPosition(isStart, std::move(done)));

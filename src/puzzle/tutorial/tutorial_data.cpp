@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr auto TUTORIALS = std::to_array<TutorialData::Tutorial>({
+constexpr auto tutorialsA = std::to_array<TutorialData::Tutorial>({
     {1, 0, "DRAG-AIM", "guide", false},
     {2, 0, "BOUNCE-WALL", "guide2", false},
     {3, 0, "TAP-SWITCH", "switch", true},
@@ -20,6 +20,6 @@ constexpr auto TUTORIALS = std::to_array<TutorialData::Tutorial>({
 
 const TutorialData::Tutorial* TutorialData::GetTutorial(int num, int step) {
     const auto* found =
-        std::ranges::find_if(TUTORIALS, [=](const Tutorial& row) { return row.num == num && row.step == step; });
-    return found == TUTORIALS.end() ? nullptr : found;
+        std::ranges::find_if(tutorialsA, [=](const Tutorial& row) { return row.num == num && row.step == step; });
+    return found == tutorialsA.end() ? nullptr : found;
 }

@@ -86,7 +86,7 @@ void BubblePuzzle::CoStartTutorialCompleteCallback(const TutorialData::Tutorial&
 
     if (tutorial.step == TutorialData::BOOSTER_STEP) {
         for (const Booster& booster : BOOSTERS) {
-            if (booster.tutorialLevel == tutorial.num) LoadBooster(booster.type);
+            if (booster.tutorialLevel == tutorial.num) CreateItemShooter(booster.type);
         }
     } else if (tutorial.step == TutorialData::OPENING_STEP) {
         if (tutorial.IsSweep()) ForgetAimHistory();

@@ -81,3 +81,12 @@ end
 Drive.expectError("out of range")
 Drive.level((levels.package(levels.THREE_ROWS):gsub('"bubbles":%[', '%0{"x":1,"y":2147483647,"c":3,"t":10},')))
 levels.expect(levels.THREE_ROWS, "an absurd row")
+
+-- The screen may be left while the queue moves and bubbles pop.
+Drive.shoot(90, false)
+Drive.waitFor(function() return Drive.puzzle().changing end)
+screen.Leave()
+Drive.seconds(3)
+check.equal({Drive.puzzle(), BubblePuzzle.ClickUseBomb(), BubblePuzzle.GetPopComboScore()}, {nil, -1, nil})
+levels.play(BOARD, SETUP)
+expectFresh(BOARD, 9, "on a new screen")
