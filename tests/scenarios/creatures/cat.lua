@@ -12,7 +12,7 @@ Drive.setMonster(garden.CAT, 40, 3, 3, 0)
 garden.level(BOARD)
 for move, expected in ipairs({{0, false}, {0, false}, {1, false}, {nil, true}}) do
     garden.pass()
-    check.equal(garden.place(garden.creature()) ~= "4,2", expected[2], "has jumped by move " .. move)
+    check.equal(garden.heard(garden.JUMP_SOUND), expected[2], "jumps on move " .. move)
     if expected[1] then
         check.equal(#garden.all(garden.FOG), expected[1], "fogs after move " .. move)
     end

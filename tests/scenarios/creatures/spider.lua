@@ -21,7 +21,7 @@ garden.restart(BOARD, "Spider/SPIDER", 40)
 garden.play(garden.rings(1))
 for move, jumps in ipairs({false, true}) do
     garden.pass()
-    check.equal(garden.heard(801), jumps, "jumps on move " .. move)
+    check.equal(garden.heard(garden.JUMP_SOUND), jumps, "jumps on move " .. move)
 end
 
 garden.restart(BOARD, "Spider/SPIDER", 40)

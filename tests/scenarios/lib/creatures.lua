@@ -6,7 +6,7 @@ local garden = {
     CAT = 2000, DOG = 2001, WORM = 2002, SPARROW = 2003, TREE = 2004, OWL = 2005, FIREFLY = 2006, SNAKE = 2007,
     SPIDER = 2008,
     RED = 0, GREEN = 1, BLUE = 2,
-    HIT = 20,
+    HIT = 20, JUMP_SOUND = 801, WINGS_SOUND = 684,
 }
 
 local SIGNS = {
@@ -174,7 +174,8 @@ function garden.chaseAway(body)
     local start = garden.creature()
     garden.play(garden.rings(1))
     check.equal(garden.creature().life, garden.HIT)
-    assert(garden.place(garden.creature()) ~= garden.place(start), "it flies")
+    -- Where it lands with nothing to hold it, it takes wing again, and may so come back.
+    assert(garden.place(garden.creature()) ~= garden.place(start) or garden.heard(garden.WINGS_SOUND), "it flies")
     garden.play(garden.rings(1))
     check.equal(Drive.creatures(), {})
     assert(not Drive.shown(Drive.find(body)), "it is gone")
