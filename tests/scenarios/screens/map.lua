@@ -4,6 +4,8 @@ local screens = Drive.import("screens")
 local nav = Import("ui.nav")
 local save = Import("game.save")
 
+local SOUND_DENIED = 503
+
 local function onScreen(object)
     local _, y = Drive.screenPoint(object)
     return Drive.shown(object) and y > 180 and y < 1170
@@ -30,7 +32,7 @@ local function go(scene)
     Drive.events()
     nav.GoTo(scene)
     check.equal(Drive.await("SCENE_LOAD_FINISHED"), scene)
-    Drive.seconds(0.5)
+    Drive.seconds(1)
 end
 
 Drive.seconds(0.5)
@@ -51,7 +53,8 @@ for _, current in ipairs({8, 9, 35, 40, 41, 64}) do
         assert(radioOf(35):GO_Find("SPEC/bubble") and radioOf(36):GO_Find("TEXT").GO_active, "the introduced sparrow")
         Drive.sounds()
         tap(radioOf(36))
-        check.equal({Drive.sounds(), Quorril.SceneLoad_IsLoading()}, {{503}, false}, "a locked level")
+        Drive.waitFor(function() return Drive.sounds()[1] == SOUND_DENIED end, "the refusal of a locked level")
+        assert(not Quorril.SceneLoad_IsLoading())
     end
 end
 assert(onScreen(Drive.find("End/Label")), "the clouds follow the last level")

@@ -7,13 +7,13 @@
 
 local boosters = Import("puzzle.boosters")
 local kit = Import("ui.kit")
+local levels = Import("game.levels")
 local music = Import("game.music")
 local nav = Import("ui.nav")
 local save = Import("game.save")
 local texts = Import("game.texts")
 local tutorial = Import("puzzle.tutorial")
 
-local GAME_PACKAGE = "NOVICE"
 local BOOSTER_BAR = "Shooter/Controls/Boosters/"
 local NONE_IN_STOCK = -2
 -- In seconds: the mascot's leaving before the win popup, a look at the board before the fail popup, the flight of the
@@ -209,7 +209,7 @@ local function enter()
     for name in pairs(events) do
         screen.Component:RegisterEvent(name)
     end
-    BubbleGlobal.LoadPackage(arguments.package or GAME_PACKAGE)
+    BubbleGlobal.LoadPackage(arguments.package or levels.PACKAGE)
     Play(arguments)
 end
 

@@ -11,6 +11,8 @@ local LEVELS_PER_ENTRY = 8
 local LOCK_X, LOCK_Y = 30, -22
 -- The pin stands this much higher over a level that shows a bubble.
 local LIFT_OVER_BUBBLE = 40
+-- Where the path turns upwards the pin leans outwards, so as not to hide the next level.
+local LEAN_AT_PLACE = {[3] = -48, [7] = 48}
 
 local levelCount = 0
 
@@ -47,7 +49,7 @@ end
 local function prepare(self)
     self.line = kit.Find(self, "Line"):GO_GetComponent(BubbleLINE.GetClassType())
     self.radios = self.line:GetRadioArray()
-    self.locks = {}
+    self.locks, self.lean = {}, 0
     for place = 0, LEVELS_PER_ENTRY - 1 do
         self.locks[place] = kit.Find(self, "Marks"):GO_AddChild("addons/map/Lock")
         self.radios[place]:GO_SetScript("OnClick", function()
@@ -56,11 +58,14 @@ local function prepare(self)
     end
 end
 
-local function markHere(self, radio, showsBubble)
-    local here = kit.Find(self, "Here")
+local function markHere(self, place, showsBubble)
+    local here, lift = kit.Find(self, "Here"), kit.Find(self, "Here/Lift")
+    local lean = LEAN_AT_PLACE[place] or 0
     here.GO_active = true
-    here:GO_SetPosition(radio:GO_GetPosition())
-    kit.Find(self, "Here/Lift"):GO_SetPosition(0, showsBubble and LIFT_OVER_BUBBLE or 0)
+    here:GO_SetPosition(self.radios[place]:GO_GetPosition())
+    lift:GO_SetPosition(0, showsBubble and LIFT_OVER_BUBBLE or 0)
+    lift:GO_RotateDegree(lean - self.lean)
+    self.lean = lean
     kit.Spin(self, "Here/Glow", 25)
 end
 
@@ -89,7 +94,7 @@ local function showLevel(self, place)
     radio:GO_Find("STAR-3").GO_active = level < current
     self.line:SetItemGainStar(place, (save.Best(level)))
     if level == current then
-        markHere(self, radio, not number.GO_active)
+        markHere(self, place, not number.GO_active)
     end
 end
 
