@@ -102,7 +102,8 @@ class Driver(ProgramTest):
 
     def test_a_failed_start_gives_1(self):
         for options, text in ((["--package", self.package_with_version_pack(None)], "load update config failed."),
-                              (["--settings", self.write("settings.json", '{"colour": 1}')], "colour")):
+                              (["--settings", self.write("settings.json", '{"colour": 1}')], "colour"),
+                              (["--settings", "no-such-settings.json"], "no-such-settings.json")):
             result = self.drive("", *options)
             self.assertEqual(result.returncode, 1)
             self.assertIn(text, result.stderr)

@@ -117,6 +117,10 @@ void SceneLoad::Preload(const std::string& file) {
     if (std::ranges::find(files, file) == files.end()) files.push_back(file);
 }
 
+Hold<Object> SceneLoad::GetPreloadAsset(std::string_view file) {
+    return AssetBundleManager::Load(file);
+}
+
 bool SceneLoad::HasScene() {
     return driver().stage.mScene0.has_value();
 }

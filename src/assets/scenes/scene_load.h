@@ -36,6 +36,9 @@ public:
 
     // The next load also loads this asset.
     static void Preload(const std::string& file);
+    // Preloaded assets are kept by the asset manager alone, so there is nothing to clear, and any name will do.
+    static void PreloadClear() {}
+    static Hold<Object> GetPreloadAsset(std::string_view file);
 
     static bool HasScene();
     // Ends the current game scene and waits until its objects are gone.

@@ -46,7 +46,7 @@ void StartAlphaFade(float from, float to, float delay, std::optional<std::functi
 }
 
 void LoadAsset(std::string_view name, const std::function<void(Ref<Object>)>& onLoaded) {
-    if (const Hold<Object> asset = AssetBundleManager::Load(name)) onLoaded(asset);
+    if (const Hold<Object> asset = SceneLoad::GetPreloadAsset(name)) onLoaded(asset);
 }
 
 // A texture that was built from a pack's bytes is destroyed like any other object, at the end of the frame.
@@ -66,8 +66,7 @@ void GameMod::AddLoadFunctions(LuaScope& quorril) {
         .FunctionX("SceneLoad_GetProgress", SceneLoad::progress)
         .FunctionX("SceneLoad_IsLoading", SceneLoad::IsLoading)
         .FunctionX("SceneLoad_Preload", SceneLoad::Preload)
-        // A load lets go of what it preloaded by itself.
-        .FunctionX("SceneLoad_PreloadClear", [] {})
+        .FunctionX("SceneLoad_PreloadClear", SceneLoad::PreloadClear)
         .FunctionX("CameraFade_StartAlphaFade", StartAlphaFade)
         .FunctionX("AppLoad_PostRequest", PostRequests)
         .FunctionX("AppLoad_WaitRequest", WaitRequest)
