@@ -22,10 +22,14 @@ void Register() {
         return 1;
     });
     Lua::RgsM("Numbers").FunctionX("Next", [](int number) { return number + 1; });
-    Lua::RgsClass<Counter, Component>("Counter").FunctionX("Next", &Counter::Next).Method("Checked", &Counter::Next);
+    Lua::RgsClass<Counter, Component>("Counter")
+        .FunctionX("Next", &Counter::Next)
+        .Method("Checked", &Counter::Next)
+        .Method("Counted", &Counter::Next, 2, "Usage: Counted(number)");
 }
 
-void LuaCall(benchmark::State& state, const char* call) {
+// Each turn of the loop makes two calls, on different handles, as a script does that works on several objects.
+void LuaCall(benchmark::State& state, const char* calls) {
     const TempDir dataDir;
     const Engine engine({.dataDir = dataDir.path(), .package = BuildDir() / "base.apk"});
     StartAssetSystem();
@@ -34,19 +38,22 @@ void LuaCall(benchmark::State& state, const char* call) {
 
     const auto guard = LuaToAddonMgr::MakeGuard();
     LuaToAddonMgr::LoadBuffer(
-        fmt::format("local counter, bare, next = counter, bare, Numbers.Next for i = 1, {} do {} end", CALLS, call),
+        fmt::format("local a, b, bare, next = a, b, bare, Numbers.Next for i = 1, {} do {} end", CALLS / 2, calls),
         "loop");
     const auto loop = Lua::Get<LuaFunctionRef>(-1);
-    Lua::Put(GameObject::Create("Counter")->AddComponent<Counter>());
-    lua_setglobal(LuaToAddonMgr::m_L, "counter");
+    for (const char* name : {"a", "b"}) {
+        Lua::Put(GameObject::Create(name)->AddComponent<Counter>());
+        lua_setglobal(LuaToAddonMgr::m_L, name);
+    }
     const AllocationCounter allocations(state);
     for (auto _ : state) Lua::VCall(loop);
     state.SetItemsProcessed(state.iterations() * CALLS);
 }
 
-BENCHMARK_CAPTURE(LuaCall, BareFunction, "bare(i)");
-BENCHMARK_CAPTURE(LuaCall, ModuleFunction, "next(i)");
-BENCHMARK_CAPTURE(LuaCall, Method, "counter:Next(i)");
-BENCHMARK_CAPTURE(LuaCall, CheckedMethod, "counter:Checked(i)");
+BENCHMARK_CAPTURE(LuaCall, BareFunction, "bare(i) bare(i)");
+BENCHMARK_CAPTURE(LuaCall, ModuleFunction, "next(i) next(i)");
+BENCHMARK_CAPTURE(LuaCall, Method, "a:Next(i) b:Next(i)");
+BENCHMARK_CAPTURE(LuaCall, CheckedMethod, "a:Checked(i) b:Checked(i)");
+BENCHMARK_CAPTURE(LuaCall, CheckedMethodWithUsage, "a:Counted(i) b:Counted(i)");
 
 }  // namespace

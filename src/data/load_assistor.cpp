@@ -87,6 +87,13 @@ struct TableInfo {
     }
 };
 
+struct MBLoader {
+    static void PostLoad() { GameDefine::OnGameStart(); }
+
+    // Set once the load has been started.
+    static inline bool ForceDoLoaded = false;
+};
+
 // Lives in the frame of its routine, so the load counts as over however that routine ends.
 class TableLoad {
 public:
@@ -144,7 +151,7 @@ private:
             if (info.files.size() == info.fileReqs.size()) Build(info);
             info.CloseFiles();
         }
-        GameDefine::OnGameStart();
+        MBLoader::PostLoad();
     }
 
     // Stops at the first file that has failed.
@@ -200,11 +207,10 @@ private:
     std::optional<LuaToMB::Context> mLuaContext;
 };
 
-bool gStarted = false;
 SoundRows gSoundRows;
 
 void ForgetTables() {
-    gStarted = false;
+    MBLoader::ForceDoLoaded = false;
     MBContext::UnloadAll();
     // Without rows, every constant goes back to zero.
     GameDefine::OnGameStart();
@@ -213,7 +219,7 @@ void ForgetTables() {
 }  // namespace
 
 void MBLoadAssistor::Init() {
-    if (std::exchange(gStarted, true)) return;
+    if (std::exchange(MBLoader::ForceDoLoaded, true)) return;
     Engine::Get().AtShutdown(ForgetTables);
     Service<SoundTable>::Provide(&gSoundRows);
     MakeVerResDir();

@@ -67,7 +67,7 @@ private:
 };
 
 // Shorter keys come first, so that most comparisons end at the length.
-struct KeyOrder {
+struct LCompare {
     bool operator()(std::string_view a, std::string_view b) const {
         return a.size() != b.size() ? a.size() < b.size() : a < b;
     }
@@ -76,7 +76,7 @@ struct KeyOrder {
 // What `read` gives its parser, in key order. Of equal keys the last holds.
 template <class Read>
 std::vector<TextInfo> CollectTexts(Read read) {
-    std::map<std::string, std::optional<std::string>, KeyOrder> byKey;
+    std::map<std::string, std::optional<std::string>, LCompare> byKey;
     TextParser parser(Source::Decoded, [&](TextInfo line) { byKey[std::move(line.name)] = std::move(line.text); });
     read(parser);
     std::vector<TextInfo> texts;
@@ -116,16 +116,19 @@ void MBLocalization::RetryLoad(std::string zone) {
 
 void MBLocalization::SetZone(std::string zone) {
     mZoneName = std::move(zone);
-    mTextFiles.clear();
-    mFiles.clear();
-    const std::string dir = ZoneDir(mZoneName) + "file/";
-    for (const std::string& name : AssetBundleManager::GetFiles(dir)) mFiles[AssetKey(name.substr(dir.size()))] = name;
+    resTextFiles.clear();
+    LoadFileMapping(ZoneDir(mZoneName) + "file/");
+}
+
+void MBLocalization::LoadFileMapping(const std::string& dir) {
+    mbFiles.clear();
+    for (const std::string& name : AssetBundleManager::GetFiles(dir)) mbFiles[AssetKey(name.substr(dir.size()))] = name;
 }
 
 std::string MBLocalization::MakeLangAssetUri(std::string_view uri) {
     if (!instance || uri.empty()) return std::string(uri);
-    const auto found = instance->mFiles.find(ToLowerAscii(uri));
-    return found != instance->mFiles.end() ? found->second : std::string(uri);
+    const auto found = instance->mbFiles.find(ToLowerAscii(uri));
+    return found != instance->mbFiles.end() ? found->second : std::string(uri);
 }
 
 std::optional<std::string> MBLocalization::Find(std::string_view id) {
@@ -144,7 +147,7 @@ std::optional<std::string> MBLocalization::Find(std::span<const TextInfo> texts,
                                                 std::size_t textIndex) {
     if (textIndex >= id.size()) return std::string(id);
     const std::string_view key = id.substr(textIndex);
-    const auto found = std::ranges::lower_bound(texts, key, KeyOrder(), &TextInfo::name);
+    const auto found = std::ranges::lower_bound(texts, key, LCompare(), &TextInfo::name);
     return found != texts.end() && found->name == key ? found->text : std::string(id);
 }
 
@@ -156,8 +159,8 @@ std::vector<TextInfo> MBLocalization::LoadTexts(std::string_view text1, std::str
 }
 
 const std::vector<TextInfo>& MBLocalization::TextFile(std::string_view name) {
-    auto found = mTextFiles.find(name);
-    if (found == mTextFiles.end()) found = mTextFiles.emplace(name, LoadGUITextFile(name)).first;
+    auto found = resTextFiles.find(name);
+    if (found == resTextFiles.end()) found = resTextFiles.emplace(name, LoadGUITextFile(name)).first;
     return found->second;
 }
 

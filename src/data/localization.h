@@ -50,12 +50,13 @@ public:
 
 private:
     void SetZone(std::string zone);
+    void LoadFileMapping(const std::string& dir);
     const std::vector<TextInfo>& TextFile(std::string_view name);
     std::vector<TextInfo> LoadGUITextFile(std::string_view name) const;
 
     std::string mZoneName;
     // Asset key in lower case to asset name.
-    std::unordered_map<std::string, std::string> mFiles;
+    std::unordered_map<std::string, std::string> mbFiles;
     // The interface text files asked for so far; a missing one has no texts.
-    std::map<std::string, std::vector<TextInfo>, std::less<>> mTextFiles;
+    std::map<std::string, std::vector<TextInfo>, std::less<>> resTextFiles;
 };

@@ -18,28 +18,27 @@ enum NameLine : std::size_t { BOYS, GIRLS, SECOND_PARTS, LINE_COUNT };
 
 const std::string TABLE_PATH = "en/player_name";
 
-// Absent until it is first needed; without lines when there is no such table.
-std::optional<Table> gNames;
-
-// A built-in resource or a developer's file at the bare path wins over the game's table.
-Table LoadNames() {
-    Table table;
-    const Ostrel::RawData data = Ostrel::AssetBundleManager::ABLoadRaw(TABLE_PATH, ".txt");
-    if (data.byteCount() > 0 && !data.isFromPack()) {
-        table.LoadBytes(data.bytes());
-    } else {
-        table.LoadText(Ostrel::TABLE_DIR + TABLE_PATH);
+// The table of names, loaded when it is first needed.
+class mb_autoname_sp {
+public:
+    // Without lines when there is no such table.
+    static const Table& table() {
+        if (!m_na) init();
+        return *m_na;
     }
-    return table;
-}
 
-const Table& Names() {
-    if (!gNames) {
-        gNames = LoadNames();
-        Engine::Get().AtShutdown([] { gNames.reset(); });
+private:
+    // A built-in resource or a developer's file at the bare path wins over the game's table.
+    static void init() {
+        m_na.emplace();
+        Engine::Get().AtShutdown([] { m_na.reset(); });
+        const Ostrel::RawData data = Ostrel::AssetBundleManager::ABLoadRaw(TABLE_PATH, ".txt");
+        if (data.byteCount() > 0 && !data.isFromPack()) return m_na->LoadBytes(data.bytes());
+        m_na->LoadText(Ostrel::TABLE_DIR + TABLE_PATH);
     }
-    return *gNames;
-}
+
+    static inline std::optional<Table> m_na;
+};
 
 // The time in units of 100 ns since the year 1, its two halves joined by OR.
 std::uint32_t SeedFromClock() {
@@ -53,7 +52,7 @@ std::uint32_t SeedFromClock() {
 }  // namespace
 
 std::string TidyAutoNamed::Get1(bool isBoy) {
-    const Table& names = Names();
+    const Table& names = mb_autoname_sp::table();
     if (names.Lines().size() < LINE_COUNT) return {};
     RandomSequence random(SeedFromClock());
     const auto pick = [&](NameLine line) {

@@ -56,10 +56,18 @@ struct MBInfo {
     void (*fnLoad)(const Excel::RawTable&);
 };
 
-constexpr MBInfo TABLES[] = {
-    {"store_list", LoadRows<mb_data_store_list>},     {"sound_list", LoadRows<mb_data_sound_list>},
-    {"sound_random", LoadRows<mb_data_sound_random>}, {"define", LoadRows<mb_data_define>},
-    {"monster_list", LoadRows<mb_data_monster_list>},
+struct MBInfoMgr {
+    // Null for a table that the program does not read.
+    static const MBInfo* Find(std::string_view name) {
+        const auto* info = std::ranges::find(infos, name, &MBInfo::name);
+        return info != std::end(infos) ? info : nullptr;
+    }
+
+    static constexpr MBInfo infos[] = {
+        {"store_list", LoadRows<mb_data_store_list>},     {"sound_list", LoadRows<mb_data_sound_list>},
+        {"sound_random", LoadRows<mb_data_sound_random>}, {"define", LoadRows<mb_data_define>},
+        {"monster_list", LoadRows<mb_data_monster_list>},
+    };
 };
 
 // In any alphabet, whatever the user's locale.
@@ -68,15 +76,15 @@ bool IsLetter(char16_t unit) {
     return UNICODE ? iswalpha_l(unit, UNICODE) : std::iswalpha(unit);
 }
 
+int CV_FOURCC(std::uint32_t first, std::uint32_t second, std::uint32_t third, std::uint32_t fourth) {
+    return static_cast<int>(first << 24 | second << 16 | third << 8 | fourth);
+}
+
 int ParseIntOrCode(std::string_view cell) {
     constexpr std::size_t CODE_LENGTH = 4;
     if (UTF8::CountUnits(cell) == CODE_LENGTH) {
         const std::u16string units = UTF8::ToUtf16(cell);
-        if (IsLetter(units.at(0))) {
-            std::uint32_t code = 0;
-            for (const char16_t unit : units) code = code << 8 | unit;
-            return static_cast<int>(code);
-        }
+        if (IsLetter(units.at(0))) return CV_FOURCC(units[0], units[1], units[2], units[3]);
     }
     return Excel::ParseLeadingInt(cell);
 }
@@ -88,8 +96,8 @@ void ReportRowNotStored(std::string_view className, int id) {
 }
 
 bool MBContext::Load(std::string_view name, const Excel::RawTable& table) {
-    const auto* info = std::ranges::find(TABLES, name, &MBInfo::name);
-    if (info == std::end(TABLES)) {
+    const MBInfo* info = MBInfoMgr::Find(name);
+    if (!info) {
         FWDebugUtil::LogError("MB : bad class name {0}", name);
         return false;
     }
@@ -103,7 +111,7 @@ bool MBContext::Load(std::string_view name, const Excel::RawTable& table) {
 
 void MBContext::UnloadAll() {
     const Excel::RawTable empty;
-    for (const MBInfo& info : TABLES) info.fnLoad(empty);
+    for (const MBInfo& info : MBInfoMgr::infos) info.fnLoad(empty);
 }
 
 std::string_view MBContext::GetData(std::string_view column) const {

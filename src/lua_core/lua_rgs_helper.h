@@ -39,7 +39,8 @@ public:
     // The members serve the class table and every handle of a T. Those of the base are found too.
     template <class T, class Base = void>
     static RgsObject RgsClass(std::string_view name) {
-        return RgsObject(name, typeid(T), std::is_void_v<Base> ? nullptr : &typeid(Base), IsType<LuaHandleOf<T>>);
+        return RgsObject(name, typeid(T), std::is_void_v<Base> ? nullptr : &typeid(Base),
+                         LuaConverter<LuaHandleOf<T>>::Check);
     }
 
     template <class T>

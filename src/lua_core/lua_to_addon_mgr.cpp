@@ -19,19 +19,6 @@ constexpr std::string_view MODULE_FOLDER = "lua/src/";
 constexpr const char* SCRIPT_EXTENSION = ".bytes";
 
 std::vector<LuaToAddonMgr::Registration> gRegistrations;
-std::map<std::string, std::shared_ptr<AddonStruct>, std::less<>> gAddons;
-// Remembers the unknown names too.
-std::map<std::string, const LuaType*, std::less<>> gTypes;
-int gModuleMetatable = LUA_NOREF;
-int gLoadedCount = 0;
-
-// What a module's table lacks is read from the globals.
-void MakeModuleTable(lua_State* L) {
-    lua_pushvalue(L, -1);
-    lua_setfield(L, -2, "_M");
-    lua_rawgeti(L, LUA_REGISTRYINDEX, gModuleMetatable);
-    lua_setmetatable(L, -2);
-}
 
 void RunModuleFile(const AddonStruct& module, const std::string& file) {
     lua_State* L = LuaToAddonMgr::m_L;
@@ -73,7 +60,7 @@ void LuaToAddonMgr::InitStep_basic() {
     lua_newtable(m_L);
     lua_pushvalue(m_L, LUA_GLOBALSINDEX);
     lua_setfield(m_L, -2, "__index");
-    gModuleMetatable = GetRefGlobal();
+    m_ref_G_metatable = GetRefGlobal();
 
     m_ref_gameObject = GetRefString("gameObject");
     m_ref_Component = GetRefString("Component");
@@ -90,7 +77,7 @@ void LuaToAddonMgr::InjectLibToLua() {
 
 void LuaToAddonMgr::LoadCoreModule() {
     for (auto& [name, files] : LuaToAddon::LoadModules()) {
-        gAddons[name] = std::make_shared<AddonStruct>(AddonStruct{.m_Name = name, .m_Files = std::move(files)});
+        mAddons[name] = std::make_shared<AddonStruct>(AddonStruct{.m_Name = name, .m_Files = std::move(files)});
     }
     AppRoot::rootObject()->AddComponent<GameMod::GlobalTimer>();
     if (!GetModule("lua_core")) FWDebugUtil::LogError("failed load lua_core");
@@ -100,9 +87,9 @@ void LuaToAddonMgr::Shutdown() {
     delete mScriptMgr;
     mScriptMgr = nullptr;
     AddonLoadedCallback = nullptr;
-    gAddons.clear();
-    gTypes.clear();
-    gLoadedCount = 0;
+    mAddons.clear();
+    mDummyTypes.clear();
+    mRefAddonIndex = 0;
 }
 
 int LuaToAddonMgr::GetTickCount() {
@@ -110,9 +97,16 @@ int LuaToAddonMgr::GetTickCount() {
     return Clock::TicksSince(root ? root->mStartTickCount : 0);
 }
 
+void LuaToAddonMgr::MakeModuleTable(lua_State* L) {
+    lua_pushvalue(L, -1);
+    lua_setfield(L, -2, "_M");
+    lua_rawgeti(L, LUA_REGISTRYINDEX, m_ref_G_metatable);
+    lua_setmetatable(L, -2);
+}
+
 std::shared_ptr<AddonStruct> LuaToAddonMgr::FindModule(std::string_view name) {
-    const auto listed = gAddons.find(name);
-    return listed == gAddons.end() ? nullptr : listed->second;
+    const auto listed = mAddons.find(name);
+    return listed == mAddons.end() ? nullptr : listed->second;
 }
 
 std::shared_ptr<AddonStruct> LuaToAddonMgr::GetModule(std::string_view name) {
@@ -124,7 +118,7 @@ std::shared_ptr<AddonStruct> LuaToAddonMgr::GetModule(std::string_view name) {
         module->m_LoadState = AddonStruct::State::Failed;
         return nullptr;
     }
-    module->m_Index = ++gLoadedCount;
+    module->m_Index = ++mRefAddonIndex;
     module->m_Ref_Module = GetRefGlobal();
     LoadModuleScript(*module);
     return module;
@@ -169,11 +163,11 @@ int LuaToAddonMgr::GetRefString(std::string_view text) {
 }
 
 const LuaType* LuaToAddonMgr::GetType(std::string_view name) {
-    if (const auto known = gTypes.find(name); known != gTypes.end()) return known->second;
+    if (const auto known = mDummyTypes.find(name); known != mDummyTypes.end()) return known->second;
     const TypeInfo* info = TypeInfo::Find(name);
-    return gTypes[std::string(name)] = info ? &LuaType::Of(info->cppType()) : nullptr;
+    return mDummyTypes[std::string(name)] = info ? &LuaType::Of(info->cppType()) : nullptr;
 }
 
 void LuaToAddonMgr::AddType(const LuaType& type) {
-    gTypes[type.name] = &type;
+    mDummyTypes[type.name] = &type;
 }

@@ -120,4 +120,13 @@ private:
     static void InjectLibToLua();
     static void LoadCoreModule();
     static void Shutdown();
+    // Turns the new table on top into a module's: what it lacks is read from the globals.
+    static void MakeModuleTable(lua_State* L);
+
+    static inline std::map<std::string, std::shared_ptr<AddonStruct>, std::less<>> mAddons;
+    // How many modules have their table.
+    static inline int mRefAddonIndex = 0;
+    static inline int m_ref_G_metatable = LUA_NOREF;
+    // Types by name. Remembers the unknown names too.
+    static inline std::map<std::string, const LuaType*, std::less<>> mDummyTypes;
 };

@@ -89,6 +89,7 @@ TEST_F(LuaTables, IdColumnFindsLinesAndAlwaysEndsItsWalk) {
         {"fields.id[257], fields.id[3], fields.id[0], fields.id[-1], fields.id.x", "nil, nil, nil, nil, nil"},
         {"fields.id, walk(fields.id, 'id')", "IdColumn, 1=1 2=2 7=7 8=8 9=9"},
         {"build('id:int', '0\\n1\\n2\\n2\\n2\\n3\\n3'), walk(fields.id, 'id')", "nil, 1=1 2=2 3=3"},
+        {"build('id:int', '-1\\n0\\n4'), fields.id[255], walk(fields.id, 'id')", "nil, nil, -1=-1 4=4"},
         {"build('id:int', ''), count, walk(fields.id)", "nil, 0, "},
         {"build('id:int', '0\\n0\\n0\\n0\\n5'), fields.id[5]", "error: bad MBColumn format"},
     });

@@ -125,6 +125,10 @@ TEST_F(Bindings, ClassesFindMembersAlongTheirBasesAndCheckTheirArguments) {
         {"return lamp:Kind(), desk:Kind(), node:Kind(), Garden.Lamp.Kind(), desk.name", "lamp, lamp, part, lamp, Desk"},
         {"lamp:Brighten()", "error: Usage: Brighten(by)"},
         {"lamp.Brighten(porch, 1)", "error: invalid arguments to method: Lamp:Brighten"},
+        {"lamp.Brighten(porch)", "error: Usage: Brighten(by)"},
+        {"return desk:Brighten(0), Garden.Lamp.Brighten(desk, 0)", "0, 0"},
+        {"Garden.Lamp.power = 1", "error: invalid arguments to method: Lamp.power"},
+        {"return getmetatable(desk).__index(), getmetatable(desk).__index(desk)", "nil, nil"},
         {"return Garden.Lamp.power", "error: invalid arguments to method: Lamp.power"},
         {"lamp:Set('much')", "error: no number"},
         {"lamp.name = 'x'", "error: no writable property 'name'"},
@@ -170,6 +174,30 @@ TEST_F(Bindings, AHandleOfADestroyedObjectStaysDead) {
     EXPECT_EQ(Run("lamp, again = nil collectgarbage() for _, h in ipairs(kept) do assert(echo.lamp(h)) end"), "");
     Run("kept, other, porch = nil collectgarbage()");
     EXPECT_EQ(LuaObjectStore::handleCount(), 0u);
+}
+
+TEST_F(Bindings, ADatumWithAHandlesBytesIsNoHandle) {
+    lua_State* L = LuaToAddonMgr::m_L;
+    const auto guard = LuaToAddonMgr::MakeGuard();
+    Lua::Put(mLamp);
+    LuaRaw::PushHandle(L, LuaRaw::ToHandle(L, -1));
+    EXPECT_EQ(Lua::Get<Ref<Lamp>>(-2), mLamp);
+    EXPECT_FALSE(Lua::Get<Ref<Lamp>>(-1));
+    EXPECT_EQ(LuaRaw::ToHandle(L, -1), LuaRaw::NO_HANDLE);
+}
+
+TEST_F(Bindings, FinalizersMayPushHandlesWhileOneIsBeingMade) {
+    Expect({{R"(
+        local kept = {}
+        for _ = 1, 3000 do
+            local proxy = newproxy(true)
+            getmetatable(proxy).__gc = function() table.insert(kept, echo.lamp(lamp)) end
+            assert(echo.object(porch))
+        end
+        collectgarbage()
+        for _, handle in ipairs(kept) do assert(handle.name == 'Porch') end
+        return #kept)",
+             "3000"}});
 }
 
 TEST_F(Bindings, OtherObjectsLiveAsLongAsTheirHandle) {

@@ -1,6 +1,7 @@
 #include "foundation/config/game_global.h"
 #include "lua_core/components/lua_to_variables.h"
 #include "lua_core_test.h"
+#include "widgets/controls/ui_toggle.h"
 
 using GameMod::GlobalTimer;
 
@@ -97,13 +98,16 @@ protected:
 
 TEST_F(Bound, TheModuleSeesItsSelfTableFromLoadToDestroy) {
     const auto child = GameObject::Create("Child");
+    const auto toggle = child->AddComponent<UIToggle>();
     const auto sheet = Open("shop", {{VexilScriptObject::GameObject, "u_child", child},
                                      {VexilScriptObject::Button, "u_ok", child},
+                                     {VexilScriptObject::CheckButton, "u_gift", child},
                                      {VexilScriptObject::GameObject, "child", child}});
     sheet->Init();
     sheet->CallOnEvent("SOLD", LuaArgs{2, "keys"});
     EXPECT_EQ(Run("local self = Wogui.Shop return self.event, self.u_ok, self.child"), "SOLD 2 keys, nil, nil");
     EXPECT_EQ(Evaluate<Ref<GameObject>>("Wogui.Shop.u_child"), child);
+    EXPECT_EQ(Evaluate<LuaValue>("Wogui.Shop.u_gift"), LuaValue(toggle));
     EXPECT_EQ(Evaluate<Ref<Sheet>>("Wogui.Shop.Component"), sheet);
     DestroyImmediate(sheet->gameObject());
     EXPECT_EQ(Run("return goodbye:sub(1, 4), Wogui.Shop"), "Shop, nil");

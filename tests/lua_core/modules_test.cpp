@@ -104,12 +104,25 @@ TEST_F(Modules, RequireReadsAssetsAndTheLibrariesAreThere) {
          "__ipairs = function() return ipairs{7} end}) "
          "for k in pairs(t) do for _, v in ipairs(t) do return k, v end end",
          "k, 7"},
-        {"local seen = {} for _ = 1, 200 do seen[math.random(3)] = true seen[math.random(5, 6)] = true end "
-         "return seen[0], seen[1], seen[3], seen[4], seen[5], seen[6], seen[7]",
-         "nil, true, true, nil, true, true, nil"},
     });
     Run("Kestrix.Application.Quit()");
     EXPECT_TRUE(mEngine->IsQuitting());
+}
+
+TEST_F(Modules, ChanceFollowsLuasRulesAndTheGamesSeed) {
+    StartLua();
+    Expect({
+        {"local seen = {} for _ = 1, 200 do seen[math.random(3)] = true seen[math.random(5, 6)] = true end "
+         "return seen[0], seen[1], seen[3], seen[4], seen[5], seen[6], seen[7]",
+         "nil, true, true, nil, true, true, nil"},
+        {"math.random(nil)", "error: bad argument #1 to 'random' (number expected)"},
+        {"math.random(3, {})", "error: bad argument #2 to 'random' (number expected)"},
+        {"math.random(0)", "error: bad argument #1 to 'random' (interval is empty)"},
+        {"math.random(1, 2, 3)", "error: wrong number of arguments"},
+    });
+    Random::Seed(7);
+    const std::string drawn = Run("return math.random(), math.random(1e6)");
+    EXPECT_EQ(Run("math.randomseed(7) return math.random(), math.random(1e6)"), drawn);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ std::size_t WidthOf(DataType type) {
     }
 }
 
-std::size_t RoundSize(DataType type, std::size_t count) {
+std::size_t MBColumn_RoundSize(DataType type, std::size_t count) {
     return (WidthOf(type) * count + 3) / 4 * 4;
 }
 
@@ -120,9 +120,9 @@ void PushShared(lua_State* L, Shared which) {
 void PushEmptyValue(lua_State* L, DataType type) {
     switch (type) {
         case DataType::String: return lua_pushliteral(L, "");
-        case DataType::ArrayInt: return PushShared(L, Shared::EmptyIntArray);
-        case DataType::ArrayFloat: return PushShared(L, Shared::EmptyFloatArray);
-        case DataType::ArrayString: return PushShared(L, Shared::EmptyStringArray);
+        case DataType::ArrayInt: return PushShared(L, Shared::EmptyMBArrayInt);
+        case DataType::ArrayFloat: return PushShared(L, Shared::EmptyMBArrayFloat);
+        case DataType::ArrayString: return PushShared(L, Shared::EmptyMBArrayString);
         default: return WidthOf(type) > 0 ? lua_pushnumber(L, 0) : lua_pushnil(L);
     }
 }
@@ -156,8 +156,8 @@ void MBColumn::PushSparse(lua_State* L, DataType type, std::span<const std::int3
     const ColumnHeader header{.index = RowTypeFor(rows.empty() ? 0 : rows.back()),
                               .value = type,
                               .count = static_cast<std::int32_t>(rows.size())};
-    const std::size_t rowsSize = RoundSize(header.index, rows.size());
-    std::byte* body = PushBlock(L, header, rowsSize + RoundSize(type, values.size()));
+    const std::size_t rowsSize = MBColumn_RoundSize(header.index, rows.size());
+    std::byte* body = PushBlock(L, header, rowsSize + MBColumn_RoundSize(type, values.size()));
     Store(body, header.index, rows);
     Store(body + rowsSize, type, values);
 }
@@ -170,7 +170,7 @@ MBColumn::MBColumn(lua_State* L, int index) {
     if (header.count < 0 || (header.index != DataType::None && !IsInteger(header.index))) RaiseBadSize();
 
     const auto count = static_cast<std::size_t>(header.count);
-    const std::size_t valuesStart = sizeof(ColumnHeader) + RoundSize(header.index, count);
+    const std::size_t valuesStart = sizeof(ColumnHeader) + MBColumn_RoundSize(header.index, count);
     if (size < valuesStart + WidthOf(header.value) * count) RaiseBadSize();
     mRows = {header.index, block + sizeof(ColumnHeader), header.count};
     mValues = {header.value, block + valuesStart, header.count};
@@ -218,7 +218,7 @@ bool PushCell(lua_State* L, int column, int row) {
 void MBArray::Push(lua_State* L, DataType type, std::span<const std::int32_t> values) {
     const MBArray header{.type = static_cast<std::int32_t>(type), .count = static_cast<std::int32_t>(values.size())};
     Store(PushBlock(L, header, WidthOf(type) * values.size()), type, values);
-    PushShared(L, Shared::ArrayMeta);
+    PushShared(L, Shared::MBArrayMeta);
     lua_setmetatable(L, -2);
 }
 

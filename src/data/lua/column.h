@@ -29,7 +29,15 @@ constexpr bool IsInteger(DataType type) {
 }
 
 // What every table of a Lua state shares. It is kept in the state's registry.
-enum class Shared { IdColumnMeta, ArrayMeta, ArrayMultiMeta, EmptyIntArray, EmptyFloatArray, EmptyStringArray, Count };
+enum class Shared {
+    IdColumnMeta,
+    MBArrayMeta,
+    MBArrayMultiMeta,
+    EmptyMBArrayInt,
+    EmptyMBArrayFloat,
+    EmptyMBArrayString,
+    Count
+};
 
 // Pops the value.
 void SetShared(lua_State* L, Shared which);

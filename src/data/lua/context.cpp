@@ -59,7 +59,7 @@ public:
             if (!AddColumn(column)) return false;
         }
         int position = static_cast<int>(mSchema.size());
-        for (const MultiColumn& multi : mMultis) AddMultiColumn(multi, ++position);
+        for (const MultiColumn& multi : fieldMulti) AddMultiColumn(multi, ++position);
         AddLines();
         lua_pushinteger(L, rowCount());
         return true;
@@ -209,8 +209,8 @@ private:
     }
 
     bool JoinMultiColumn(const RawField& field, int position) {
-        auto multi = std::ranges::find(mMultis, field.name, &MultiColumn::name);
-        if (multi == mMultis.end()) multi = mMultis.insert(multi, {field.name, {}});
+        auto multi = std::ranges::find(fieldMulti, field.name, &MultiColumn::name);
+        if (multi == fieldMulti.end()) multi = fieldMulti.insert(multi, {field.name, {}});
         multi->positions.push_back(position);
         if (std::ssize(multi->positions) == field.index) return true;
         FWDebugUtil::LogError("bad field index : {0}.index={1}", field.name, field.index);
@@ -223,7 +223,7 @@ private:
         lua_createtable(L, rowCount(), 0);
         for (int row = 0; row < rowCount(); ++row) {
             new (lua_newuserdata(L, sizeof(MBArrayMulti))) MBArrayMulti{.index = row, .column = position};
-            Attach(mFields, Shared::ArrayMultiMeta);
+            Attach(mFields, Shared::MBArrayMultiMeta);
             lua_rawseti(L, -2, row + 1);
         }
         SetField(multi.name);
@@ -245,7 +245,7 @@ private:
     // Stack indexes.
     int mFields = 0;
     int mLines = 0;
-    std::vector<MultiColumn> mMultis;
+    std::vector<MultiColumn> fieldMulti;
     // The column or array being packed.
     std::vector<std::int32_t> mNumbers;
 };

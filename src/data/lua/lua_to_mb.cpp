@@ -208,7 +208,7 @@ protected:
 
 class PackedArrayView final : public ArrayView {
 public:
-    static constexpr Shared META = Shared::ArrayMeta;
+    static constexpr Shared META = Shared::MBArrayMeta;
 
     explicit PackedArrayView(lua_State* state) : ArrayView(state) {
         mPacked = Self<MBArray>("MBArray", META).elements();
@@ -226,7 +226,7 @@ private:
 // Its numbers are the positions of the member columns in the fields.
 class MultiArrayView final : public ArrayView {
 public:
-    static constexpr Shared META = Shared::ArrayMultiMeta;
+    static constexpr Shared META = Shared::MBArrayMultiMeta;
 
     // The list of positions stays on the stack, so that it lives whatever a script does to the fields.
     explicit MultiArrayView(lua_State* state) : ArrayView(state) {
@@ -288,11 +288,11 @@ void RegisterMetatable(std::string_view name) {
 
 void MakeEmptyArrays(lua_State* L) {
     MBArray::Push(L, DataType::Int1, {});
-    SetShared(L, Shared::EmptyIntArray);
+    SetShared(L, Shared::EmptyMBArrayInt);
     MBArray::Push(L, DataType::Single, {});
-    SetShared(L, Shared::EmptyFloatArray);
+    SetShared(L, Shared::EmptyMBArrayFloat);
     lua_newtable(L);
-    SetShared(L, Shared::EmptyStringArray);
+    SetShared(L, Shared::EmptyMBArrayString);
 }
 
 }  // namespace

@@ -207,6 +207,12 @@ struct LuaConverter<Ref<T>> : LuaConversion {
         }
     }
     static bool Check(int index) { return Cast(LuaObjectStore::GetEngineObject(index)) != nullptr; }
+    // Raises the text unless the slot passes Check.
+    static Ref<T> GetExact(int index, const std::string& invalid) {
+        T* object = Cast(LuaObjectStore::GetEngineObject(index));
+        if (!object) RgsError(false, invalid);
+        return object;
+    }
 
 private:
     // Nearly every handle is of the very class that is asked for, and that is quicker to see than a cast is.

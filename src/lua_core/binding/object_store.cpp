@@ -14,6 +14,8 @@ namespace {
 // A handle is a slot and the slot's generation, which moves on at each release: no handle comes back.
 struct Entry {
     std::uint32_t generation = 1;
+    // Only compared. It tells the handle from any other datum at a fraction of the cost of looking for the tag.
+    const LuaRaw::HandleDatum* datum = nullptr;
     Ref<Object> object;
     LuaShared shared;
 };
@@ -36,17 +38,19 @@ lua_State* State() {
 }
 
 Entry* EntryAt(int index) {
-    const auto handle = static_cast<std::uint64_t>(LuaRaw::ToHandle(State(), index));
+    const LuaRaw::HandleDatum* datum = LuaRaw::PeekHandle(State(), index);
+    if (!datum) return nullptr;
+    const auto handle = static_cast<std::uint64_t>(datum->handle);
     const auto slot = static_cast<std::uint32_t>(handle);
     if (slot >= gStore.entries.size()) return nullptr;
     Entry& entry = gStore.entries[slot];
-    return entry.generation == handle >> SLOT_BITS ? &entry : nullptr;
+    return entry.datum == datum && entry.generation == handle >> SLOT_BITS ? &entry : nullptr;
 }
 
 void Release(Entry& entry) {
     gStore.freeSlots.push_back(static_cast<std::uint32_t>(&entry - gStore.entries.data()));
     // The object's destructor runs last, when the table is in order again.
-    const Entry released = std::exchange(entry, Entry{entry.generation + 1, {}, {}});
+    const Entry released = std::exchange(entry, Entry{.generation = entry.generation + 1});
 }
 
 // Replaces the metatable on top with a new handle that has it.
@@ -57,10 +61,11 @@ void PushEntry(Ref<Object> object, LuaShared shared) {
     }
     const std::uint32_t slot = gStore.freeSlots.back();
     gStore.freeSlots.pop_back();
-    Entry& entry = gStore.entries[slot];
-    entry.object = object;
-    entry.shared = std::move(shared);
-    LuaRaw::PushHandle(State(), static_cast<LuaRaw::Handle>(std::uint64_t{entry.generation} << SLOT_BITS | slot));
+    const std::uint32_t generation = gStore.entries[slot].generation;
+    // Making the datum may run finalizers that push handles of their own, and so move the entries.
+    const auto* datum =
+        LuaRaw::PushHandle(State(), static_cast<LuaRaw::Handle>(std::uint64_t{generation} << SLOT_BITS | slot));
+    gStore.entries[slot] = {generation, datum, object, std::move(shared)};
     lua_insert(State(), -2);
     lua_setmetatable(State(), -2);
 }

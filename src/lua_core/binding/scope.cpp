@@ -68,27 +68,18 @@ LuaScope& LuaScope::ClassType() {
     return FunctionX("GetClassType", [type] { return type; });
 }
 
-LuaScope& LuaScope::AddFunction(std::string_view name, LuaCSFunction function, LuaChecks checks) {
-    PushChecked(std::move(function), std::move(checks));
+LuaScope& LuaScope::SetPropertyFromTop(std::string_view name) {
+    lua_State* L = State();
+    lua_createtable(L, 2, 0);
+    lua_insert(L, -3);
+    lua_rawseti(L, -3, LuaRaw::SETTER);
+    lua_rawseti(L, -2, LuaRaw::GETTER);
     return SetFromTop(name);
 }
 
-LuaScope& LuaScope::AddProperty(std::string_view name, LuaCSFunction getter, LuaCSFunction setter,
-                                const LuaChecks& checks) {
-    lua_createtable(State(), 2, 0);
-    int slot = 0;
-    for (LuaCSFunction* accessor : {&getter, &setter}) {
-        ++slot;
-        if (!*accessor) continue;
-        PushChecked(std::move(*accessor), checks);
-        lua_rawseti(State(), -2, slot);
-    }
-    return SetFromTop(name);
-}
-
-void LuaScope::PushChecked(LuaCSFunction function, LuaChecks checks) const {
+void LuaScope::PushChecked(LuaCSFunction function, LuaChecks checks) {
+    if (!function) return lua_pushnil(State());
     if (checks.usage.empty() && checks.invalid.empty()) return LuaSafeCall::Push(std::move(function));
-    if (!checks.accepts) checks.accepts = mIsSelf;
     if (!checks.invalid.empty() && !checks.accepts) throw std::logic_error("nothing to test for: " + checks.invalid);
     LuaSafeCall::Push([function = std::move(function), checks = std::move(checks)](lua_State* L) {
         if (!checks.usage.empty()) Lua::ArgCheck(checks.count, checks.usage);

@@ -6,18 +6,6 @@
 
 #include "lua_core/binding/typed_function.h"
 
-// What is tested before a function runs, in this order. Both texts reach the script as they stand.
-struct LuaChecks {
-    // The exact number of arguments, the object included; tested when there is a usage text.
-    int count = 0;
-    std::string usage;
-    // Raised, when there is one, unless the arguments pass `accepts`.
-    std::string invalid;
-    // Given slot 1, such as LuaRgsHelper::CheckTypes<Ref<Lamp>, float>. By default, in a class scope, that the
-    // first argument is a live object of the class.
-    bool (*accepts)(int begin) = nullptr;
-};
-
 // A function is a raw `int(lua_State*)` or a typed one; lua_rgs_helper.h has an example.
 class LuaScope {
 public:
@@ -26,14 +14,16 @@ public:
 
     template <class F>
     LuaScope& FunctionX(std::string_view name, F function, LuaChecks checks = {}) {
-        return AddFunction(name, LuaTypedFunction::Make(std::move(function)), std::move(checks));
+        PushFunction<Kind::Function>(std::move(function), std::move(checks));
+        return SetFromTop(name);
     }
     // Either may be nullptr. A typed getter takes (object) and a typed setter (object, value); a pointer to a
     // field serves as both. A raw setter finds the value in slot 3.
     template <class Getter, class Setter = std::nullptr_t>
     LuaScope& PropertyX(std::string_view name, Getter getter, Setter setter = nullptr, LuaChecks checks = {}) {
-        return AddProperty(name, LuaTypedFunction::Make(std::move(getter)),
-                           LuaTypedFunction::Make<LuaTypedFunction::Kind::Setter>(std::move(setter)), checks);
+        PushFunction<Kind::Function>(std::move(getter), checks);
+        PushFunction<Kind::Setter>(std::move(setter), std::move(checks));
+        return SetPropertyFromTop(name);
     }
 
     // FunctionX that checks its object: "invalid arguments to method: Class:name".
@@ -60,9 +50,18 @@ public:
     LuaScope& ClassType();
 
 private:
-    LuaScope& AddFunction(std::string_view name, LuaCSFunction function, LuaChecks checks);
-    LuaScope& AddProperty(std::string_view name, LuaCSFunction getter, LuaCSFunction setter, const LuaChecks& checks);
-    void PushChecked(LuaCSFunction function, LuaChecks checks) const;
+    using Kind = LuaTypedFunction::Kind;
+
+    // Pushes nil for nullptr.
+    template <Kind KIND, class F>
+    void PushFunction(F function, LuaChecks checks) const {
+        if (!checks.accepts) checks.accepts = mIsSelf;
+        LuaCSFunction bound = LuaTypedFunction::Make<KIND>(std::move(function), checks);
+        PushChecked(std::move(bound), std::move(checks));
+    }
+    static void PushChecked(LuaCSFunction function, LuaChecks checks);
+    // Pops the getter and the setter.
+    LuaScope& SetPropertyFromTop(std::string_view name);
     std::string InvalidText(char separator, std::string_view member) const;
 
     LuaStackGuard mGuard;

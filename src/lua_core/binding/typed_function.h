@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -23,6 +24,18 @@ struct LuaConverter<LuaSlot> {
     static LuaSlot Get(int index) { return {index}; }
 };
 
+// What is tested before a function runs, in this order. Both texts reach the script as they stand.
+struct LuaChecks {
+    // The exact number of arguments, the object included; tested when there is a usage text.
+    int count = 0;
+    std::string usage;
+    // Raised, when there is one, unless the arguments pass `accepts`.
+    std::string invalid;
+    // Given slot 1, such as LuaRgsHelper::CheckTypes<Ref<Lamp>, float>. By default, in a class scope, that the
+    // first argument is a live object of the class.
+    bool (*accepts)(int begin) = nullptr;
+};
+
 // What scripts hold an object of the class by.
 template <class T>
 using LuaHandleOf = std::conditional_t<std::derived_from<T, Object>, Ref<T>, std::shared_ptr<T>>;
@@ -32,20 +45,22 @@ public:
     // A setter is called with the object, the key and the value; its typed form leaves the key out.
     enum class Kind { Function, Setter };
 
-    template <Kind KIND = Kind::Function, class F>
-    static LuaCSFunction Make(F function) {
+    // A function that takes the very object that `checks` asks for tests it as it reads it, which saves looking
+    // the handle up twice. That test is then taken out of `checks`; the others are the caller's to make.
+    template <Kind KIND, class F>
+    static LuaCSFunction Make(F function, LuaChecks& checks) {
         if constexpr (std::is_null_pointer_v<F>) {
             return {};
         } else if constexpr (std::is_member_object_pointer_v<F>) {
-            return Make<KIND>(AccessField<KIND>(function));
+            return Make<KIND>(AccessField<KIND>(function), checks);
         } else if constexpr (std::is_member_function_pointer_v<F>) {
-            return Make<KIND>(CallMethod(function));
+            return Make<KIND>(CallMethod(function), checks);
         } else {
             using Signature = decltype(std::function{function});
             if constexpr (std::same_as<Signature, LuaCSFunction>) {
                 return function;
             } else {
-                return Bind<KIND>(std::move(function), std::type_identity<Signature>());
+                return Bind<KIND>(std::move(function), checks, std::type_identity<Signature>());
             }
         }
     }
@@ -66,19 +81,36 @@ public:
 
 private:
     template <class T>
-    static decltype(auto) Read(int index) {
-        return LuaConverter<std::remove_cvref_t<T>>::Get(index);
+    using Converter = LuaConverter<std::remove_cvref_t<T>>;
+    template <class T>
+    static constexpr bool IS_ENGINE_OBJECT = requires { Converter<T>::GetExact; };
+
+    // The text for a first argument that is not of the class; empty when that is not to be tested here.
+    template <class First = bool, class... Rest>
+    static std::string TakeSelfCheck(LuaChecks& checks) {
+        if constexpr (IS_ENGINE_OBJECT<First>) {
+            if (checks.accepts == Converter<First>::Check) return std::exchange(checks.invalid, {});
+        }
+        return {};
+    }
+
+    template <class T>
+    static decltype(auto) Read(int index, const std::string& notSelf) {
+        if constexpr (IS_ENGINE_OBJECT<T>) {
+            if (index == 1 && !notSelf.empty()) return Converter<T>::GetExact(index, notSelf);
+        }
+        return Converter<T>::Get(index);
     }
 
     template <Kind KIND, class F, class R, class... Args>
-    static LuaCSFunction Bind(F function, std::type_identity<std::function<R(Args...)>>) {
-        return [function](lua_State*) {
+    static LuaCSFunction Bind(F function, LuaChecks& checks, std::type_identity<std::function<R(Args...)>>) {
+        return [function, notSelf = TakeSelfCheck<Args...>(checks)](lua_State*) {
             [[maybe_unused]] int slot = 0;
             [[maybe_unused]] const auto next = [&slot] {
                 return KIND == Kind::Setter && slot == 1 ? slot = 3 : ++slot;
             };
             // Braces read the arguments from left to right.
-            std::tuple<decltype(Read<Args>(0))...> arguments{Read<Args>(next())...};
+            std::tuple<decltype(Converter<Args>::Get(0))...> arguments{Read<Args>(next(), notSelf)...};
             if constexpr (std::is_void_v<R>) {
                 std::apply(function, std::move(arguments));
                 return 0;

@@ -30,6 +30,15 @@ Ref<Object> ExportedValue(const LuaVariable& variable) {
     }
 }
 
+// Into the table on top.
+void ToLuaVarible(std::span<const LuaVariable> variables) {
+    for (const LuaVariable& variable : variables) {
+        if (!variable.m_name.starts_with("u_")) continue;
+        Lua::Put(ExportedValue(variable));
+        lua_setfield(LuaToAddonMgr::m_L, -2, variable.m_name.c_str());
+    }
+}
+
 }  // namespace
 
 EnumTable<VexilScriptObject> EnumNames(VexilScriptObject) {
@@ -67,11 +76,7 @@ void LuaToVariables::ToLua() {
     lua_newtable(L);
     setMember(LuaToAddonMgr::m_ref_gameObject, gameObject());
     setMember(LuaToAddonMgr::m_ref_Component, this);
-    for (const LuaVariable& variable : m_vars) {
-        if (!variable.m_name.starts_with("u_")) continue;
-        Lua::Put(ExportedValue(variable));
-        lua_setfield(L, -2, variable.m_name.c_str());
-    }
+    ToLuaVarible(m_vars);
     m_ref_self = luaL_ref(L, LUA_REGISTRYINDEX);
 }
 

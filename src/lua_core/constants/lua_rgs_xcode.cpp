@@ -49,8 +49,8 @@ public:
     // The last token is None.
     std::vector<TokenData> Scan() {
         while (!mRest.empty()) ScanNext();
-        mTokens.emplace_back();
-        return std::move(mTokens);
+        m_Tokens.emplace_back();
+        return std::move(m_Tokens);
     }
 
 private:
@@ -63,7 +63,7 @@ private:
     void ScanNext() {
         if (ScanText("/*")) return ScanComment();
         if (ScanText("//")) return SkipLine();
-        if (ScanText("#define")) return mTokens.push_back({.mType = TokenType::Define});
+        if (ScanText("#define")) return m_Tokens.push_back({.mType = TokenType::Define});
         if (ScanText("0x")) return AddValue(16);
         const char letter = mRest.front();
         if (letter == '#') DbgReport("bad format.");
@@ -75,7 +75,7 @@ private:
         if (IsName(letter)) return AddName();
         mRest.remove_prefix(1);
         const auto* sign = std::ranges::find(PUNCTUATION, letter, &std::pair<char, TokenType>::first);
-        if (sign != std::end(PUNCTUATION)) mTokens.push_back({.mType = sign->second});
+        if (sign != std::end(PUNCTUATION)) m_Tokens.push_back({.mType = sign->second});
     }
 
     void ScanComment() {
@@ -96,7 +96,8 @@ private:
             if (!digit) break;
             value = value * base + *digit;
         }
-        mTokens.push_back({.mType = TokenType::Digit, .mValue = static_cast<double>(static_cast<std::int32_t>(value))});
+        m_Tokens.push_back(
+            {.mType = TokenType::Digit, .mValue = static_cast<double>(static_cast<std::int32_t>(value))});
     }
 
     // Any name that begins with the keyword counts as the keyword.
@@ -104,23 +105,23 @@ private:
         constexpr std::string_view ENUM = "enum";
         const bool isKeyword = mRest.starts_with(ENUM) && mRest.size() > ENUM.size();
         const std::string_view name(mRest.begin(), std::ranges::find_if_not(mRest, IsName));
-        mTokens.push_back({.mType = isKeyword ? TokenType::Enum : TokenType::Name, .mName = name});
+        m_Tokens.push_back({.mType = isKeyword ? TokenType::Enum : TokenType::Name, .mName = name});
         mRest.remove_prefix(name.size());
     }
 
     std::string_view mRest;
-    std::vector<TokenData> mTokens;
+    std::vector<TokenData> m_Tokens;
 };
 
 class Parser {
 public:
-    explicit Parser(std::vector<TokenData> tokens) : mTokens(std::move(tokens)) {}
+    explicit Parser(std::vector<TokenData> tokens) : m_TokenData(std::move(tokens)) {}
 
     LuaRgsXCode::Constants Parse() {
         while (!At(TokenType::None)) {
-            if (Skip(TokenType::Define)) {
-                InsertValue(Expect(TokenType::Name).mName, false);
-            } else if (Skip(TokenType::Enum)) {
+            if (Token_Skip(TokenType::Define)) {
+                Token_InsertValue(Token_Scan(TokenType::Name).mName, false);
+            } else if (Token_Skip(TokenType::Enum)) {
                 ParseEnum();
             } else {
                 DbgReport("bad token.");
@@ -130,37 +131,36 @@ public:
     }
 
 private:
-    bool At(TokenType type) const { return mTokens[mNext].mType == type; }
-    bool Skip(TokenType type) {
+    bool At(TokenType type) const { return m_TokenData[m_TokenPos].mType == type; }
+    bool Token_Skip(TokenType type) {
         if (!At(type)) return false;
-        ++mNext;
+        ++m_TokenPos;
         return true;
     }
-    const TokenData& Expect(TokenType type, const char* report = "missing token.") {
+    const TokenData& Token_Scan(TokenType type, const char* report = "missing token.") {
         if (!At(type)) DbgReport(report);
-        return mTokens[mNext++];
+        return m_TokenData[m_TokenPos++];
     }
 
     void ParseEnum() {
-        Skip(TokenType::Name);
-        Expect(TokenType::LCurly);
-        mEnumValue = 0;
-        while (!Skip(TokenType::RCurly)) {
-            const std::string_view name = Expect(TokenType::Name, "bad enum value name.").mName;
-            if (Skip(TokenType::Eq)) {
-                InsertValue(name, true);
-            } else if (Skip(TokenType::Comma) || At(TokenType::RCurly)) {
-                RefuseDuplicate(name);
-                Store(name, mEnumValue);
+        Token_Skip(TokenType::Name);
+        Token_Scan(TokenType::LCurly);
+        m_EnumValue = 0;
+        while (!Token_Skip(TokenType::RCurly)) {
+            const std::string_view name = Token_Scan(TokenType::Name, "bad enum value name.").mName;
+            if (Token_Skip(TokenType::Eq)) {
+                Token_InsertValue(name, true);
+            } else if (Token_Skip(TokenType::Comma) || At(TokenType::RCurly)) {
+                Token_AppendValue(name);
             } else {
                 DbgReport("bad enum");
             }
         }
-        Expect(TokenType::Semi);
+        Token_Scan(TokenType::Semi);
     }
 
     // A value is a sum of terms. In an enumeration even terms that stand side by side are added.
-    void InsertValue(std::string_view name, bool inEnum) {
+    void Token_InsertValue(std::string_view name, bool inEnum) {
         RefuseDuplicate(name);
         double sum = 0;
         do {
@@ -169,31 +169,39 @@ private:
         Store(name, sum);
     }
 
+    void Token_AppendValue(std::string_view name) {
+        RefuseDuplicate(name);
+        Store(name, m_EnumValue);
+    }
+
     double ParseTerm() {
         const double sign = At(TokenType::Sub) ? -1 : 1;
-        if (!Skip(TokenType::Sub)) Skip(TokenType::Add);
-        if (At(TokenType::Digit)) return sign * mTokens[mNext++].mValue;
-        const std::string_view name = Expect(TokenType::Name, "bad value token.").mName;
-        const auto defined = mValues.find(name);
-        if (defined == mValues.end()) throw std::out_of_range(Format("{0} is used before it is defined", name));
-        return sign * defined->second;
+        if (!Token_Skip(TokenType::Sub)) Token_Skip(TokenType::Add);
+        if (At(TokenType::Digit)) return sign * m_TokenData[m_TokenPos++].mValue;
+        return sign * Token_GetValue(Token_Scan(TokenType::Name, "bad value token.").mName);
+    }
+
+    double Token_GetValue(std::string_view name) const {
+        const auto defined = m_kValues.find(name);
+        if (defined == m_kValues.end()) throw std::out_of_range(Format("{0} is used before it is defined", name));
+        return defined->second;
     }
 
     void RefuseDuplicate(std::string_view name) const {
-        if (mValues.contains(name)) DbgReport("dup name.");
+        if (m_kValues.contains(name)) DbgReport("dup name.");
     }
 
     void Store(std::string_view name, double value) {
-        mValues.emplace(name, value);
+        m_kValues.emplace(name, value);
         mConstants.emplace_back(name, value);
-        mEnumValue = value + 1;
-        Skip(TokenType::Comma);
+        m_EnumValue = value + 1;
+        Token_Skip(TokenType::Comma);
     }
 
-    std::vector<TokenData> mTokens;
-    std::size_t mNext = 0;
-    double mEnumValue = 0;
-    std::unordered_map<std::string_view, double> mValues;
+    std::vector<TokenData> m_TokenData;
+    std::size_t m_TokenPos = 0;
+    double m_EnumValue = 0;
+    std::unordered_map<std::string_view, double> m_kValues;
     LuaRgsXCode::Constants mConstants;
 };
 

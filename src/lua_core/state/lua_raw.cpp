@@ -7,32 +7,31 @@
 namespace {
 
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
-constexpr int GETTER = 1;
-constexpr int SETTER = 2;
 
-// Wider than the handle alone, because the table store takes every datum of 8 bytes for one of its lines.
-struct alignas(8) HandleDatum {
-    LuaRaw::Handle handle;
-    std::int64_t padding;
-};
+// Pushes what the table holds under the key in slot 2, and returns its type.
+int PushMember(lua_State* L, int table) {
+    lua_pushvalue(L, 2);
+    lua_rawget(L, table);
+    return lua_type(L, -1);
+}
 
-// Leaves the member named by slot 2 on top, nil when no class of slot 1 has it, and returns its type.
+// Leaves the member named by slot 2 on top, nil when the class and its bases lack it, and returns its type.
+// The class's metatable is the running function's up-value.
 int FindMember(lua_State* L) {
-    for (int owner = 1; lua_getmetatable(L, owner); owner = -1) {
-        if (owner != 1) lua_remove(L, -2);
-        lua_pushvalue(L, 2);
-        lua_rawget(L, -2);
-        if (const int type = lua_type(L, -1); type != LUA_TNIL) return type;
+    constexpr int OWN_CLASS = lua_upvalueindex(1);
+    int type = PushMember(L, OWN_CLASS);
+    if (type != LUA_TNIL || !lua_getmetatable(L, OWN_CLASS)) return type;
+    while ((type = PushMember(L, -2)) == LUA_TNIL && lua_getmetatable(L, -2)) {
+        lua_replace(L, -3);
         lua_pop(L, 1);
     }
-    lua_pushnil(L);
-    return LUA_TNIL;
+    return type;
 }
 
 // These two call accessors unprotected: they have no C++ scope to close, and the accessors switch the state.
 int ClassIndex(lua_State* L) {
     if (FindMember(L) != LUA_TTABLE) return 1;
-    lua_rawgeti(L, -1, GETTER);
+    lua_rawgeti(L, -1, LuaRaw::GETTER);
     if (lua_isnil(L, -1)) return 1;
     lua_pushvalue(L, 1);
     lua_pushvalue(L, 2);
@@ -46,7 +45,7 @@ int RefuseAssignment(lua_State* L) {
 
 int ClassNewIndex(lua_State* L) {
     if (FindMember(L) == LUA_TTABLE) {
-        lua_rawgeti(L, -1, SETTER);
+        lua_rawgeti(L, -1, LuaRaw::SETTER);
         if (lua_isnil(L, -1)) return LuaRaw::Protect("__newindex", L, RefuseAssignment);
         for (int slot = 1; slot <= 3; ++slot) lua_pushvalue(L, slot);
         lua_call(L, 3, 0);
@@ -60,7 +59,8 @@ int ClassNewIndex(lua_State* L) {
 
 void SetMetamethod(lua_State* L, const char* name, lua_CFunction function) {
     lua_pushstring(L, name);
-    lua_pushcfunction(L, function);
+    lua_pushvalue(L, -2);
+    lua_pushcclosure(L, function, 1);
     lua_rawset(L, -3);
 }
 
@@ -136,19 +136,18 @@ void LuaRaw::PushError(const char* name, lua_State* L, const std::exception& fai
     bare->value->Push();
 }
 
-void LuaRaw::PushHandle(lua_State* L, Handle handle) {
-    new (lua_newuserdata(L, sizeof(HandleDatum))) HandleDatum{handle, 0};
+const LuaRaw::HandleDatum* LuaRaw::PushHandle(lua_State* L, Handle handle) {
+    return new (lua_newuserdata(L, sizeof(HandleDatum))) HandleDatum{.handle = handle};
 }
 
 LuaRaw::Handle LuaRaw::ToHandle(lua_State* L, int index) {
-    const void* datum = lua_touserdata(L, index);
-    // The size only keeps the read in bounds, should a script copy the tag into a metatable of its own.
-    if (!datum || lua_objlen(L, index) != sizeof(HandleDatum) || !lua_getmetatable(L, index)) return NO_HANDLE;
+    const HandleDatum* datum = PeekHandle(L, index);
+    if (!datum || !lua_getmetatable(L, index)) return NO_HANDLE;
     lua_pushlightuserdata(L, Tag());
     lua_rawget(L, -2);
     const bool tagged = lua_toboolean(L, -1) != 0;
     lua_pop(L, 2);
-    return tagged ? static_cast<const HandleDatum*>(datum)->handle : NO_HANDLE;
+    return tagged ? datum->handle : NO_HANDLE;
 }
 
 void* LuaRaw::Tag() {

@@ -34,6 +34,15 @@ class LuaRaw {
 public:
     using Handle = std::int64_t;
     static constexpr Handle NO_HANDLE = -1;
+    // The slots of a property's record.
+    static constexpr int GETTER = 1;
+    static constexpr int SETTER = 2;
+
+    // Wider than the handle alone, because the table store takes every datum of 8 bytes for one of its lines.
+    struct HandleDatum {
+        Handle handle = NO_HANDLE;
+        std::int64_t padding = 0;
+    };
 
     // Makes room for that many more values, or throws.
     static void Reserve(lua_State* L, int count);
@@ -61,8 +70,13 @@ public:
     static void PushError(const char* name, lua_State* L, const std::exception& failure);
 
     // A new user datum for an object handle; it counts as one once it has a tagged metatable.
-    static void PushHandle(lua_State* L, Handle handle);
+    static const HandleDatum* PushHandle(lua_State* L, Handle handle);
     static Handle ToHandle(lua_State* L, int index);
+    // Any user datum that is safe to read as a handle. The caller still has to find out whether it is one.
+    static const HandleDatum* PeekHandle(lua_State* L, int index) {
+        const void* datum = lua_touserdata(L, index);
+        return datum && lua_objlen(L, index) == sizeof(HandleDatum) ? static_cast<const HandleDatum*>(datum) : nullptr;
+    }
     // The key that marks the metatables of object handles.
     static void* Tag();
     // Both change the class metatable on top: members are looked up along its chain of metatables, and a

@@ -53,15 +53,22 @@ void InsertAssetLoader(lua_State* L) {
     lua_rawseti(L, -2, ASSET_LOADER_PLACE);
 }
 
+int RequireInt(int index, std::string_view function) {
+    if (Lua::IsType<int>(index)) return Lua::Get<int>(index);
+    throw LuaError(fmt::format("bad argument #{} to '{}' (number expected)", index, function));
+}
+
 // Lua's math.random on the engine's generator, so that a seed replays the scripts too.
-double Chance(std::optional<int> first, std::optional<int> second) {
+int Chance(lua_State* L) {
     constexpr int STEPS = 1 << 30;
-    const double share = Random::Range(0, STEPS) / double{STEPS};
-    if (!first) return share;
-    const double low = second ? *first : 1;
-    const double high = second.value_or(*first);
-    Lua::Require(low <= high, "bad argument to 'random' (interval is empty)");
-    return low + std::floor(share * (high - low + 1));
+    const auto drawShare = [] { return Random::Range(0, STEPS) / double{STEPS}; };
+    const int count = lua_gettop(L);
+    if (count == 0) return Lua::Put(drawShare());
+    Lua::Require(count <= 2, "wrong number of arguments");
+    const double low = count == 2 ? RequireInt(1, "random") : 1;
+    const double high = RequireInt(count, "random");
+    if (low > high) throw LuaError(fmt::format("bad argument #{} to 'random' (interval is empty)", count));
+    return Lua::Put(low + std::floor(drawShare() * (high - low + 1)));
 }
 
 }  // namespace
@@ -104,7 +111,9 @@ std::string LuaScriptMgr::RequiredPath(std::string_view name) {
 
 void LuaScriptMgr::Start() {
     Lua::RgsM("Kestrix.Application").FunctionX("Quit", Application::Quit);
-    Lua::RgsM("math").FunctionX("random", Chance);
+    Lua::RgsM("math").FunctionX("random", Chance).FunctionX("randomseed", [] {
+        Random::Seed(RequireInt(1, "randomseed"));
+    });
 }
 
 void LuaScriptMgr::Update() {
