@@ -38,7 +38,8 @@ local function widgetsOf(picture)
             for word in cell:gmatch("[^+]+") do
                 if word ~= "." then
                     local t, c = parse(word)
-                    table.insert(widgets, {x = x, y = row - 1, t = t, c = c, layer = CREATORS[word] and "creator" or layer})
+                    local on = CREATORS[word] and "creator" or layer
+                    table.insert(widgets, {x = x, y = row - 1, t = t, c = c, layer = on})
                 end
                 layer = "cover"
             end

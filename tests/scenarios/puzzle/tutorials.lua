@@ -26,7 +26,8 @@ for _, case in ipairs(CASES) do
     Drive.seconds(1)
     local events, puzzle = Drive.events(), Drive.puzzle()
     check.equal(#check.named(events, "ZANDROVE_FINGER_CLOSE"), 1, what)
-    check.equal(check.named(events, "ZANDROVE_PUZZLE_READY"), {case.step == 0 and {"ZANDROVE_PUZZLE_READY", 100} or nil})
+    local ready = case.step == 0 and {"ZANDROVE_PUZZLE_READY", 100} or nil
+    check.equal(check.named(events, "ZANDROVE_PUZZLE_READY"), {ready})
     check.equal({puzzle.state, puzzle.moves, puzzle.current}, {"PLAY", 20, case.current}, what)
 
     -- The booster that a level teaches costs nothing.
