@@ -4,6 +4,7 @@
 #include "board/screens/block_flow_handler.h"
 #include "board/screens/bubble_line.h"
 #include "data/lua/lua_to_mb.h"
+#include "editor/bubble_creator_scene.h"
 #include "foundation/config/settings.h"
 #include "launcher/options.h"
 #include "lua_api/objects/game_object.h"
@@ -60,6 +61,7 @@ std::vector<LuaToAddonMgr::Registration> LuaRegistrations(const LaunchOptions& o
         RegisterVexilPopup,
         LuckySpinPopupHandler::Register,
         BubbleStoreHandler::Register,
+        BubbleCreatorScene::Register,
         [edit = options.edit] { RegisterLaunch(edit); },
     };
     // clang-format on

@@ -6,6 +6,7 @@
 #include "puzzle/bubble_puzzle.h"
 #include "puzzle/creatures/entity_ai_handler.h"
 #include "widgets/sprites/ui_sprite.h"
+#include "widgets/text/ui_label.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ std::string Look(Ref<GameObject> object) {
         look["sprite"] = sprite->spriteName();
         if (sprite->atlas()) look["atlas"] = sprite->atlas()->name();
     }
+    if (const auto label = widget.As<UILabel>()) look["text"] = label->text();
     return look.dump();
 }
 

@@ -71,6 +71,8 @@ void AddScreenFunctions(LuaScope& drive) {
     drive.FunctionX("press", PutFinger<TouchPhase::Began>)
         .FunctionX("move", PutFinger<TouchPhase::Moved>)
         .FunctionX("release", [](int id) { Input::PostTouch(id, TouchPhase::Ended, gFingers[id]); })
+        .FunctionX("mouse", [](float x, float y) { Input::PostMouseMove({x, y}); })
+        .FunctionX("mouseButton", Input::PostMouseButton)
         .FunctionX("key", Key)
         .FunctionX("text", Input::PostText)
         .FunctionX("find", Find)

@@ -33,6 +33,7 @@ std::string BubbleGlobal::AssetNameOf(std::string_view packageName) {
 void BubbleGlobal::LoadPackage(const std::string& packageName) {
     const auto text = Ostrel::AssetBundleManager::ABLoadText(AssetNameOf(packageName), ".json");
     SetPackage(packageName, text ? BubbleData::Json::Deserialize(*text) : BubbleData::Levels());
+    sPackageLoaded = true;
 }
 
 void BubbleGlobal::SetPackage(std::string packageName, BubbleData::Levels levels) {

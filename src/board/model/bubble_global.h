@@ -23,6 +23,8 @@ public:
     static std::string AssetNameOf(std::string_view packageName);
     // An unknown name gives an empty package. Broken text throws, and the current package stays.
     static void LoadPackage(const std::string& packageName);
+    // Whether LoadPackage has succeeded; the package is empty before that.
+    static bool IsPackageLoaded() { return sPackageLoaded; }
     // Makes the levels the current package and numbers them.
     static void SetPackage(std::string packageName, BubbleData::Levels levels);
     static const BubbleData::Levels& GetLevels() { return mPackage.levels; }
@@ -32,4 +34,7 @@ public:
 
     // The module "BubbleGlobal".
     static void Register();
+
+private:
+    static inline bool sPackageLoaded = false;
 };

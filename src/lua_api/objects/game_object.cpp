@@ -9,6 +9,7 @@
 #include "lua_core/components/lua_to_variables.h"
 #include "platform/engine/parts/animator.h"
 #include "platform/engine/parts/collider.h"
+#include "ui/game_index_component.h"
 
 namespace {
 
@@ -110,8 +111,8 @@ std::tuple<float, float, float> LuaToGameObject::GetPosition(Ref<Transform> node
 
 LuaScope& LuaToGameObject::AddIndex(LuaScope& scope) {
     return scope.PropertyX(
-        "GO_index", [](Ref<GameObject> object) { return GameIndexComponent::CheckArg(object)->gameId; },
-        [](Ref<GameObject> object, int id) { GameIndexComponent::CheckArg(object)->gameId = id; });
+        "GO_index", [](Ref<GameObject> object) { return object->GetOrAddComponent<GameIndexComponent>()->gameId; },
+        [](Ref<GameObject> object, int id) { object->GetOrAddComponent<GameIndexComponent>()->gameId = id; });
 }
 
 LuaScope& LuaToGameObject::AddDepth(LuaScope& scope) {

@@ -6,10 +6,6 @@
 
 REGISTER_TYPE(GameMod::UpdateComponent, Component, "GameMod.UpdateComponent") {}
 
-REGISTER_TYPE(GameMod::GameIndexComponent, Component, "GameMod.GameIndexComponent") {
-    type.Field("gameId", &GameMod::GameIndexComponent::gameId);
-}
-
 REGISTER_TYPE(GameMod::Rotate2DComponent, Component, "GameMod.Rotate2DComponent") {}
 
 REGISTER_TYPE(Vexil::ToLua::InteractableComponent, Component, "Vexil.ToLua.InteractableComponent") {}

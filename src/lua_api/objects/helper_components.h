@@ -34,12 +34,6 @@ private:
     std::shared_ptr<LuaFunction> fnUpdate;
 };
 
-// A number by which scripts tell objects apart.
-class GameIndexComponent final : public OnDemand<GameIndexComponent> {
-public:
-    int gameId = 0;
-};
-
 // Is over once the scripts' tick count has reached `tick`.
 struct YOWaitSeconds {
     bool isDone() const;

@@ -41,6 +41,11 @@ void UIInput::SetValue(std::string_view value) {
     Commit(text);
 }
 
+void UIInput::SetDefaultText(std::string text) {
+    mPlaceholder = std::move(text);
+    ShowValue();
+}
+
 void UIInput::SetSelected(bool selected) {
     if (selected == isSelected()) return;
     if (selected && gSelection) gSelection->SetSelected(false);

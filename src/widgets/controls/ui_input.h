@@ -27,6 +27,8 @@ public:
     const std::string& value() const { return mValue; }
     // Leaves out what could not be typed. A change runs onChange.
     void SetValue(std::string_view value);
+    // What shows, dimmed, while the field is empty.
+    void SetDefaultText(std::string text);
     bool isSelected() const { return selection() == this; }
     void SetSelected(bool selected);
 

@@ -4,6 +4,7 @@
 --
 -- Further arguments: `package`, by default the game's; `index`, the level number that the rules see; and `practice`,
 -- a stock such as {bomb = 1}. Practice uses that stock instead of the save, and opens no start, win or fail popup.
+-- With `onLeave`, leaving calls that instead of going to the map, and so does the end of a practice.
 
 local boosters = Import("puzzle.boosters")
 local kit = Import("ui.kit")
@@ -93,7 +94,19 @@ function Retry()
 end
 
 function Leave()
+    local onLeave = attempt.arguments.onLeave
+    if onLeave then
+        return onLeave()
+    end
     nav.GoTo("map")
+end
+
+local function endPractice(delay)
+    if attempt.arguments.onLeave then
+        closePopup()
+        attempt.over = true
+        attempt.timer = Timer.After(delay, Leave, screen.gameObject)
+    end
 end
 
 function Continue(moves)
@@ -177,7 +190,7 @@ end
 
 function events.ZANDROVE_PUZZLE_CLEARED()
     if attempt.practice then
-        return
+        return endPractice(WIN_DELAY)
     end
     local _, best = save.Best(attempt.level)
     local score = tonumber((BubblePuzzle.GetPopComboScore():gsub(",", "")))
@@ -187,10 +200,11 @@ end
 
 function events.ZANDROVE_PUZZLE_FAIL()
     music.Stop()
-    if not attempt.practice then
-        attempt.over = true
-        openPopupAfter(FAIL_DELAY, "puzzle.fail")
+    if attempt.practice then
+        return endPractice(FAIL_DELAY)
     end
+    attempt.over = true
+    openPopupAfter(FAIL_DELAY, "puzzle.fail")
 end
 
 local function wireButtons()
@@ -215,16 +229,7 @@ end
 
 function OnLoad(self)
     screen, attempt = self, nil
-    -- The board is laid out in the scene's first frame, and a level needs that layout.
-    local frames = 0
-    Timer.EveryFrame(function()
-        frames = frames + 1
-        if frames < 2 then
-            return true
-        end
-        enter()
-        return false
-    end, self.gameObject)
+    kit.AfterLayout(self, enter)
 end
 
 function OnEvent(_, name, ...)

@@ -43,6 +43,19 @@ function Spin(self, path, degreesPerSecond)
     Find(self, path):GO_TweenVexilRotate(TURN_EVERY_FRAME, degreesPerSecond)
 end
 
+-- For a scene's OnLoad: calls `action` once the stickers have laid the scene out, which takes its first frame.
+function AfterLayout(self, action)
+    local frames = 0
+    Timer.EveryFrame(function()
+        frames = frames + 1
+        if frames < 2 then
+            return true
+        end
+        action()
+        return false
+    end, self.gameObject)
+end
+
 -- Calls `action(self)` with a click sound.
 function OnClick(self, path, action)
     Find(self, path):GO_SetScript("OnClick", function()

@@ -1,0 +1,158 @@
+-- The level editor's screen: its buttons and labels. The board, the palette and the inputs are BubbleCreator's.
+--
+--     nav.GoTo("editor", {level = 3})
+
+local brushes = Import("editor.brushes")
+local kit = Import("ui.kit")
+local levels = Import("game.levels")
+local music = Import("game.music")
+local nav = Import("ui.nav")
+local texts = Import("game.texts")
+
+local TEST_BOOSTERS = 3
+local NEWS_SECONDS = 3
+local TOOLBAR, SIDEBAR = "Controls/Toolbar/", "Controls/Sidebar/"
+
+local screen, newsTimer
+-- The number of the open level; nil while there is none.
+local current
+
+-- News gives way to the standing advice, or "saved" would outlast the next edits.
+local function say(id, ...)
+    kit.SetText(screen, "Controls/Palette/Status", "editor." .. id, ...)
+    if newsTimer then
+        newsTimer:Stop()
+    end
+    newsTimer = id ~= "READY" and Timer.After(NEWS_SECONDS, function() say("READY") end, screen.gameObject)
+end
+
+local function tell(title, text, button, onAccept)
+    nav.Open("ui.message", {title = texts.Get("editor." .. title), text = text, button = button, onAccept = onAccept})
+end
+
+-- Shows the reason when the command fails, and returns whether it succeeded.
+local function try(title, command, ...)
+    local ran, failure = pcall(command, ...)
+    if not ran then
+        tell(title, (tostring(failure):gsub("^%[SafeCall%][^\n]*\n", "")))
+    end
+    return ran
+end
+
+local function open(number)
+    BubbleCreator.LoadLevelDraw(number)
+    current = number
+    kit.SetText(screen, TOOLBAR .. "Level", "editor.LEVEL", number, levels.Count())
+    say("READY")
+end
+
+local function unlessModified(action)
+    if not BubbleCreator.IsModified() then
+        return action()
+    end
+    tell("UNSAVED", texts.Get("editor.UNSAVED-TEXT", current), texts.Get("editor.DISCARD"), action)
+end
+
+local function step(by)
+    unlessModified(function()
+        open((current - 1 + by) % levels.Count() + 1)
+    end)
+end
+
+local function addLevel()
+    -- A new level copies the inputs, so they go back to what was saved first.
+    open(current)
+    if not try("NOT-SAVED", open, levels.Count() + 1) then
+        open(current)
+    end
+end
+
+local function save()
+    local saved = try("NOT-SAVED", BubbleCreator.SaveLevel, current)
+    say(saved and "SAVED" or "NOT-SAVED", current)
+    return saved
+end
+
+-- The test plays the package's level, so the edits go there first.
+local function saveEdits()
+    return not BubbleCreator.IsModified() or save()
+end
+
+local buttons = {
+    {TOOLBAR .. "Previous", action = function() step(-1) end},
+    {TOOLBAR .. "Next", action = function() step(1) end},
+    {TOOLBAR .. "New", label = "NEW", action = function() unlessModified(addLevel) end},
+    {TOOLBAR .. "Save", label = "SAVE", action = save},
+    {TOOLBAR .. "Play", label = "PLAY", action = function()
+        if saveEdits() then
+            BubbleCreator.PlayGame()
+        end
+    end},
+    {SIDEBAR .. "Copy", label = "COPY", action = function()
+        BubbleCreator.CopyLevel(current)
+        say("COPIED", current)
+    end},
+    {SIDEBAR .. "CopyRandom", label = "COPY-RANDOM", action = function()
+        if try("NOT-COPIED", BubbleCreator.CopyRandomLevel) then
+            say("COPIED-RANDOM")
+        end
+    end},
+    {SIDEBAR .. "Paste", label = "PASTE", action = function() BubbleCreator.PasteLevel() end},
+    {SIDEBAR .. "Keys", label = "KEYS", action = function() nav.Open("editor.keys") end},
+}
+
+local events = {}
+
+function events.ZANDROVE_CREATELEVEL_BRUSH(kind, color)
+    local name, hint = brushes.Describe(kind, color)
+    kit.SetValue(screen, SIDEBAR .. "Brush/Name", name)
+    kit.SetValue(screen, SIDEBAR .. "Brush/Hint", hint)
+end
+
+function events.ZANDROVE_CREATELEVEL_TEST(level)
+    nav.GoTo("puzzle", {
+        level = level,
+        practice = {bomb = TEST_BOOSTERS, rocket = TEST_BOOSTERS, rainbow = TEST_BOOSTERS},
+        onLeave = function() nav.GoTo("editor", {level = level}) end,
+    })
+end
+
+local function wire()
+    kit.SetTexts(screen, {
+        [SIDEBAR .. "Numbers/MovesCaption"] = "editor.MOVES",
+        [SIDEBAR .. "Numbers/StarsCaption"] = "editor.STARS",
+        [SIDEBAR .. "StartColors/Caption"] = "editor.START-COLORS",
+    })
+    for _, button in ipairs(buttons) do
+        if button.label then
+            kit.SetText(screen, button[1] .. "/Label", "editor." .. button.label)
+        end
+        kit.OnClick(screen, button[1], function()
+            if current then
+                button.action()
+            end
+        end)
+    end
+    for name in pairs(events) do
+        screen.Component:RegisterEvent(name)
+    end
+end
+
+local function enter()
+    nav.Enter()
+    music.Stop()
+    wire()
+    try("NOT-LOADED", function()
+        BubbleGlobal.LoadPackage(levels.PACKAGE)
+        open(nav.Arguments().level or 1)
+    end)
+end
+
+function OnLoad(self)
+    screen, current = self, nil
+    kit.AfterLayout(self, enter)
+end
+
+function OnEvent(_, name, ...)
+    events[name](...)
+end

@@ -1,0 +1,67 @@
+#include <stdexcept>
+
+#include "board/model/bubble_global.h"
+#include "editor/bubble_creator.h"
+#include "foundation/text/format.h"
+#include "platform/pack/files.h"
+
+void BubbleCreator::LoadLevel(const BubbleData::LEVEL& currentLevel) {
+    const auto put = [this](const BubbleData::Bubble& record, Layer layer) {
+        if (layer.grid.Contains(record.x, record.y)) PutBubble(record, layer);
+    };
+    for (const auto& record : currentLevel.bubbles) put(record, bubbles());
+    for (const auto& record : currentLevel.covers) put(record, covers());
+    for (const auto& record : currentLevel.creators) put(record, LayerOf(record.t));
+}
+
+BubbleCreator::Cells BubbleCreator::CellsOverBubbles(const BubbleGrid& layer) const {
+    Cells cells;
+    layer.Scan(0, ROWS, [&](Ref<BubbleWidget> widget, BlockPoint cell) {
+        if (editCtrl->grid.At(cell)) cells.push_back(*widget->mBubbleInfo);
+    });
+    return cells;
+}
+
+BubbleCreator::Cells BubbleCreator::GetBubbles() const {
+    return CellsOverBubbles(editCtrl->grid);
+}
+
+BubbleCreator::Cells BubbleCreator::GetColorMakeBubbles(std::span<const int> colors) const {
+    Cells cells = GetBubbles();
+    for (BubbleData::Bubble& cell : cells) {
+        if (cell.t != BubbleType::Normal || cell.c != BubbleColor::Random) continue;
+        if (colors.empty()) throw std::out_of_range("the level has no colours to draw from");
+        cell.c = colors[static_cast<std::size_t>(Random::Range(0, static_cast<int>(colors.size())))];
+    }
+    return cells;
+}
+
+void BubbleCreator::RequirePackage() {
+    if (!BubbleGlobal::IsPackageLoaded()) throw std::runtime_error("no level package is loaded");
+}
+
+void BubbleCreator::Save(BubbleData::LevelPtr level, int index, bool isUpdate) {
+    RequirePackage();
+    BubbleData::Levels levels = BubbleGlobal::GetLevels();
+    const int count = BubbleGlobal::mPackage.GetCount();
+    if (!isUpdate && index == APPEND) index = count;
+    if (index < 0 || index > (isUpdate ? count - 1 : count))
+        throw std::out_of_range(Format("the package has no level {0}", index + 1));
+
+    if (isUpdate) {
+        levels[static_cast<std::size_t>(index)] = std::move(level);
+    } else {
+        levels.insert(levels.begin() + index, std::move(level));
+    }
+    BubbleGlobal::SetPackage(BubbleGlobal::mPackageName, std::move(levels));
+    ReplaceFile(BubbleGlobal::AssetNameOf(BubbleGlobal::mPackageName) + ".json",
+                BubbleData::Json::Serialize(BubbleGlobal::GetLevels()));
+}
+
+void BubbleCreator::CopyToJsonInfo(BubbleData::LevelPtr level) {
+    JsonLevelInfo = BubbleData::Json::Serialize({std::move(level)});
+}
+
+BubbleData::LevelPtr BubbleCreator::ReadFromJsonInfo() {
+    return JsonLevelInfo.empty() ? nullptr : BubbleData::Json::Deserialize(JsonLevelInfo).front();
+}
