@@ -1,5 +1,7 @@
 #include "editor/bubble_creator.h"
 
+#include <ranges>
+
 #include "editor/cross_board_widget.h"
 #include "editor/editor_looks.h"
 #include "platform/engine/system/input.h"
@@ -63,7 +65,9 @@ void BubbleCreator::Init() {
 }
 
 void BubbleCreator::ClearRecycleBoard() {
-    for (const auto& marker : std::exchange(mCrossBoardWidgets, {})) GreenRecycle(marker->gameObject());
+    // The last child is the quickest to detach.
+    for (const auto& marker : mCrossBoardWidgets | std::views::reverse) GreenRecycle(marker->gameObject());
+    mCrossBoardWidgets.clear();
 }
 
 void BubbleCreator::DefaultBoardMake() {
