@@ -2,13 +2,13 @@
 
 namespace {
 
-void ActivateWithChildren(Ref<Transform> node) {
+void Activate(Ref<Transform> node) {
     node->gameObject()->SetActive(true);
     for (int i = 0; i < node->childCount(); ++i) {
         if (node->GetChild(i)->gameObject()->activeSelf()) return;
     }
     for (const auto& child : node->children()) {
-        if (child) ActivateWithChildren(child);
+        if (child) Activate(child);
     }
 }
 
@@ -20,7 +20,7 @@ void W4UITools::SetActiveSelf(Ref<GameObject> go, bool state) {
 
 void W4UITools::SetActive(Ref<GameObject> go, bool state, bool compatibilityMode) {
     if (!go) return;
-    if (state && compatibilityMode) return ActivateWithChildren(go->transform());
+    if (state && compatibilityMode) return Activate(go->transform());
     go->SetActive(state);
 }
 

@@ -1,5 +1,6 @@
 #include "assets/audio/sounds.h"
 #include "board_test.h"
+#include "platform/tween/tween.h"
 #include "ui/animation/flow_particle_handler.h"
 
 namespace {
@@ -130,7 +131,7 @@ TEST_F(Animations, AHitMayOnlyChangeTheColourEvenWhenTheHitterIsGone) {
         bubble->mBubbleState = c.state;
         bubble->matchedColor = 3;
         bubble->mBossAIObj = cat;
-        cat->poppedClaims = 0;
+        cat->poppedClaims.clear();
         GreenRecycle(hitter->gameObject());
         Put({5, 4}, Wood);
 
@@ -138,8 +139,71 @@ TEST_F(Animations, AHitMayOnlyChangeTheColourEvenWhenTheHitterIsGone) {
         RunSeconds(0.2);
         EXPECT_EQ(bubble->color(), c.left);
         EXPECT_EQ(bubble->GetIsStay(), c.stays);
-        EXPECT_EQ(cat->poppedClaims, c.stays ? 0 : 1);
+        EXPECT_EQ(cat->poppedClaims.size(), c.stays ? 0u : 1u);
     }
+}
+
+TEST_F(Animations, ACreatureHearsOfAPopOnlyOnceTheBubbleIsAtRest) {
+    const auto cat = BoardCreature::Of(Put({0, 0}, Cat)).As<TestCreature>();
+    const auto bubble = Put({4, 4});
+    bubble->mBossAIObj = cat;
+    Tweens::Scale(bubble->transform(), Vector3(2), 1).SetId(bubble->GameObjectUniqueIDStr());
+    mBoard->StartCoroutine(bubble->CoAnimationMatch(0, false, 0, {}));
+    EXPECT_THAT(cat->poppedClaims, ElementsAre(Vector3(2)));
+}
+
+TEST_F(Animations, TheBurstDependsOnTheBubbleAndOnWhatHitIt) {
+    struct Case {
+        int type, color, hitType;
+        const char* burst;
+        std::vector<int> sounds = {};
+    };
+    const Case cases[] = {
+        {Normal, 2, Normal, "DustExplosion", {Sound::Pop}},
+        {Cloud, 0, Normal, "CloudExplosion", {Sound::Pop}},
+        {Normal, 25, Lightning, "DustExplosion"},
+        {PinkSpike, 0, Lightning, "BubbleExplosion"},
+        {Cloud, 0, WaterBomb, "CloudExplosion"},
+        {Normal, 2, RocketShot, "CloudExplosion"},
+        {Wood, WoodShape::Stone, RocketShot, "StoneExplosion"},
+        {WoodFiller, WoodShape::Pair, RocketShot, "WoodExplosion"},
+        {Normal, 2, ColorBottle, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        const auto bubble = Put({4, 4}, c.type, c.color);
+        bubble->mHitBubble = Put({5, 4}, c.hitType);
+        Begin(bubble, [](auto& popped, auto done) { return popped.CoAnimationMatch(0, false, 2, done); });
+        RunSeconds(0.2);
+        mBoard->Init();
+        const auto shown = c.burst ? std::vector<std::string>{"MatchAnimation", c.burst} : std::vector<std::string>{};
+        EXPECT_THAT(HandedOut(), testing::UnorderedElementsAreArray(shown));
+        EXPECT_EQ(mSounds, c.sounds);
+        RunSeconds(1.5);
+    }
+}
+
+TEST_F(Animations, ABottleSpillsPaintOnlyWhenAPlainBubbleHitItInThisLife) {
+    for (const bool hit : {true, false}) {
+        const auto bottle = Put({4, 4}, ColorBottle);
+        if (hit) bottle->mHitBubble = BubbleWidget::Create(mStage);
+        mBoard->StartCoroutine(bottle->CoAnimationSpecialMatch(0, false, {}));
+        RunSeconds(0.2);
+        EXPECT_THAT(HandedOut(), testing::Contains(hit ? "ColorBottleCrash" : "WaterBombPang"));
+        mBoard->Init();
+    }
+}
+
+TEST_F(Animations, CollectedBoostersAreAnnouncedWhenTheyArrive) {
+    for (int x = 0; const int type : {BombBubble, RocketBubble, RainbowBubble}) {
+        mBoard->StartCoroutine(Put({x++, 0}, type)->CoAnimationOvergo(0, false, {}));
+        RunSeconds(0.1);
+    }
+    EXPECT_THAT(HandedOut(), testing::IsSupersetOf({"BombShape", "RocketShape", "RainbowShape"}));
+    EXPECT_THAT(mEvents, IsEmpty());
+    RunSeconds(1);
+    EXPECT_THAT(mEvents, ElementsAre("ZANDROVE_ADDITEM_BOMB", "ZANDROVE_ADDITEM_ROCKET", "ZANDROVE_ADDITEM_RAINBOW"));
+    EXPECT_THAT(mSounds, IsEmpty());
 }
 
 // A package whose only template is the widget's.

@@ -6,6 +6,7 @@
 #include "board/grid/cross_board.h"
 #include "platform/engine/assets/document.h"
 #include "support/lua_test.h"
+#include "support/pooled.h"
 #include "widgets/sprites/ui_sprite.h"
 #include "widgets/ui_root.h"
 
@@ -28,11 +29,12 @@ public:
     void HideLifeBar() override { showsLife = false; }
     void SetNeighborPark(bool) override {}
     void Hitted(int) override { ++hits; }
-    void OnMatchHitted(Ref<BubbleWidget>) override { ++poppedClaims; }
+    void OnMatchHitted(Ref<BubbleWidget> bubble) override { poppedClaims.push_back(bubble->transform()->localScale()); }
 
     int reach = 1;
     int hits = 0;
-    int poppedClaims = 0;
+    // The scale that each bubble had when the creature was told.
+    std::vector<Vector3> poppedClaims;
     bool showsLife = true;
 };
 
@@ -79,15 +81,9 @@ protected:
         for (const auto& bubble : bubbles) cells.push_back(bubble->GetIsPoint());
         return cells;
     }
-    // The pooled objects that are not back in the pool.
-    static int CountHandedOut() {
-        std::ptrdiff_t count = 0;
-        for (const auto& root : GameObject::Roots()) {
-            count += std::ranges::count_if(root->GetComponentsInChildren<PrefabDestroyer>(),
-                                           [](auto pooled) { return static_cast<bool>(Lease(pooled)); });
-        }
-        return static_cast<int>(count);
-    }
+    // Without the skins that stay under a widget while it rests in the pool.
+    static std::vector<std::string> HandedOut() { return ::HandedOut(false); }
+    static int CountHandedOut() { return static_cast<int>(HandedOut().size()); }
 
     Ref<CrossBoard> GetBoard() const override { return mBoard; }
     Ref<GameObject> GetEffectBoard() const override { return mEffects; }

@@ -49,6 +49,30 @@ TEST_F(Grid, GrowsForFarRowsAndSkipsCellsOutOfRange) {
     EXPECT_FALSE(mBoard->IsValidPoint(0, 100));
 }
 
+TEST_F(Grid, ALevelsRecordIsCopiedWithItsColourDrawn) {
+    const BubbleData::Bubble record{3, 7, BubbleColor::Random, Morph};
+    const std::array colors{BubbleColor::Pink};
+    EXPECT_EQ(*mBoard->Create(record, colors, false, 0, 1)->mBubbleInfo,
+              (BubbleData::Bubble{3, 1, BubbleColor::Pink, Morph}));
+    EXPECT_EQ(mBoard->Create(record, colors, true, 0, 2)->type(), Event);
+    EXPECT_EQ(mBoard->Create(record, {}, false, 0, 3)->color(), BubbleColor::Red);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("without colours")));
+}
+
+TEST_F(Grid, ClearingLeavesNoWidgetBehind) {
+    Put({2, 1}, GhostOff);
+    mBoard->Set({2, 1}, BubbleWidget::Create(mStage));
+    mBoard->Init();
+    EXPECT_THAT(HandedOut(), IsEmpty()) << "the displaced ghost is in no cell";
+
+    Put({4, 4}, Rope);
+    Put({4, 4});
+    Put({4, 4}, Cloud);
+    mBoard->ClearRecycleBubble();
+    EXPECT_EQ(mBoard->drawBoard->transform()->childCount(), 0) << "nor is a bubble that was overwritten";
+    EXPECT_EQ(mBoard->GetRemainCount(), 0);
+}
+
 TEST_F(Grid, LargeObjectsGetFillers) {
     struct Case {
         BlockPoint anchor;

@@ -3,6 +3,7 @@
 #include "assets/textures/vexil_lazy_texture.h"
 #include "board_test.h"
 #include "platform/engine/draw/camera.h"
+#include "platform/engine/parts/animator.h"
 #include "ui/effects/skins/skins.h"
 
 namespace {
@@ -70,9 +71,43 @@ TEST_F(Looks, EachShowsAndDiffersFromTheOthers) {
     EXPECT_THAT(TakeLog(), testing::Not(testing::Contains(HasSubstr("parvos"))));
 }
 
+TEST_F(Looks, BodiesAreFittedToTheCellsAndLayered) {
+    struct Case {
+        BlockPoint cell;
+        int type, color, width, extraDepth;
+        Vector3 offset = {};
+    };
+    BubblesFooter::PixelSizeF = 64;
+    BubblesFooter::PixelF = 60;
+    const Case cases[] = {
+        {{4, 4}, Wood, WoodShape::Pair, 120, 0, {30, 0, 0}},
+        {{4, 4}, Wood, WoodShape::Triangle, 120, 0, {0, 25, 0}},
+        {{4, 4}, Wood, WoodShape::Large, 155, 0},
+        {{4, 4}, Rope, 0, 111, 8},
+        {{2, 4}, Leaves, 0, 72, 3},
+        {{2, 5}, Leaves, 0, 72, 2},
+        {{3, 5}, Leaves, 0, 72, 0},
+        {{4, 4}, GhostOn, 0, 64, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        mBoard->Init();
+        const auto bubble = Put(c.cell, c.type, c.color);
+        const auto body = bubble->mBubbleSprite;
+        EXPECT_EQ(body->width(), c.width);
+        EXPECT_EQ(body->depth(), bubble->mDepthSprite + bubble->mDepthOffset + c.extraDepth);
+        EXPECT_EQ(body->transform()->localPosition(), c.offset);
+    }
+}
+
 TEST_F(Looks, CodesOutsideTheTablesShowNoSprite) {
     for (const int code : {-1, 8, 77}) {
-        for (const int type : {Wing, ColorMine, Morph, IceCube}) Put({4, 4}, type, code)->SetIceLongstop();
+        EXPECT_EQ(Put({4, 4}, Wing, code)->animator->GetComponent<WingBalloonHandler>()->mBalloon->spriteName(), "");
+        EXPECT_EQ(Put({4, 4}, ColorMine, code)->ChildAs<ColorMineHandler>()->mColorMine->spriteName(), "");
+        EXPECT_EQ(Put({4, 4}, Morph, code)->mBubbleInSpr->spriteName(), "");
+        const auto ice = Put({4, 4}, IceCube, code);
+        ice->SetIceLongstop();
+        EXPECT_EQ(ice->ChildAs<IceCubeBubbleHandler>()->mIceCube->fileUri(), "");
         for (const int type : {LargeBalloon, Wood}) EXPECT_EQ(Put({4, 4}, type, code)->mBubbleSprite->spriteName(), "");
     }
     RunFrames();

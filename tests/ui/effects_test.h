@@ -1,21 +1,11 @@
 // A fixture for skins and effects, on the game's own templates.
 #pragma once
 
+#include "support/pooled.h"
 #include "ui_test.h"
 
 class EffectsTest : public UiTest {
 protected:
-    // The names of the pooled objects that are not back in the pool.
-    static std::vector<std::string> HandedOut() {
-        std::vector<std::string> names;
-        for (const auto& root : GameObject::Roots()) {
-            for (const auto& pooled : root->GetComponentsInChildren<PrefabDestroyer>(true)) {
-                if (Lease(pooled)) names.push_back(pooled->name().substr(0, pooled->name().find('(')));
-            }
-        }
-        return names;
-    }
-
     // The seconds that pass until the condition holds; ten if it never does.
     template <class Condition>
     double SecondsUntil(Condition isDone) {

@@ -103,6 +103,13 @@ TEST_F(Layout, AGridPlacesItsActiveChildrenAndShiftsAllToItsPivot) {
         EXPECT_THAT(grid->GetChild(4)->localPosition(), IsAt(c.last));
         EXPECT_THAT(Child(go, "Off")->localPosition(), IsAt(c.inactive));
         EXPECT_FALSE(grid->GetChild(5));
+
+        Child(go, "E")->SetLocalPosition({c.last + 10.0f, 0});
+        for (const bool now : {false, true}) {
+            grid->SetRepositionNow(now);
+            RunFrames();
+            EXPECT_THAT(Child(go, "E")->localPosition(), IsAt(now ? c.last : c.last + 10.0f));
+        }
     }
 }
 

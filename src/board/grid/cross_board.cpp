@@ -6,7 +6,6 @@ namespace {
 
 constexpr int FIRST_HEIGHT = 100;
 constexpr int GROWTH = 50;
-constexpr int FILLER_HITS = 3;
 
 void NameAfterCell(Ref<BubbleWidget> bubble) {
     bubble->SetName("bubble" + bubble->GetIsPoint().ToString());
@@ -54,10 +53,12 @@ bool CrossBoard::MakeRoom(BlockPoint point) {
         FWDebugUtil::LogError("cell {0} is outside the board", point.ToString());
         return false;
     }
-    while (point.y >= grid.height()) {
-        for (BubbleGrid* layer : {&grid, &gridCover, &gridCreator}) layer->SetHeight(layer->height() + GROWTH);
-    }
+    while (point.y >= grid.height()) ExtendGrid();
     return true;
+}
+
+void CrossBoard::ExtendGrid() {
+    for (BubbleGrid* layer : {&grid, &gridCover, &gridCreator}) layer->SetHeight(layer->height() + GROWTH);
 }
 
 Ref<BubbleWidget> CrossBoard::CreateWidget(const BubbleData::Bubble& record, int depth) {
@@ -105,55 +106,6 @@ void CrossBoard::CreateVaryBubble(Ref<BubbleWidget> bubbleItem, int color) {
 
 void CrossBoard::CreateCopyBubble(Ref<BubbleWidget> bubbleItem) {
     Rebind(bubbleItem, 0, BubbleType::Copy);
-}
-
-int CrossBoard::GetBoxingPoints(PointList& list, const BubbleData::Bubble& anchor) const {
-    using namespace BubbleType;
-    const BlockPoint cell{anchor.x, anchor.y};
-    if (IsLargeGridBalloon(anchor)) {
-        const auto is = [&](int type, int shape) { return anchor.t == type && anchor.c == shape; };
-        if (is(IceCube, IceShape::Triangle)) {
-            BubblesFooter::GetIceCubeTriPoints(list, cell);
-        } else if (is(IceCube, IceShape::Diamond)) {
-            BubblesFooter::GetIceCubeDimondPoints(list, cell);
-        } else if (is(Wood, WoodShape::Pair)) {
-            BubblesFooter::GetWoodTwoPoints(list, cell);
-        } else if (is(Wood, WoodShape::Triangle)) {
-            BubblesFooter::GetWoodTriPoints(list, cell);
-        } else {
-            BubblesFooter::GetNeighborPoints(cell, list);
-        }
-        return anchor.t == IceCube ? IceFiller : anchor.t == Wood ? WoodFiller : BalloonFiller;
-    }
-
-    PointList shape;
-    if (IsLargeWormBubble(anchor.t)) {
-        for (const int y : {cell.y - 1, cell.y + 1, cell.y}) BubblesFooter::GetSameLinePoints({0, y}, shape);
-    } else if (IsOneOf(anchor.t, {TreeDemon, Owl, Snake})) {
-        BubblesFooter::GetNeighborPoints(cell, shape);
-    } else {
-        return None;
-    }
-    for (const BlockPoint point : shape) {
-        if (point != cell && BubblesFooter::coordinate.Contains(point)) list.Add(point);
-    }
-    return CreatureFiller;
-}
-
-void CrossBoard::CreateFillers(Ref<BubbleWidget> anchor) {
-    PointList points;
-    const int fillerType = GetBoxingPoints(points, *anchor->mBubbleInfo);
-    for (const BlockPoint point : points) {
-        if (MakeRoom(point)) grid.Put(point, CreateBoxingItem(anchor, point, fillerType));
-    }
-}
-
-Ref<BubbleWidget> CrossBoard::CreateBoxingItem(Ref<BubbleWidget> item, BlockPoint point, int t) {
-    NoteFilled(point.y);
-    const auto filler = CreateWidget({point.x, point.y, item->color(), t}, BUBBLE_DEPTH);
-    filler->mBoxingPoint = item->GetIsPoint();
-    filler->mBrokenState = FILLER_HITS;
-    return filler;
 }
 
 void CrossBoard::Adopt(BubbleGrid& layer, BlockPoint point, Ref<BubbleWidget> bubble) {

@@ -210,6 +210,7 @@ private:
 
     // Grows the layers until they hold the cell; false, and logged, for one that is out of range.
     bool MakeRoom(BlockPoint point);
+    void ExtendGrid();
     void RecycleLayers();
     Ref<BubbleWidget> CreateWidget(const BubbleData::Bubble& record, int depth);
     void CreateFillers(Ref<BubbleWidget> anchor);

@@ -39,20 +39,17 @@ REGISTER_TYPE(CrossBoard, Component, "CrossBoard") {
 }
 
 void CrossBoard::Awake() {
-    const auto sticker = Container ? Container->GetComponent<StretchedSticker>() : nullptr;
+    const auto sticker = StretchedSticker::Of(Container);
     if (!sticker) return;
     if (sticker->GetIsStarted()) return DoSticker();
-    const auto layOut = [self = Ref(this)] {
-        if (self) self->DoSticker();
-    };
-    sticker->AddOnAfterStretched(layOut, sticker->runOnlyOnce);
+    sticker->LayOutAfterStretching(this);
 }
 
 void CrossBoard::DoSticker() {
-    const auto sticker = Container ? Container->GetComponent<StretchedSticker>() : nullptr;
+    const auto sticker = StretchedSticker::Of(Container);
     if (!sticker || !editorBoard || !editorBoard->GetComponent<UIWidget>()) return;
 
-    // Not by way of a world position, whose rounding would tip the whole numbers below.
+    // Composed in double: a world position is a float, whose rounding would tip the whole numbers below.
     const auto heightOf = [&](Ref<GameObject> marker) {
         return MultiplyPoint(UIMath::LocalToAncestor(marker->transform(), transform()->parent()), {}).y;
     };

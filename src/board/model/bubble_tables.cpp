@@ -69,7 +69,7 @@ struct Novelty {
 
 constexpr int RED_AND_GREEN = 11;
 
-constexpr Novelty NOVELTIES[] = {
+constexpr Novelty LEVEL_TYPE_SPEC[] = {
     {4, WaterBomb},    {11, ColorBottle, BubbleColor::Green},
     {17, RainbowShot}, {19, Dog},
     {21, ColorMine},   {27, BombShot},
@@ -110,8 +110,8 @@ std::string BubbleSprite::GetItemTypeName(int t) {
 }
 
 BubbleData::Bubble BubbleSprite::GetBubble(int levelIndex) {
-    const auto* novelty = std::ranges::find(NOVELTIES, levelIndex, &Novelty::level);
-    if (novelty == std::end(NOVELTIES)) return {.t = None};
+    const auto* novelty = std::ranges::find(LEVEL_TYPE_SPEC, levelIndex, &Novelty::level);
+    if (novelty == std::end(LEVEL_TYPE_SPEC)) return {.t = None};
     return {.c = novelty->color, .t = novelty->type};
 }
 

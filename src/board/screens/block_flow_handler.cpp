@@ -12,12 +12,7 @@ REGISTER_TYPE(BlockFlowHandler, Component, "BlockFlowHandler") {
 
 void BlockFlowHandler::Awake() {
     main = this;
-    const auto sticker = Container ? Container->GetComponent<StretchedSticker>() : nullptr;
-    if (!sticker) return;
-    const auto measure = [self = Ref(this)] {
-        if (self) self->DoSticker();
-    };
-    sticker->AddOnAfterStretched(measure, sticker->runOnlyOnce);
+    if (const auto sticker = StretchedSticker::Of(Container)) sticker->LayOutAfterStretching(this);
 }
 
 void BlockFlowHandler::OnDestroy() {
@@ -25,7 +20,7 @@ void BlockFlowHandler::OnDestroy() {
 }
 
 void BlockFlowHandler::DoSticker() {
-    if (!Container || !Container->GetComponent<StretchedSticker>()) return;
+    if (!StretchedSticker::Of(Container)) return;
     const auto placeOf = [this](Ref<GameObject> marker) {
         return MultiplyPoint(UIMath::LocalToAncestor(marker->transform(), transform()), {});
     };

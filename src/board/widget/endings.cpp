@@ -56,19 +56,23 @@ struct Pop {
     // Returns how long to wait for it.
     std::function<float(BubbleWidget&)> effect = {};
     // The bubble stays, in the colour that its record has by now.
-    bool redraw = false;
+    bool isFusionMatch = false;
 };
 
-Routine CoPop(Held bubble, Pop pop) {
-    CompleteTweens(bubble);
+Routine CoPlayAndReport(Held bubble, Pop pop) {
     co_await CoroutineTool::GetWaitForSeconds(pop.offsetTime);
     const float wait = bubble && pop.effect ? pop.effect(*bubble.ref()) : NO_WAIT;
     if (wait > 0) co_await WaitForSeconds{wait};
 
-    if (bubble && pop.redraw) bubble->SetData(bubble->mBubbleInfo, BubbleState::Idle, CrossBoard::BUBBLE_DEPTH);
+    if (bubble && pop.isFusionMatch) bubble->SetData(bubble->mBubbleInfo, BubbleState::Idle, CrossBoard::BUBBLE_DEPTH);
     const int popScore = bubble && pop.isScore ? ShowScore(bubble, bubble->mMatchScore) : 0;
     co_await CoroutineTool::waitForEndOfFrame;
     Report(bubble, popScore, pop.returnPoint);
+}
+
+Routine CoPop(Held bubble, Pop pop) {
+    CompleteTweens(bubble);
+    co_await CoPlayAndReport(bubble, std::move(pop));
 }
 
 // True when the hit only changes the bubble's colour.
@@ -119,18 +123,23 @@ float PlayMatchEffect(BubbleWidget& bubble, int state, int hitType, int matchCol
 }
 
 Routine CoMatch(Held bubble, Pop pop, int matchColor) {
+    CompleteTweens(bubble);
     if (bubble) {
         const int state = bubble->mBubbleState;
         const int hitType = bubble->mHitBubble.type();
         pop.effect = [=](BubbleWidget& self) { return PlayMatchEffect(self, state, hitType, matchColor); };
-        pop.redraw = Recolor(*bubble.ref(), hitType, matchColor);
-        if (!pop.redraw && bubble->mBossAIObj) {
+        pop.isFusionMatch = Recolor(*bubble.ref(), hitType, matchColor);
+        if (!pop.isFusionMatch && bubble->mBossAIObj) {
             const Ref<BubbleWidget> claimed = bubble.ref();
             claimed->mBossAIObj->OnMatchHitted(claimed);
             claimed->InitBossAIObj();
         }
     }
-    co_await CoPop(bubble, std::move(pop));
+    co_await CoPlayAndReport(bubble, std::move(pop));
+}
+
+bool WasHitByColor(const BubbleWidget& bubble) {
+    return bubble.mHitBubble && bubble.mHitBubble.type() == Normal;
 }
 
 float PlaySpecialEffect(BubbleWidget& bubble) {
@@ -149,8 +158,7 @@ float PlaySpecialEffect(BubbleWidget& bubble) {
             break;
         case ColorBottle:
             AudioSourceMgr::PlaySound(Sound::Bottle);
-            bubble.mHitBubble&& bubble.mHitBubble.type() == Normal ? bubble.AnimationColorBottleCrash()
-                                                                   : bubble.AnimationWaterBombPang();
+            WasHitByColor(bubble) ? bubble.AnimationColorBottleCrash() : bubble.AnimationWaterBombPang();
             break;
         case ColorMine: AudioSourceMgr::PlaySound(Sound::Mine); break;
         case WaterBomb:

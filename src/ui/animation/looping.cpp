@@ -8,7 +8,7 @@ constexpr std::string_view PUDDING_ROUTINE = "CoAnimate";
 // How long the height's wobble lags behind the width's.
 constexpr std::array PUDDING_LAGS = {0.12f, 0.15f, 0.2f, 0.42f, 1.0f};
 
-constexpr Vector3 HOVER_POSITION{0, 100, 0};
+constexpr Vector3 END_POSITION{0, 100, 0};
 constexpr float HOVER_PAUSE = 2;
 constexpr float HOVER_SECONDS = 1;
 
@@ -199,7 +199,7 @@ void GameGoodsHandler::ResetOriginal() {
 void GameGoodsHandler::CoDoAnimate() {
     Tweens::MakeSequence()
         .AppendInterval(HOVER_PAUSE)
-        .Append(Tweens::LocalMove(transform(), HOVER_POSITION, HOVER_SECONDS).SetEase(Ease::InSine))
+        .Append(Tweens::LocalMove(transform(), END_POSITION, HOVER_SECONDS).SetEase(Ease::InSine))
         .AppendInterval(HOVER_PAUSE)
         .SetLoops(Tween::ENDLESS, LoopType::Yoyo)
         .SetId(TwirlaExtension::IdOf(gameObject()))

@@ -4,7 +4,7 @@
 
 namespace {
 
-std::vector<std::unique_ptr<FrameStrataInt>> gFreeRecords;
+std::vector<std::unique_ptr<FrameStrataInt>> gCachedItems;
 
 }  // namespace
 
@@ -15,26 +15,26 @@ EnumTable<VexilFrameStrata> EnumNames(VexilFrameStrata) {
 }
 
 std::unique_ptr<FrameStrataInt> FrameStrataInt::GetStrata() {
-    if (gFreeRecords.empty()) return std::make_unique<FrameStrataInt>();
-    auto record = std::move(gFreeRecords.back());
-    gFreeRecords.pop_back();
+    if (gCachedItems.empty()) return std::make_unique<FrameStrataInt>();
+    auto record = std::move(gCachedItems.back());
+    gCachedItems.pop_back();
     return record;
 }
 
 void FrameStrataInt::PutStrata(std::unique_ptr<FrameStrataInt> record) {
     record->Clear();
-    gFreeRecords.push_back(std::move(record));
+    gCachedItems.push_back(std::move(record));
 }
 
 void FrameStrataInt::Init(Ref<GameObject> go) {
-    mPanels.clear();
-    for (const auto& panel : go->GetComponentsInChildren<UIPanel>(true)) mPanels.push_back({panel, panel->depth()});
+    arrayPanel.clear();
+    for (const auto& panel : go->GetComponentsInChildren<UIPanel>(true)) arrayPanel.push_back({panel, panel->depth()});
 }
 
 void FrameStrataInt::Clear() {
     mFrameStrata = 0;
     mFrameLevel = 0;
-    mPanels.clear();
+    arrayPanel.clear();
 }
 
 void FrameStrataInt::SetFrameStrata(int strata) {
@@ -46,7 +46,7 @@ void FrameStrataInt::SetFrameLevel(int level) {
 }
 
 void FrameStrataInt::Transition() {
-    for (const auto& [panel, depth] : mPanels) {
+    for (const auto& [panel, depth] : arrayPanel) {
         if (panel) panel->SetDepth(ToInt(static_cast<double>(mFrameStrata) + depth + mFrameLevel));
     }
 }

@@ -45,5 +45,5 @@ private:
 
     int mFrameStrata = 0;
     int mFrameLevel = 0;
-    std::vector<SavedPanel> mPanels;
+    std::vector<SavedPanel> arrayPanel;
 };

@@ -1,7 +1,5 @@
 #include "ui/frames/w4ui_2d_parent.h"
 
-#include <map>
-
 #include "foundation/log/debug_util.h"
 #include "foundation/toolbox/gameware.h"
 #include "platform/engine/system/application.h"
@@ -30,16 +28,8 @@ private:
     static LuaValue ToLuaValue(LuaValue value) { return value; }
 };
 
-std::map<std::string, Ref<LuaCSFrame>> gFrames;
-// Per event name, in binding order.
-std::map<std::string, std::vector<Ref<LuaCSFrame>>> gListeners;
 FrameEventBus gBus;
 std::function<void(const std::string&, const LuaArgs&)> gObserver;
-
-Ref<LuaCSFrame> FindFrame(const std::string& name) {
-    const auto found = gFrames.find(name);
-    return found == gFrames.end() ? nullptr : found->second;
-}
 
 void Unbind(std::vector<Ref<LuaCSFrame>>& listeners, Ref<LuaCSFrame> frame) {
     std::erase_if(listeners, [&](const Ref<LuaCSFrame>& listener) { return !listener || listener == frame; });
@@ -56,9 +46,9 @@ void LogBannerSize() {
 }  // namespace
 
 Ref<LuaCSFrame> W4UI2DParent::GetOrCreateFrame(const std::string& name, Ref<GameObject> prefab, Ref<GameObject> root) {
-    if (const Ref<LuaCSFrame> known = FindFrame(name)) {
-        known->SetBeCreate(false);
-        return known;
+    if (const auto known = childsCSFrame.find(name); known != childsCSFrame.end() && known->second) {
+        known->second->SetBeCreate(false);
+        return known->second;
     }
     const Ref<GameObject> instance = AddChild(root ? root : ParentCanvas, prefab);
     if (!instance) return {};
@@ -67,12 +57,12 @@ Ref<LuaCSFrame> W4UI2DParent::GetOrCreateFrame(const std::string& name, Ref<Game
     if (!frame) return {};
     frame->SetBeCreate(true);
     frame->BringToBack();
-    gFrames[name] = frame;
+    childsCSFrame[name] = frame;
     return frame;
 }
 
 void W4UI2DParent::DestroyCSFrame(const std::string& name) {
-    const auto entry = gFrames.extract(name);
+    const auto entry = childsCSFrame.extract(name);
     if (!entry || !entry.mapped()) return;
     const Ref<LuaCSFrame> frame = entry.mapped();
     frame->DOFadeInDestroy();
@@ -81,31 +71,31 @@ void W4UI2DParent::DestroyCSFrame(const std::string& name) {
 }
 
 void W4UI2DParent::Clear() {
-    gFrames.clear();
-    gListeners.clear();
+    childsCSFrame.clear();
+    eventsCSFrame.clear();
 }
 
 void W4UI2DParent::gc() {
-    std::erase_if(gFrames, [](const auto& entry) { return !entry.second; });
-    if (gFrames.empty()) return;
+    std::erase_if(childsCSFrame, [](const auto& entry) { return !entry.second; });
+    if (childsCSFrame.empty()) return;
     const auto& [name, frame] =
-        *std::ranges::min_element(gFrames, {}, [](const auto& entry) { return entry.second->GetFadeTime(); });
+        *std::ranges::min_element(childsCSFrame, {}, [](const auto& entry) { return entry.second->GetFadeTime(); });
     if (frame->BACKGROUND() && qn_gameware::GetCurTime() - frame->GetFadeTime() > HIDDEN_SECONDS) DestroyCSFrame(name);
 }
 
 void W4UI2DParent::BindEventAndFrame(const std::string& eventName, Ref<LuaCSFrame> frame) {
     if (!Service<EventBus>::Find()) Service<EventBus>::Provide(&gBus);
-    auto& listeners = gListeners[eventName];
+    auto& listeners = eventsCSFrame[eventName];
     Unbind(listeners, nullptr);
     if (frame && std::ranges::find(listeners, frame) == listeners.end()) listeners.push_back(frame);
 }
 
 void W4UI2DParent::RemoveEventAndFrame(const std::string& eventName, Ref<LuaCSFrame> frame) {
-    if (const auto found = gListeners.find(eventName); found != gListeners.end()) Unbind(found->second, frame);
+    if (const auto found = eventsCSFrame.find(eventName); found != eventsCSFrame.end()) Unbind(found->second, frame);
 }
 
 void W4UI2DParent::ClearEventAndFrame(Ref<LuaCSFrame> frame) {
-    for (auto& [eventName, listeners] : gListeners) Unbind(listeners, frame);
+    for (auto& [eventName, listeners] : eventsCSFrame) Unbind(listeners, frame);
 }
 
 void W4UI2DParent::SetEventObserver(std::function<void(const std::string&, const LuaArgs&)> observer) {
@@ -116,8 +106,8 @@ void W4UI2DParent::SetEventObserver(std::function<void(const std::string&, const
 
 void W4UI2DParent::CallOnEvent(const std::string& eventName, const LuaArgs& arguments) {
     if (gObserver) gObserver(eventName, arguments);
-    const auto found = gListeners.find(eventName);
-    if (found == gListeners.end()) return;
+    const auto found = eventsCSFrame.find(eventName);
+    if (found == eventsCSFrame.end()) return;
     const std::vector<Ref<LuaCSFrame>> snapshot = found->second;
     for (const auto& frame : snapshot) {
         if (frame) frame->CallOnEvent(eventName, arguments);

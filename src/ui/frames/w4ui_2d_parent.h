@@ -2,6 +2,7 @@
 // have stayed hidden. A frame that was destroyed by someone else counts as absent.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "foundation/services.h"
@@ -55,4 +56,9 @@ public:
     static Ref<UIRoot> GetVexilRoot();
     // Sets PortraitFit from the screen's shape.
     static void AdaptVexilPortrait();
+
+private:
+    static inline std::map<std::string, Ref<LuaCSFrame>> childsCSFrame;
+    // Per event name, in binding order.
+    static inline std::map<std::string, std::vector<Ref<LuaCSFrame>>> eventsCSFrame;
 };

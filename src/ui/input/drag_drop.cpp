@@ -49,7 +49,10 @@ void DragDropItem::OnPress(bool isPressed) {
 }
 
 void DragDropItem::OnDragStart() {
-    if (IsSecondaryButton() || !enabled() || !mPressed) return;
+    if (!IsSecondaryButton() && enabled() && mPressed) StartDragging();
+}
+
+void DragDropItem::StartDragging() {
     if (!mDragID) mDragID = UICamera::currentTouchID();
     if (!IsDraggingTouch()) return;
     mDragStartOffset = smoothDragStart ? UICamera::currentTouch()->totalDelta : Vector2();

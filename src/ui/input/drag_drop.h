@@ -51,6 +51,7 @@ private:
 
     Ref<Collider> collider() const;
     bool IsDraggingTouch() const;
+    void StartDragging();
     void OnDragDropStart();
     void OnDragDropRelease(Ref<GameObject> surface);
     void ReturnToStation();

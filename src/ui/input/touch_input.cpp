@@ -15,14 +15,14 @@ struct TouchItem {
     bool started;
 };
 
-std::vector<ITouchEvent*> gHandlers;
+std::vector<ITouchEvent*> gTouchEvents;
 // Per finger, in the order in which the handlers first took it.
-std::map<int, std::vector<TouchItem>> gItems;
+std::map<int, std::vector<TouchItem>> gTouchItems;
 Ref<TouchInputProvider> gInstance;
 
 void SweepUnregistered() {
-    std::erase(gHandlers, nullptr);
-    for (auto& [finger, items] : gItems) std::erase_if(items, [](const TouchItem& item) { return !item.handler; });
+    std::erase(gTouchEvents, nullptr);
+    for (auto& [finger, items] : gTouchItems) std::erase_if(items, [](const TouchItem& item) { return !item.handler; });
 }
 
 void TakeFinger(std::vector<TouchItem>& items, ITouchEvent* handler) {
@@ -33,8 +33,8 @@ void TakeFinger(std::vector<TouchItem>& items, ITouchEvent* handler) {
 
 template <class Call>
 void ForEachHolder(int fingerId, Call call) {
-    const auto found = gItems.find(fingerId);
-    if (found == gItems.end()) return;
+    const auto found = gTouchItems.find(fingerId);
+    if (found == gTouchItems.end()) return;
     std::vector<TouchItem>& items = found->second;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i].started) call(items[i]);
@@ -55,8 +55,8 @@ void TouchInputProvider::Init() {
     gInstance = GameObject::Create("TouchInputProvider", root ? root->transform() : nullptr)
                     ->AddComponent<TouchInputProvider>();
     Engine::Get().AtShutdown([] {
-        gHandlers.clear();
-        gItems.clear();
+        gTouchEvents.clear();
+        gTouchItems.clear();
     });
 }
 
@@ -65,12 +65,12 @@ Ref<TouchInputProvider> TouchInputProvider::instance() {
 }
 
 void TouchInputProvider::RegisterTouch(ITouchEvent* handler) {
-    if (handler && std::ranges::find(gHandlers, handler) == gHandlers.end()) gHandlers.push_back(handler);
+    if (handler && std::ranges::find(gTouchEvents, handler) == gTouchEvents.end()) gTouchEvents.push_back(handler);
 }
 
 void TouchInputProvider::UnregisterTouch(ITouchEvent* handler) {
-    std::ranges::replace(gHandlers, handler, nullptr);
-    for (auto& [finger, items] : gItems) {
+    std::ranges::replace(gTouchEvents, handler, nullptr);
+    for (auto& [finger, items] : gTouchItems) {
         for (TouchItem& item : items) {
             if (item.handler == handler) item = {nullptr, false};
         }
@@ -78,10 +78,11 @@ void TouchInputProvider::UnregisterTouch(ITouchEvent* handler) {
 }
 
 void TouchInputProvider::OnTouchBegin(int fingerId, Vector2 pos) {
-    std::vector<TouchItem>& items = gItems[fingerId];
-    for (std::size_t i = 0; i < gHandlers.size(); ++i) {
+    std::vector<TouchItem>& items = gTouchItems[fingerId];
+    for (std::size_t i = 0; i < gTouchEvents.size(); ++i) {
         // The handler may have unregistered during its call.
-        if (gHandlers[i] && gHandlers[i]->OnTouchBegin(fingerId, pos) && gHandlers[i]) TakeFinger(items, gHandlers[i]);
+        if (gTouchEvents[i] && gTouchEvents[i]->OnTouchBegin(fingerId, pos) && gTouchEvents[i])
+            TakeFinger(items, gTouchEvents[i]);
     }
 }
 
@@ -98,7 +99,7 @@ void TouchInputProvider::OnTouchEnd(int fingerId, Vector2 pos) {
 
 void TouchInputProvider::Update() {
     SweepUnregistered();
-    if (gHandlers.empty()) return;
+    if (gTouchEvents.empty()) return;
     if (Input::touches().empty()) return MouseProcess();
     TouchProcess();
 }

@@ -11,8 +11,10 @@ public:
     // Row by row, column by column, or each child to the cell nearest to it.
     enum class Arrangement : int { Horizontal, Vertical, CellSnap };
 
-    // Lays out in the next frame.
-    void RequestReposition() { SetEnabled(true); }
+    // True lays out in the next frame.
+    void SetRepositionNow(bool now) {
+        if (now) SetEnabled(true);
+    }
     void Reposition() { ResetPosition(GetChildList()); }
 
     // The active children.

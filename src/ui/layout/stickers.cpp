@@ -39,7 +39,7 @@ REGISTER_TYPE(DependentSticker, Component, "DependentSticker") {
 }
 
 void DependentSticker::Awake() {
-    if (widgetContainer) mSticker = widgetContainer->GetComponent<StretchedSticker>();
+    mSticker = StretchedSticker::Of(widgetContainer);
     if (!mSticker) return;
     Hook([self = Ref(this)] {
         if (self) self->DoSticker();

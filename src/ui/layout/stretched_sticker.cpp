@@ -12,6 +12,10 @@ REGISTER_TYPE(StretchedSticker, Component, "StretchedSticker") {
         .Field("onAfterStretched", &StretchedSticker::onAfterStretched);
 }
 
+Ref<StretchedSticker> StretchedSticker::Of(Ref<GameObject> container) {
+    return container ? container->GetComponent<StretchedSticker>() : nullptr;
+}
+
 void StretchedSticker::SetOnStretched(Callback callback, bool oneShot) {
     onStretched.Set(std::move(callback), oneShot);
 }

@@ -13,11 +13,22 @@ class StretchedSticker final : public Component, public ScreenSticker {
 public:
     using Callback = std::function<void()>;
 
+    // The sticker on an object that may be missing.
+    static Ref<StretchedSticker> Of(Ref<GameObject> container);
+
     // The "after" callbacks run second. A one-shot entry is dropped once it has run; Set replaces the list.
     void SetOnStretched(Callback callback, bool oneShot);
     void AddOnStretched(Callback callback, bool oneShot);
     void SetOnAfterStretched(Callback callback, bool oneShot);
     void AddOnAfterStretched(Callback callback, bool oneShot) override;
+    // Calls the owner's DoSticker after the measuring, for as long as the owner lives.
+    template <class Owner>
+    void LayOutAfterStretching(Owner* owner) {
+        const auto layOut = [self = Ref(owner)] {
+            if (self) self->DoSticker();
+        };
+        AddOnAfterStretched(layOut, runOnlyOnce);
+    }
     // Leaves the "after" callbacks.
     void Clear() { onStretched.Clear(); }
 

@@ -208,6 +208,7 @@ void V7UIScrollEndless::SetCenterOnChild(bool on) {
 }
 
 void V7UIScrollEndless::SetCenterOnIndex(int item) {
+    if (mPagedSlots.empty()) return;
     const bool isSlot = item >= 0 && item < slotCount();
     mCenterOnLastIndex = isSlot ? item : NO_SLOT;
     if (SURFACE_NUM < PAGING_NUM) return FWDebugUtil::Log("No support SetCenterOnIndex");

@@ -10,6 +10,10 @@ int ScaledHeight(Ref<Transform> entry) {
     return CeilToInt(box.max.y * scale - box.min.y * scale);
 }
 
+bool SortByName(const Ref<Transform>& a, const Ref<Transform>& b) {
+    return a->name() < b->name();
+}
+
 }  // namespace
 
 EnumTable<V7UIScrollObjects::Direction> EnumNames(V7UIScrollObjects::Direction) {
@@ -52,7 +56,7 @@ const std::vector<Ref<Transform>>& V7UIScrollObjects::children() {
         if (entry->tag() != HIDE_WITHIN_TAG && (!hideInactive || entry->activeInHierarchy()))
             mChildren.push_back(child);
     }
-    if (sorted) std::ranges::stable_sort(mChildren, {}, [](const auto& entry) { return entry->name(); });
+    if (sorted) std::ranges::stable_sort(mChildren, SortByName);
     return mChildren;
 }
 

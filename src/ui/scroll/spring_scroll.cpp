@@ -30,6 +30,10 @@ void SpringScroll::Start() {
 
 void SpringScroll::Update() {
     if (!mHasController || !mScroll) return SetEnabled(false);
+    SpringDrag_OnRoll();
+}
+
+void SpringScroll::SpringDrag_OnRoll() {
     const Vector3 next = UIMath::SpringLerp(mLastPos, target, strength, Time::unscaledDeltaTime());
     const Vector3 step = next - std::exchange(mLastPos, next);
     if (glm::length(step) > AT_REST && mScroll->MoveRelative(step)) mScroll->SpringDrag();

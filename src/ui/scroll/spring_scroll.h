@@ -18,6 +18,7 @@ public:
 private:
     void Start() override;
     void Update() override;
+    void SpringDrag_OnRoll();
 
     Ref<V7UIScrollView> mScroll;
     // How much of the offset has been covered.

@@ -50,6 +50,10 @@ void FlyIn(Vector3 from, Vector3 to, Ref<GameObject> object, Flight flight) {
         .SetTarget(object);
 }
 
+void ShowRabbitImpl(Vector3 from, Vector3 to, Ref<GameObject> object) {
+    FlyIn(from, to, object, BALL_FLIGHT);
+}
+
 }  // namespace
 
 REGISTER_TYPE(StarEffectHandler, Component, "StarEffectHandler") {
@@ -114,13 +118,10 @@ void BallAnimationHandler::Register() {
 void BallAnimationHandler::Awake() {
     ShowFlyers(false);
     sMain = this;
-    const auto sticker = Container ? Container->GetComponent<StretchedSticker>() : nullptr;
+    const auto sticker = StretchedSticker::Of(Container);
     if (!sticker) return;
     if (sticker->hasStretched()) return DoSticker();
-    const auto whenLaidOut = [self = Ref(this)] {
-        if (self) self->DoSticker();
-    };
-    sticker->AddOnAfterStretched(whenLaidOut, sticker->runOnlyOnce);
+    sticker->LayOutAfterStretching(this);
 }
 
 std::array<Ref<GameObject>, BallAnimationHandler::FLYER_COUNT> BallAnimationHandler::Flyers() const {
@@ -152,6 +153,6 @@ Routine BallAnimationHandler::ShowRabbit() {
     ShowFlyers(true);
     const auto flyers = Flyers();
     for (std::size_t i = 0; i < FLYER_COUNT; ++i) {
-        if (flyers[i]) FlyIn(mPlaces[i] + Vector3(FLYER_OFFSETS[i], 0), mPlaces[i], flyers[i], BALL_FLIGHT);
+        if (flyers[i]) ShowRabbitImpl(mPlaces[i] + Vector3(FLYER_OFFSETS[i], 0), mPlaces[i], flyers[i]);
     }
 }
