@@ -43,7 +43,7 @@ void BubblePuzzle::Awake() {
     if (W4UI2DParent::VexilCamera) mCam = W4UI2DParent::VexilCamera->cachedCamera();
     TouchInputProvider::RegisterTouch(&mTouchCtrl);
     CreateGuideBalls();
-    BindHud();
+    BubbleWingInit();
 }
 
 void BubblePuzzle::OnDestroy() {

@@ -89,8 +89,14 @@ public:
     bool IsBetweenTurns() const { return mCurrentPump == &mIdlePump && mShooterState == ShooterState::Stay; }
 
     // turn/rotary_wheels.cpp
+    // Turns the wheels that are on the screen by one step.
+    void SetRotaryWheelBubble();
     // Drops whatever has lost its hold, without the turn waiting for it.
     void SetRotaryUnlinkBubbles();
+
+    // shooter/touch_control.cpp
+    // Does nothing while a continue is feeding the queue.
+    void ExternalSetShooterState(ShooterState state);
 
     // shooter/aim.cpp
     // Both positions are in the world. The aim stays at least 10 degrees above the horizontal.
@@ -106,11 +112,12 @@ public:
     void BallChange(bool isForce);
 
     // shooter/booster_shot.cpp
-    // False when the shooter is busy.
+    // Loads a booster, or lightning, which no button offers. False when the shooter is busy.
     bool CreateItemShooter(int type, bool isActiveCancel = true);
     void ItemCancel();
     // 0 when no booster is loaded.
     int CurrentItemType() const;
+    bool IsItemActive(int type) const { return IsItemBubble(type) && type == CurrentItemType(); }
     bool IsUnlocked(const Booster& booster) const;
     // Refreshes the booster buttons.
     void SetItemActiveCallback();
@@ -210,6 +217,7 @@ private:
     void BoardHighYInit();
     void Init();
     void AbandonLevel();
+    void InitEffectBoard();
     void InitBoard();
     Routine CoGenerateBoard();
     void GenerateBoard();
@@ -221,7 +229,7 @@ private:
     int mUnlockLevel = 0;
 
     // level/hud.cpp
-    void BindHud();
+    void BubbleWingInit();
     void ResetHud();
     void OnRemainCount();
     void OnMoveLeft();
@@ -243,6 +251,7 @@ private:
     Routine CoClearAnimation();
     Ref<BubbleWidget> TakeBonusBubble();
     void LaunchBonusBubble(int soundIndex);
+    BubbleWidget::ReturnPoint CoClearAnimationCompleteFunc(bool isLast);
     void EndGame();
     void ExecuteFail();
     Routine CoExecuteFail();
@@ -296,12 +305,13 @@ private:
     void CreateBubble(int fromType, int toType);
     void MoveCreator(Ref<BubbleWidget> creator, BlockPoint to);
     void ChangeMorphBubble();
-    void ChangeSwitchingBubbles();
-    void RestartFlowParticles();
+    void ChangeGhostBubble();
+    void ChangeSpikeBubble();
+    void ChangeWaterBombBubble(bool isLoop);
+    void ChangeColorCopyBubble(bool isLoop);
 
     // turn/rotary_wheels.cpp
     Routine CoRotaryWheelPump();
-    void SetRotaryWheelBubble();
     void SetRotaryUnlinkHitBubble(Ref<BubbleWidget> bubble);
 
     // shooter/touch_control.cpp
@@ -400,28 +410,31 @@ private:
     int ResolveShot(Ref<BubbleWidget> shot);
     void TouchNeighbor(Ref<BubbleWidget> shot, Ref<BubbleWidget> neighbor, BubbleList& queue);
     void BreakLeaves(BlockPoint cell, float delay);
-    void SpikeBubble(Ref<BubbleWidget> shot);
+    void CoSpikeBubble(Ref<BubbleWidget> shot);
     void BounceBubbles();
 
     // match/drop.cpp
-    UnlinkedBubbles TakeFloatingBubbles(int parkingY);
+    UnlinkedBubbles GetUnlinkBubbles(int parkingY);
     void SetUnlinkBubbles();
     // Gives the delay of the last drop, or 0.
     float Drop(UnlinkedBubbles unlinked);
     // Gives the seconds until the bubble has faded.
     float DropBubble(const DroppingBubble& dropping, float delay);
-    // Gives the seconds until all have faded.
-    float DropAllBubbles();
+    // Drops all that is left on the board, and gives the seconds until it has faded.
+    float CoDropBubble();
+    BubbleWidget::ReturnPoint CoDropBubbleCompleteFunc();
     void AnimationWing(UnlinkedBubbles& unlinked);
 
     RunningAnimations mDropCoroutines;
 
     // tutorial/tutorial_steps.cpp
-    // False like Raise.
+    // Both are false like Raise.
     bool ShowTutorial(int step);
+    bool GameStartTutorial() { return ShowTutorial(TutorialData::OPENING_STEP); }
     void ShowItemPopupTutorial();
     Routine CoStartTutorial(Ref<FingerTutorial> fingerTutor, int step);
     std::vector<Ref<GameObject>> TutorialTargets(const TutorialData::Tutorial& tutorial) const;
+    std::vector<Ref<GameObject>> GetGridPointsGameObject(std::span<const BlockPoint> points) const;
     void CoStartTutorialCompleteCallback(const TutorialData::Tutorial& tutorial, ShooterState prevShooterState);
 
     RoutineHandle mTutorialCoroutine;

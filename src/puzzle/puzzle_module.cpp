@@ -42,7 +42,7 @@ void CircleChange(BubblePuzzle& puzzle) {
 int UseBooster(const Booster& booster) {
     const auto puzzle = BubblePuzzle::main();
     if (!puzzle || puzzle->remainCount <= 0 || !puzzle->IsUnlocked(booster)) return REFUSED;
-    if (puzzle->mShooterState != ShooterState::Stay || puzzle->CurrentItemType() == booster.type) return REFUSED;
+    if (puzzle->mShooterState != ShooterState::Stay || puzzle->IsItemActive(booster.type)) return REFUSED;
     if (*booster.stock <= 0 && !booster.IsTaughtNow()) return OUT_OF_STOCK;
     return puzzle->CreateItemShooter(booster.type) ? LOADED : REFUSED;
 }

@@ -57,6 +57,7 @@ std::optional<std::string> Puzzle() {
                {"moves", puzzle->remainCount},
                {"score", puzzle->mComboScore.score},
                {"changing", puzzle->mBallChangeState == BallChangeState::Change},
+               {"timeScale", Time::timeScale()},
                {"resting", puzzle->IsBetweenTurns()}};
     for (const auto bubble : {puzzle->moveShooter, puzzle->mShooter, puzzle->mItemShooter}) {
         if (bubble) state["current"] = LookOf(bubble);
@@ -74,6 +75,11 @@ std::tuple<float, float, float> ShooterPoint() {
     return {slot.x, slot.y, 0.95f * (camera->WorldToScreenPoint(wall).x - slot.x)};
 }
 
+void TurnWheels() {
+    BubblePuzzle::main()->SetRotaryWheelBubble();
+    BubblePuzzle::main()->SetRotaryUnlinkBubbles();
+}
+
 }  // namespace
 
 void AddPuzzleFunctions(LuaScope& drive) {
@@ -81,5 +87,7 @@ void AddPuzzleFunctions(LuaScope& drive) {
         .FunctionX("_board", Board)
         .FunctionX("_puzzle", Puzzle)
         .FunctionX("_shooterPoint", ShooterPoint)
+        .FunctionX("skipBonus", [] { BubblePuzzle::main()->Skip(); })
+        .FunctionX("turnWheels", TurnWheels)
         .FunctionX("widgetCount", WidgetsOutOfPool);
 }

@@ -35,14 +35,16 @@ bool IsOnScreen(const RunningPuzzle& puzzle, Vector3 worldPoint) {
 Routine BubbleWidget::CoChangeMorphBubble(float offsetTime, int newColor) {
     constexpr WaitForSeconds HALF = CoroutineTool::waitForSeconds_0_12;
     const Lease self = Ref(this);
+    // A bee may make a plain bubble of it meanwhile.
+    const auto isStillMorph = [&] { return self && self->type() == BubbleType::Morph; };
     const Ref<Transform> core = mBubbleInSpr->transform();
 
     Tweens::Complete(core);
     co_await CoroutineTool::GetWaitForSeconds(offsetTime);
-    if (!self) co_return;
+    if (!isStillMorph()) co_return;
     Tweens::Scale(core, Vector3(0), HALF.seconds);
     co_await HALF;
-    if (!self) co_return;
+    if (!isStillMorph()) co_return;
     mBubbleInfo->c = newColor;
     mBubbleInSpr->SetSpriteName(BubbleSprite::mBubbleName[newColor]);
     Tweens::Scale(core, Vector3(1), HALF.seconds);

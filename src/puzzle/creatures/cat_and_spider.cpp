@@ -8,6 +8,7 @@
 class CoveringCreature : public RoamingCreature {
 protected:
     struct Cover {
+        std::string_view routine;
         int type;
         int depth;
         int sound;
@@ -20,7 +21,7 @@ protected:
 private:
     static constexpr Vector3 MOUTH{0, -20, 0};
 
-    void StartSpell() final { Cast("CoCoverAnimation", CoCoverAnimation()); }
+    void StartSpell() final { Cast(mCover.routine, CoCoverAnimation()); }
     Routine CoCoverAnimation();
     Ref<BubbleWidget> CoverRandomBubble() const;
 
@@ -31,21 +32,28 @@ class CatAIHandler final : public CoveringCreature {
 public:
     CatAIHandler()
         : CoveringCreature({.type = BubbleType::Cat, .body = "CAT", .reach = 1, .hurtSound = Sound::HurtCat},
-                           {.type = BubbleType::WaterFog, .depth = 12, .sound = Sound::SpellFog, .startScale = 0.56f}) {
-    }
+                           {.routine = "CoCatAnimation",
+                            .type = BubbleType::WaterFog,
+                            .depth = 12,
+                            .sound = Sound::SpellFog,
+                            .startScale = 0.56f}) {}
 };
 
 class SpiderAIHandler final : public CoveringCreature {
 public:
     SpiderAIHandler()
         : CoveringCreature({.type = BubbleType::Spider, .body = "SPIDER", .reach = 1, .hurtSound = Sound::HurtSpider},
-                           {.type = BubbleType::Rope, .depth = 6, .sound = Sound::SpellWeb, .startScale = 0.52f}) {}
+                           {.routine = "CoSpiderAnimation",
+                            .type = BubbleType::Rope,
+                            .depth = 6,
+                            .sound = Sound::SpellWeb,
+                            .startScale = 0.52f}) {}
 
 private:
     static constexpr int MOST_WEBS_ON_SCREEN = 3;
 
     bool IsCastDue() override;
-    void RestartJumpRound() override { mJumpRound.RestartAhead(); }
+    void RestartJumpRound() override { mJumpRoundCount.RestartAhead(); }
 };
 
 REGISTER_TYPE(CatAIHandler, EntityAIHandler, "CatAIHandler") {}
@@ -78,7 +86,7 @@ Routine CoveringCreature::CoCoverAnimation() {
 bool SpiderAIHandler::IsCastDue() {
     BubbleList webs;
     Board()->GetCovers(webs, BubbleType::Rope, true);
-    if (webs.size() < MOST_WEBS_ON_SCREEN) return mCastRound.Advance();
-    mCastRound.RestartAhead();
-    return mCastRound.IsDue();
+    if (webs.size() < MOST_WEBS_ON_SCREEN) return mCastRoundCount.Advance();
+    mCastRoundCount.RestartAhead();
+    return mCastRoundCount.IsDue();
 }

@@ -64,8 +64,8 @@ EntityAIHandler::Rules EntityAIHandler::FindRules() const {
 
 void EntityAIHandler::Reset() {
     const Rules rules = FindRules();
-    mLifeValue = mFullLife = rules.health;
-    mCastRound = RoundCounter(rules.CastRound);
+    mLifeValue = HEALTH = rules.health;
+    mCastRoundCount = RoundCounter(rules.CastRound);
     mIsNeighborPark = mIsSpellCast = mBeHit = false;
     ReleaseClaims();
     OnDataExchange(rules);
@@ -96,7 +96,7 @@ void EntityAIHandler::SetSpriteDepth(int depth) {
 }
 
 void EntityAIHandler::ShowLife() {
-    if (mLifeBar) mLifeBar->SetValue(IsDead() ? 0 : ToFloat(mLifeValue) / ToFloat(mFullLife));
+    if (mLifeBar) mLifeBar->SetValue(IsDead() ? 0 : ToFloat(mLifeValue) / ToFloat(HEALTH));
 }
 
 void EntityAIHandler::HideLifeBar() {
@@ -172,9 +172,9 @@ Routine EntityAIHandler::CoWindUp(float seconds, int sound) {
     if (sound != NO_SOUND) AudioSourceMgr::PlaySound(sound);
 }
 
-void EntityAIHandler::StartBlinking(Ref<UISpriteAnimation> eye) {
-    StopCoroutine("CoBlink");
-    if (eye) StartCoroutine("CoBlink", CoBlink(eye));
+void EntityAIHandler::StartBlinking(std::string_view name, Ref<UISpriteAnimation> eye) {
+    StopCoroutine(name);
+    if (eye) StartCoroutine(name, CoBlink(eye));
 }
 
 Routine EntityAIHandler::CoBlink(Ref<UISpriteAnimation> eye) {

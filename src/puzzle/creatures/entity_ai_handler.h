@@ -82,7 +82,7 @@ protected:
     // Waits for the frame's end, begins the spell's frames, and sounds after so many seconds.
     Routine CoWindUp(float seconds, int sound);
     // Blinks now and then, for as long as it is active.
-    void StartBlinking(Ref<UISpriteAnimation> eye);
+    void StartBlinking(std::string_view name, Ref<UISpriteAnimation> eye);
     // Whether its host rests in a cell of a level being played.
     bool CanFly() const;
     void FlyAway(int sound);
@@ -113,7 +113,7 @@ protected:
     }
 
     Ref<UISpriteAnimation> mAnimCtrl;
-    RoundCounter mCastRound;
+    RoundCounter mCastRoundCount;
     bool mIsSpellCast = false;
     // It has lost life since its last turn.
     bool mBeHit = false;
@@ -131,7 +131,8 @@ private:
     Ref<UIProgressBar> mLifeBar;
     // Where the body rests.
     Vector3 mRelOffset;
-    int mFullLife = 100;
+    // Its full life.
+    int HEALTH = 100;
     int mLifeValue = 100;
     // Some may have popped, or gone to another creature.
     std::vector<Lease<BubbleWidget>> mClaims;

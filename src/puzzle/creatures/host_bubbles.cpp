@@ -44,7 +44,7 @@ void SinkBounce(Ref<BubbleWidget> widget, Vector3 offset) {
         .Append(Tweens::LocalMove(body, home, 0.3f).SetSnapping());
 }
 
-void PopFillers(BubblePuzzle& puzzle, Ref<BubbleWidget> host) {
+void BossAIBubble_SetGridUnlink(BubblePuzzle& puzzle, Ref<BubbleWidget> host) {
     PointList cells;
     puzzle.grid->GetBoxingPoints(cells, *host->mBubbleInfo);
     for (const BlockPoint cell : cells) {
@@ -134,7 +134,7 @@ void BubblePuzzle::BossAIBubble_Bouncing(Ref<BubbleWidget> bubble, Vector3 inNor
 void BubblePuzzle::BossAIBubble_DeadGrid(Ref<BubbleWidget> bubbleItem) {
     // A host may be reported twice, and its cell may be somebody else's by then.
     if (grid->Get(bubbleItem->GetIsPoint()) == bubbleItem) {
-        PopFillers(*this, bubbleItem);
+        BossAIBubble_SetGridUnlink(*this, bubbleItem);
         VacateCell(*grid, bubbleItem->GetIsPoint());
     }
     grid->RemoveBossAI(bubbleItem);

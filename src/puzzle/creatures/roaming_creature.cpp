@@ -8,7 +8,7 @@ void RoamingCreature::TakeTurn() {
         Jump();
     } else if (IsCastDue()) {
         StartSpell();
-    } else if (mJumpRound.Advance()) {
+    } else if (mJumpRoundCount.Advance()) {
         Jump();
     }
 }

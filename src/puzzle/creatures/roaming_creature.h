@@ -8,16 +8,16 @@ protected:
     using EntityAIHandler::EntityAIHandler;
 
     // A subclass that overrides it calls it.
-    void OnDataExchange(const Rules& rules) override { mJumpRound = RoundCounter(rules.JumpRound); }
+    void OnDataExchange(const Rules& rules) override { mJumpRoundCount = RoundCounter(rules.JumpRound); }
 
     // Counts a turn on which it was not hurt.
-    virtual bool IsCastDue() { return mCastRound.Advance(); }
+    virtual bool IsCastDue() { return mCastRoundCount.Advance(); }
     virtual void StartSpell() = 0;
-    virtual void RestartJumpRound() { mJumpRound.Restart(); }
+    virtual void RestartJumpRound() { mJumpRoundCount.Restart(); }
     virtual void Jump();
 
     // Counts only the turns without a cast.
-    RoundCounter mJumpRound;
+    RoundCounter mJumpRoundCount;
 
 private:
     void TakeTurn() final;

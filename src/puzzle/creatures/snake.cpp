@@ -28,6 +28,8 @@ private:
     static constexpr float DEGREES_APART = 60;
     static constexpr float DEGREES_A_SECOND = 12;
     static constexpr float FADE_SECONDS = 0.1f;
+    // Until its first blink.
+    static constexpr int WAKING_EYE_FPS = 4;
 
     struct Shield {
         void SetAlive(bool alive);
@@ -48,7 +50,7 @@ private:
     void OnHitted() override;
     void TakeTurn() override;
 
-    std::span<Shield> ShieldsInUse() { return std::span(mShields).first(mShieldCount); }
+    std::span<Shield> ShieldsInUse() { return std::span(mShields).first(COVER_ROUND); }
     void SetShieldCircle();
     // Null when the way from the shot to the snake is free.
     Shield* FindBlockingShield(Ref<BubbleWidget> shot);
@@ -56,7 +58,8 @@ private:
 
     Ref<UISprite> mEyeSprite;
     std::array<Shield, MAXSHIELDS> mShields;
-    std::size_t mShieldCount = 0;
+    // How many of them are in use.
+    std::size_t COVER_ROUND = 0;
     // In degrees.
     float mShieldRotate = 0;
 };
@@ -71,21 +74,23 @@ void SnakeAIHandler::Shield::SetAlive(bool alive) {
 void SnakeAIHandler::Awake() {
     EntityAIHandler::Awake();
     mEyeSprite = W4UIPrefs::FindCall_sprite(gameObject(), "SNAKE/eye");
+    if (const auto eye = mEyeSprite ? mEyeSprite->GetComponent<UISpriteAnimation>() : nullptr)
+        CrossBoard::BossAIBubble_PlayAnimation(eye, "eye-", true, WAKING_EYE_FPS);
     for (std::size_t i = 0; i < mShields.size(); ++i)
         mShields[i].mSprite = W4UIPrefs::FindCall_sprite(gameObject(), "SHIELD/sh-" + std::to_string(i + 1));
 }
 
 void SnakeAIHandler::OnDataExchange(const Rules& rules) {
-    mShieldCount = static_cast<std::size_t>(std::clamp(rules.CoverCount, 0, MAXSHIELDS));
+    COVER_ROUND = static_cast<std::size_t>(std::clamp(rules.CoverCount, 0, MAXSHIELDS));
     mShieldRotate = 0;
     for (std::size_t i = 0; i < mShields.size(); ++i) {
         Shield& shield = mShields[i];
         shield.mSprite->SetColor(Color::WHITE.WithAlpha(0));
         shield.mSprite->SetWidth(SHIELD_WIDTH);
         shield.mSprite->transform()->ResetLocal();
-        shield.SetAlive(i < mShieldCount);
+        shield.SetAlive(i < COVER_ROUND);
     }
-    if (mEyeSprite) StartBlinking(mEyeSprite->GetComponent<UISpriteAnimation>());
+    if (mEyeSprite) StartBlinking("CoSnakeBlink", mEyeSprite->GetComponent<UISpriteAnimation>());
 }
 
 void SnakeAIHandler::OnSetSpriteDepth(int depth) {
@@ -110,7 +115,7 @@ void SnakeAIHandler::SetShieldCircle() {
 
 void SnakeAIHandler::TakeTurn() {
     mBeHit = false;
-    if (!std::ranges::all_of(ShieldsInUse(), &Shield::mIsAlive) && mCastRound.Advance()) RegrowOldestShield();
+    if (!std::ranges::all_of(ShieldsInUse(), &Shield::mIsAlive) && mCastRoundCount.Advance()) RegrowOldestShield();
 }
 
 void SnakeAIHandler::RegrowOldestShield() {
@@ -134,7 +139,8 @@ SnakeAIHandler::Shield* SnakeAIHandler::FindBlockingShield(Ref<BubbleWidget> sho
     const float radius = transform()->localScale().x * BLOCKING_RADIUS;
     for (Shield& shield : ShieldsInUse()) {
         if (!shield.mIsAlive) continue;
-        if (BubblesFooter::GetDistancePointToLine(onBoard(shield.mSprite), onBoard(shot), onBoard(mBubbleParent)) < radius)
+        if (BubblesFooter::GetDistancePointToLine(onBoard(shield.mSprite), onBoard(shot), onBoard(mBubbleParent)) <
+            radius)
             return &shield;
     }
     return nullptr;

@@ -12,7 +12,8 @@
 
 class SwappingCreature : public EntityAIHandler {
 protected:
-    SwappingCreature(const Kind& kind, int flySound) : EntityAIHandler(kind), mFlySound(flySound) {}
+    SwappingCreature(const Kind& kind, std::string_view routine, int flySound)
+        : EntityAIHandler(kind), mRoutine(routine), mFlySound(flySound) {}
 
     virtual Routine CoBeforeSwap() = 0;
     // Before a swap or a flight.
@@ -25,6 +26,7 @@ private:
     Routine CoSwap();
     static void Settle(const Lease<BubbleWidget>& bubble);
 
+    const std::string_view mRoutine;
     const int mFlySound;
 };
 
@@ -33,7 +35,7 @@ public:
     SparrowAIHandler()
         : SwappingCreature(
               {.type = BubbleType::Sparrow, .body = "SPARROW", .reach = 1, .hurtSound = Sound::HurtSparrow},
-              Sound::CreatureFly) {}
+              "CoSparrowWing", Sound::CreatureFly) {}
 
 private:
     Routine CoBeforeSwap() override { return CoWindUp(0.2f, Sound::SpellWings); }
@@ -43,8 +45,8 @@ class FireflyAIHandler final : public SwappingCreature {
 public:
     FireflyAIHandler()
         : SwappingCreature(
-              {.type = BubbleType::Firefly, .body = "FIREFLY", .reach = 1, .hurtSound = Sound::HurtFirefly}, NO_SOUND) {
-    }
+              {.type = BubbleType::Firefly, .body = "FIREFLY", .reach = 1, .hurtSound = Sound::HurtFirefly},
+              "CoFireflyWing", NO_SOUND) {}
 
     void OnMatchHitted(Ref<BubbleWidget> bubble) override;
     // The linked bubbles stay copy bubbles.
@@ -76,11 +78,11 @@ REGISTER_TYPE(FireflyAIHandler, EntityAIHandler, "FireflyAIHandler") {}
 
 void SwappingCreature::TakeTurn() {
     if (TakeHurtFlag()) {
-        mCastRound.RestartAhead();
+        mCastRoundCount.RestartAhead();
         if (CanFly()) OnLeavePlace();
         FlyAway(mFlySound);
-    } else if (CanFly() && mCastRound.Advance()) {
-        Cast("CoSwap", CoSwap());
+    } else if (CanFly() && mCastRoundCount.Advance()) {
+        Cast(mRoutine, CoSwap());
     }
 }
 
@@ -116,7 +118,7 @@ void FireflyAIHandler::Awake() {
 }
 
 void FireflyAIHandler::OnDataExchange(const Rules& /*rules*/) {
-    if (mEyeSprite) StartBlinking(mEyeSprite->GetComponent<UISpriteAnimation>());
+    if (mEyeSprite) StartBlinking("CoFireflyEye", mEyeSprite->GetComponent<UISpriteAnimation>());
 }
 
 void FireflyAIHandler::OnSetSpriteDepth(int depth) {

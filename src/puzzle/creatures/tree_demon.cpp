@@ -34,7 +34,7 @@ void TreeDemonAIHandler::Awake() {
 }
 
 void TreeDemonAIHandler::OnDataExchange(const Rules& rules) {
-    mMostGrabs = rules.CoverCount;
+    GRABS_ROUND = rules.CoverCount;
     mCanBeHitted = false;
     mEye->SetColor(Color::WHITE);
     SetEyePosition({});
@@ -59,7 +59,7 @@ void TreeDemonAIHandler::TakeTurn() {
     FreeEmptyHands();
     const auto busy =
         std::ranges::count_if(mTreeGrabs, [](const TreeAIGrab& hand) { return hand.state != TreeAIGrab::State::Free; });
-    if (busy < mMostGrabs && mCastRound.Advance()) Cast("CoTreeAnimation", CoTreeAnimation());
+    if (busy < GRABS_ROUND && mCastRoundCount.Advance()) Cast("CoTreeAnimation", CoTreeAnimation());
 }
 
 // The tree is not told when a bubble drops, or goes to another creature.

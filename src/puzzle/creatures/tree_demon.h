@@ -49,5 +49,6 @@ private:
     Ref<VexilLazyTexture> mEye2;
     // Only while the pop of a held bubble deals its hit.
     bool mCanBeHitted = false;
-    int mMostGrabs = 0;
+    // With so many busy hands it stops grabbing.
+    int GRABS_ROUND = 0;
 };

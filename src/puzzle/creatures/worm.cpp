@@ -26,9 +26,9 @@ private:
     void StartSpell() override;
     void Jump() override;
 
-    bool HasRoomToSlide(int offsetX) const;
-    // Turns to face the way; 0 when there is no room on either side.
-    int ChooseSlide();
+    // Both give its own cell when there is no room. The second also turns it to face the way.
+    BlockPoint CheckJumpPoint(int offsetX) const;
+    BlockPoint ChooseSlide();
     Routine CoJumpAnimation();
     void LayHiddenBubbles();
     Routine CoWormAnimation();
@@ -62,25 +62,27 @@ void WormAIHandler::Jump() {
 }
 
 // Its head needs the cell beyond the one that it slides to.
-bool WormAIHandler::HasRoomToSlide(int offsetX) const {
+BlockPoint WormAIHandler::CheckJumpPoint(int offsetX) const {
     const BlockPoint cell = mBubbleParent->GetIsPoint();
-    return Board()->IsValidPoint(cell.x + offsetX + (offsetX < 0 ? -1 : 1), cell.y);
+    const BlockPoint to{cell.x + offsetX, cell.y};
+    return Board()->IsValidPoint(to.x + (offsetX < 0 ? -1 : 1), to.y) ? to : cell;
 }
 
-int WormAIHandler::ChooseSlide() {
+BlockPoint WormAIHandler::ChooseSlide() {
+    const BlockPoint cell = mBubbleParent->GetIsPoint();
     SharedList<int> offsets;
     for (const int offset : {-2, -3, -4, 2, 3, 4}) offsets.Add(offset);
     while (!offsets.empty()) {
         const int offset = TakeRandom(offsets);
         mSprite->SetFlip(offset < 0 ? UISprite::Flip::Nothing : UISprite::Flip::Horizontally);
-        if (HasRoomToSlide(offset)) return offset;
+        if (const BlockPoint to = CheckJumpPoint(offset); to != cell) return to;
     }
-    return 0;
+    return cell;
 }
 
 Routine WormAIHandler::CoJumpAnimation() {
     const BlockPoint from = mBubbleParent->GetIsPoint();
-    const BlockPoint to{from.x + ChooseSlide(), from.y};
+    const BlockPoint to = ChooseSlide();
     const auto displaced = Board()->Get(to);
     if (to == from || !displaced) co_return;
 

@@ -37,7 +37,7 @@ Routine BubblePuzzle::CoClearStart() {
 
 Routine BubblePuzzle::CoClearAnimation() {
     co_await CoClearStart();
-    co_await WaitForSeconds{DropAllBubbles() + 0.12f};
+    co_await WaitForSeconds{CoDropBubble() + 0.12f};
     if (remainCount <= 0) {
         EndGame();
         co_return;
@@ -66,12 +66,16 @@ Ref<BubbleWidget> BubblePuzzle::TakeBonusBubble() {
 void BubblePuzzle::LaunchBonusBubble(int soundIndex) {
     const Ref<BubbleWidget> bubble = TakeBonusBubble();
     OnClearRemainCount(--remainCount);
-    const auto done = [self = Ref(this), isLast = remainCount == 0](Ref<BubbleWidget> handler, int score) {
+    RunAnimation(mClearCoroutines, bubble,
+                 bubble->CoClearAnimation(soundIndex, CoClearAnimationCompleteFunc(remainCount == 0)));
+}
+
+BubbleWidget::ReturnPoint BubblePuzzle::CoClearAnimationCompleteFunc(bool isLast) {
+    return [self = Ref(this), isLast](Ref<BubbleWidget> handler, int score) {
         if (handler) GreenRecycle(handler->gameObject());
         if (self->mIsGameState == GAME_STATE::FINAL && !self->AddScore(score)) return;
         if (isLast) self->EndGame();
     };
-    RunAnimation(mClearCoroutines, bubble, bubble->CoClearAnimation(soundIndex, done));
 }
 
 void BubblePuzzle::EndGame() {

@@ -38,7 +38,7 @@ int MovesLeftWarning() {
 
 }  // namespace
 
-void BubblePuzzle::BindHud() {
+void BubblePuzzle::BubbleWingInit() {
     mComboText = W4UIPrefs::FindCall_label(kComboControl, "TEXT");
     mBubProgress = W4UIPrefs::FindCall<BubbleProgress>(kComboControl, "PROGRESS");
     mRemainCount = W4UIPrefs::FindCall_label(kBallCount, "TEXT");

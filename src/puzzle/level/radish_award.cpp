@@ -13,11 +13,11 @@ constexpr const char* RADISH_ROUTINE = "CoRadishBoard";
 constexpr int MISSES_WITHOUT_AWARD = 3;
 constexpr int MOST_IN_STOCK = 2;
 
-// Eight times in ten it is the rainbow.
+constexpr std::array d_RadishRoll{BOMB_BOOSTER,    ROCKET_BOOSTER,  RAINBOW_BOOSTER, RAINBOW_BOOSTER, RAINBOW_BOOSTER,
+                                  RAINBOW_BOOSTER, RAINBOW_BOOSTER, RAINBOW_BOOSTER, RAINBOW_BOOSTER, RAINBOW_BOOSTER};
+
 const Booster& RollRadish() {
-    const int roll = Random::Range(0, 10);
-    if (roll == 0) return BOMB_BOOSTER;
-    return roll == 1 ? ROCKET_BOOSTER : RAINBOW_BOOSTER;
+    return d_RadishRoll[static_cast<std::size_t>(Random::Range(0, static_cast<int>(d_RadishRoll.size())))];
 }
 
 void ShowGlow(Ref<GameObject> popup, bool show) {

@@ -95,9 +95,13 @@ void BubblePuzzle::Init() {
     ForgetAimHistory();
     SetShooterDirection({0, 1, 0}, Vector3(0));
 
-    RecycleChildren<Transform>(kEffectBoard);
+    InitEffectBoard();
     InitBoard();
     Boost("CoGenerateBoard", CoGenerateBoard());
+}
+
+void BubblePuzzle::InitEffectBoard() {
+    RecycleChildren<Transform>(kEffectBoard);
 }
 
 void BubblePuzzle::InitBoard() {

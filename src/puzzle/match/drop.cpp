@@ -22,7 +22,7 @@ float FallSeconds(float height) {
 
 }  // namespace
 
-UnlinkedBubbles BubblePuzzle::TakeFloatingBubbles(int parkingY) {
+UnlinkedBubbles BubblePuzzle::GetUnlinkBubbles(int parkingY) {
     BubbleList floating;
     grid->GetUnLinkBubble(floating, parkingY);
     mComboScore.dropCount = floating.Count();
@@ -36,7 +36,7 @@ void BubblePuzzle::SetUnlinkBubbles() {
     for (const auto bubble : survivors) {
         if (!bubble->GetIsFly()) bubble->mBubbleState = BubbleState::Idle;
     }
-    mMatchPump.SetUnlinkBubbles(TakeFloatingBubbles(mParkingState.mParkingPoint.y));
+    mMatchPump.SetUnlinkBubbles(GetUnlinkBubbles(mParkingState.mParkingPoint.y));
 }
 
 float BubblePuzzle::Drop(UnlinkedBubbles unlinked) {
@@ -54,7 +54,7 @@ float BubblePuzzle::Drop(UnlinkedBubbles unlinked) {
     return delay;
 }
 
-float BubblePuzzle::DropAllBubbles() {
+float BubblePuzzle::CoDropBubble() {
     BubbleList bubbles;
     grid->GetAllDropBubbles(bubbles);
     float delay = FIRST_DROP_DELAY;
@@ -85,16 +85,20 @@ float BubblePuzzle::DropBubble(const DroppingBubble& dropping, float delay) {
                                                      floor->position().y + Random::Range(0.2f, 0.4f),
                                                      floor->position().z});
 
-    const auto landed = [self = Ref(this)](Ref<BubbleWidget> widget, int score) {
-        if (widget) GreenRecycle(widget->gameObject());
-        if (!self->GetIsGamePending()) self->AddScore(score);
-    };
     for (const auto widget : {dropping.cover, dropping.creator, bubble}) {
         if (!widget) continue;
         widget->transform()->SetParent(floor);
-        RunAnimation(mDropCoroutines, widget, widget->CoAnimationDrop(delay, duration, from, to, landed));
+        RunAnimation(mDropCoroutines, widget,
+                     widget->CoAnimationDrop(delay, duration, from, to, CoDropBubbleCompleteFunc()));
     }
     return delay + duration + FADE_SECONDS;
+}
+
+BubbleWidget::ReturnPoint BubblePuzzle::CoDropBubbleCompleteFunc() {
+    return [self = Ref(this)](Ref<BubbleWidget> widget, int score) {
+        if (widget) GreenRecycle(widget->gameObject());
+        if (!self->GetIsGamePending()) self->AddScore(score);
+    };
 }
 
 void BubblePuzzle::AnimationWing(UnlinkedBubbles& unlinked) {

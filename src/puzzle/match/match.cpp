@@ -44,7 +44,9 @@ void BubblePuzzle::Match() {
         grid->SetRemainGhost();
     }
     moveShooter = nullptr;
-    ChangeSwitchingBubbles();
+    ChangeMorphBubble();
+    ChangeGhostBubble();
+    ChangeSpikeBubble();
     GenerateShooter(false);
 }
 
@@ -61,14 +63,14 @@ int BubblePuzzle::ResolveShot(Ref<BubbleWidget> shot) {
     for (const auto neighbor : neighbors) {
         if (IsProtected(*grid, neighbor->GetIsPoint())) continue;
         TouchNeighbor(shot, neighbor, effect.queue);
-        if (!isMatchable && shot->GetIsStay() && IsAroundMatchBubble(neighbor->type())) SpikeBubble(shot);
+        if (!isMatchable && shot->GetIsStay() && IsAroundMatchBubble(neighbor->type())) CoSpikeBubble(shot);
     }
 
     for (const WaveBubble& matched : waves) {
         effect.queue.Add(matched.bubble);
         matched.bubble->mHitBubble = shot;
     }
-    return effect.Run();
+    return effect.CoMatchEffect();
 }
 
 // What pops by mere contact feeds no combo.
@@ -96,7 +98,7 @@ void BubblePuzzle::BreakLeaves(BlockPoint cell, float delay) {
     Boost("CoAnimationLeaves", leaves->CoAnimationLeaves(delay, WITH_SOUND, true, CoAnimationLeavesCompleteFunc()));
 }
 
-void BubblePuzzle::SpikeBubble(Ref<BubbleWidget> shot) {
+void BubblePuzzle::CoSpikeBubble(Ref<BubbleWidget> shot) {
     shot->mBubbleState = BubbleState::MatchedShot;
     shot->mHitBubble = nullptr;
     Boost("CoAnimationSpike", shot->CoAnimationMatch(0, false, shot->color(), CoAnimationMatch3CompleteFunc()));

@@ -39,7 +39,7 @@ WaveList MatchEffect::AreaOf(Ref<BubbleWidget> bubble, float offsetTime) const {
     return GetMatchArea(mGrid, bubble, offsetTime, queue, rocketCells);
 }
 
-int MatchEffect::Run() {
+int MatchEffect::CoMatchEffect() {
     queue.Sort(CoEffectTimeArraySort);
     while (!queue.empty()) {
         const auto bubble = queue[0];
@@ -132,13 +132,15 @@ void MatchEffect::React(Ref<BubbleWidget> bubble) {
 
 void MatchEffect::ReactByColor(Ref<BubbleWidget> bubble) {
     const auto hitter = bubble->mHitBubble.widget();
-    if (hitter->GetIsColorBottle()) {
-        return bubble->mBubbleState == BubbleState::BottleArea ? Dye(bubble, hitter->matchedColor) : Pop(bubble);
+    // A blast may have overtaken the bottle; a balloon then takes its fillers along like any other.
+    if (hitter->GetIsColorBottle() && bubble->mBubbleState == BubbleState::BottleArea) {
+        return Dye(bubble, hitter->matchedColor);
     }
     if (bubble->type() == BubbleType::LargeBalloon) {
         SetGridUnlink(bubble);
         return Pop(bubble);
     }
+    if (hitter->GetIsColorBottle()) return Pop(bubble);
     if (hitter->GetIsColorMine()) {
         if (bubble->mBubbleState != BubbleState::MineColor) return Pop(bubble);
         bubble->matchedColor = hitter->matchedColor;

@@ -14,7 +14,7 @@ public:
 
     WaveList AreaOf(Ref<BubbleWidget> bubble, float offsetTime) const;
     // Gives the number of bubbles that count as matched.
-    int Run();
+    int CoMatchEffect();
 
     BubbleList queue;
 

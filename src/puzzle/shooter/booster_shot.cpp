@@ -107,7 +107,8 @@ void BubblePuzzle::BringQueueBack() {
 bool BubblePuzzle::UseItem() {
     mIsItemFired = true;
     const Booster* booster = Booster::OfType(CurrentItemType());
-    if (booster && booster->IsTaughtNow()) {
+    if (!booster) return true;
+    if (booster->IsTaughtNow()) {
         commonShootCount = 0;
         return true;
     }

@@ -75,6 +75,10 @@ Vector3 BubblePuzzle::ScreenPointToLocal(Vector2 point) const {
     return local;
 }
 
+void BubblePuzzle::ExternalSetShooterState(ShooterState state) {
+    if (mShooterState != ShooterState::Wait) mShooterState = state;
+}
+
 void BubblePuzzle::ExcludeParkSetShooterState(ShooterState state) {
     if (mShooterState != ShooterState::Park) mShooterState = state;
 }

@@ -83,13 +83,18 @@ void BubblePuzzle::ChangeMorphBubble() {
     }
 }
 
-void BubblePuzzle::ChangeSwitchingBubbles() {
-    ChangeMorphBubble();
+void BubblePuzzle::ChangeGhostBubble() {
     for (const auto ghost : grid->GetGhostBubbles()) ghost->CoChangeGhostBubble();
+}
+
+void BubblePuzzle::ChangeSpikeBubble() {
     for (const auto spike : grid->GetSpikeBubbles()) spike->CoChangeSpikeBubble();
 }
 
-void BubblePuzzle::RestartFlowParticles() {
-    for (const auto bomb : grid->GetWaterBombBubbles()) bomb->CoChangeFlowParticle(true);
-    for (const auto copy : grid->GetCopyBubbles()) copy->CoChangeFlowParticle(true);
+void BubblePuzzle::ChangeWaterBombBubble(bool isLoop) {
+    for (const auto bomb : grid->GetWaterBombBubbles()) bomb->CoChangeFlowParticle(isLoop);
+}
+
+void BubblePuzzle::ChangeColorCopyBubble(bool isLoop) {
+    for (const auto copy : grid->GetCopyBubbles()) copy->CoChangeFlowParticle(isLoop);
 }

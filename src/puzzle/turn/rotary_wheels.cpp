@@ -42,7 +42,7 @@ void SlideToCell(Ref<BubbleWidget> widget) {
     Tweens::LocalMove(widget->transform(), home, STEP_SECONDS).SetSnapping();
 }
 
-void RoundRotaryWheel(CrossBoard& grid, Ref<BubbleWidget> wheel) {
+void CoRoundRotaryWheels(CrossBoard& grid, Ref<BubbleWidget> wheel) {
     const std::vector<RingCell> ring = LiftRing(grid, wheel->GetIsPoint());
     for (std::size_t i = 0; i < ring.size(); ++i) {
         const BlockPoint to = ring[(i + 1) % ring.size()].point;
@@ -76,14 +76,14 @@ void BubblePuzzle::SetRotaryWheelBubble() {
     bool hasTurned = false;
     for (const auto& wheel : wheels) {
         if (!wheel || !IsOnScreen(wheel->transform(), 3 * BubblesFooter::coordinate.SizeY())) continue;
-        RoundRotaryWheel(*grid, wheel.ref());
+        CoRoundRotaryWheels(*grid, wheel.ref());
         hasTurned = true;
     }
     if (hasTurned) AudioSourceMgr::PlaySound(Sound::Wheel);
 }
 
 void BubblePuzzle::SetRotaryUnlinkBubbles() {
-    if (grid->GetRemainCount() > 0) Drop(TakeFloatingBubbles(-1));
+    if (grid->GetRemainCount() > 0) Drop(GetUnlinkBubbles(-1));
 }
 
 void BubblePuzzle::SetRotaryUnlinkHitBubble(Ref<BubbleWidget> bubble) {

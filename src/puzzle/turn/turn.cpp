@@ -70,8 +70,9 @@ Routine BubblePuzzle::CoBoardPosition(bool isStart, Callback done) {
     co_await WaitForSeconds{duration > 1 ? duration - SCROLL_TAIL : duration};
 
     Time::SetTimeScale(1);
-    RestartFlowParticles();
-    if (isStart && !ShowTutorial(TutorialData::OPENING_STEP)) co_return;
+    ChangeWaterBombBubble(true);
+    ChangeColorCopyBubble(true);
+    if (isStart && !GameStartTutorial()) co_return;
     mIsStart = false;
     if (done) done();
     SetItemActiveCallback();

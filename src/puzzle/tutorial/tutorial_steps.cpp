@@ -65,10 +65,13 @@ std::vector<Ref<GameObject>> BubblePuzzle::TutorialTargets(const TutorialData::T
     if (arrow == "bomb") return {kBombItemPosition, kBombItemPosition};
     if (arrow == "rainbow") return {kRainbowItemPosition, kRainbowItemPosition};
     if (arrow == "rocket") return {kRocketItemPosition, kRocketItemPosition};
-    if (arrow != "point") return {};
+    if (arrow == "point") return GetGridPointsGameObject(tutorial.points);
+    return {};
+}
 
+std::vector<Ref<GameObject>> BubblePuzzle::GetGridPointsGameObject(std::span<const BlockPoint> points) const {
     std::vector<Ref<GameObject>> targets;
-    for (const BlockPoint point : tutorial.points) {
+    for (const BlockPoint point : points) {
         const auto bubble = point == SHOOTER_POINT ? mShooter : grid->Get(point);
         if (bubble) targets.push_back(bubble->gameObject());
     }
@@ -80,9 +83,7 @@ void BubblePuzzle::CoStartTutorialCompleteCallback(const TutorialData::Tutorial&
     if (prevShooterState != ShooterState::Stay && prevShooterState != ShooterState::None) {
         FWDebugUtil::LogError("error, {0}", NameOf(prevShooterState));
     }
-    if (mShooterState != ShooterState::Wait) {
-        mShooterState = prevShooterState == ShooterState::None ? ShooterState::Stay : prevShooterState;
-    }
+    ExternalSetShooterState(prevShooterState == ShooterState::None ? ShooterState::Stay : prevShooterState);
 
     if (tutorial.step == TutorialData::BOOSTER_STEP) {
         for (const Booster& booster : BOOSTERS) {

@@ -32,6 +32,18 @@ local count = Drive.widgetCount()
 garden.play(garden.rings(1))
 check.equal({garden.all(garden.ROPE), Drive.widgetCount()}, {{}, count}, "a shot more and a web less")
 
+-- So does a creator, here one that has no neighbour to wander to.
+garden.level("r g . . C . . . . .", {creators = {{x = 4, y = 0, t = garden.BEE}}})
+count = Drive.widgetCount()
+Drive.hitCreature(4, 0)
+garden.play(garden.cell(9, 0))
+check.equal({garden.all(garden.BEE), Drive.widgetCount()}, {{}, count}, "a shot more and a bee less")
+
+-- It falls with everything else when the level is won.
+garden.level("C . . . r r . . . .")
+garden.play(garden.cell(4, 1), garden.RED)
+check.equal({Drive.puzzle().state, Drive.creatures()}, {"FINAL", {}})
+
 -- Cut loose it flies to another place, but under a cover it falls.
 local HANGING = [[
     g b g b r r g b g b

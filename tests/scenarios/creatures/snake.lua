@@ -38,6 +38,27 @@ check.equal(shields(), 5)
 garden.pass()
 check.equal(shields(), 6)
 
+-- A shield may grow back while it still flashes, and the one that broke first comes first.
+start(40, 1, 6)
+garden.play(BELOW)
+check.equal(shields(), 6)
+start(40, 3, 6)
+local function broken()
+    local indexes = {}
+    for i = 1, 6 do
+        indexes[#indexes + 1] = Drive.look("SHIELD/sh-" .. i).color.a == 0 and i or nil
+    end
+    return indexes
+end
+garden.play(BELOW)
+local first = broken()[1]
+-- The ring turns by one shield in five seconds.
+Drive.seconds(25)
+garden.play(BELOW)
+check.equal(#broken(), 2)
+garden.pass()
+assert(#broken() == 1 and broken()[1] ~= first)
+
 -- A bomb breaks the shield in its way, and hurts all the same.
 start(40, 0, 6)
 garden.fireBomb(BELOW)
@@ -55,3 +76,9 @@ Drive.await("ZANDROVE_PUZZLE_CLEARED")
 check.equal(Drive.creatures(), {})
 start(40, 0, 6)
 check.equal(shields(), 6)
+
+-- A shot that is in flight when the level is won still has its turn.
+start(20, 0, 0)
+Drive.shoot(60, false)
+Drive.hitCreature(4, 2)
+Drive.await("ZANDROVE_PUZZLE_CLEARED")

@@ -2,7 +2,7 @@
 local check = Drive.import("check")
 
 local garden = {
-    PLAIN = 0, COPY = 2, ROPE = 16, FILLER = 43, FOG = 70,
+    PLAIN = 0, COPY = 2, ROPE = 16, BEE = 26, FILLER = 43, FOG = 70,
     CAT = 2000, DOG = 2001, WORM = 2002, SPARROW = 2003, TREE = 2004, OWL = 2005, FIREFLY = 2006, SNAKE = 2007,
     SPIDER = 2008,
     RED = 0, GREEN = 1, BLUE = 2,
@@ -25,9 +25,9 @@ local TOP = 40
 local REST = 2
 
 -- One line for each row from the top; "." is an empty cell, "#" a stone and "!" lightning. `options` are those of
--- Drive.level, and `covers`, a list of {x=, y=, t=}.
+-- Drive.level, and `covers` and `creators`, lists of {x=, y=, t=}.
 function garden.level(picture, options)
-    local bubbles, covers, row = {}, {}, 0
+    local bubbles, row = {}, 0
     for line in picture:gmatch("%S[^\n]*") do
         local column = 0
         for sign in line:gmatch("%S") do
@@ -38,11 +38,14 @@ function garden.level(picture, options)
         end
         row = row + 1
     end
-    for i, cover in ipairs(options and options.covers or {}) do
-        covers[i] = {x = cover.x, y = TOP - cover.y, c = 0, t = cover.t}
-    end
     local condition = {color = {0, 1, 2}, starScore = {1000, 2000, 3000}, moveCount = 99}
-    local level = {bubbles = bubbles, covers = covers[1] and covers, boardCondition = condition}
+    local level = {bubbles = bubbles, boardCondition = condition}
+    for _, layer in ipairs({"covers", "creators"}) do
+        for i, item in ipairs(options and options[layer] or {}) do
+            level[layer] = level[layer] or {}
+            level[layer][i] = {x = item.x, y = TOP - item.y, c = 0, t = item.t}
+        end
+    end
     Drive.level(cjson.encode({target = {level}}), options)
     Drive.events()
 end

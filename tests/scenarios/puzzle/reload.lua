@@ -12,6 +12,7 @@ local function expectFresh(picture, moves, what)
     local puzzle = Drive.puzzle()
     check.equal({puzzle.state, puzzle.shooter, puzzle.moves, puzzle.score}, {"PLAY", "Stay", moves, 0}, what)
     check.equal(check.named(Drive.events(), "ZANDROVE_PUZZLE_CLEARED"), {}, what)
+    check.equal({Drive.shown(Drive.find("Rabbit")), Drive.look("Rabbit").color.a}, {true, 1}, what)
     levels.expect(picture, what)
     levels.expectNoStrays(what)
     Drive.shoot(90)
@@ -46,6 +47,19 @@ BubblePuzzle.LoadLevel(1)
 BubblePuzzle.LoadLevel(1)
 expectFresh(BOARD, 9, "twice in a frame")
 
+-- A finger hurries the board's slide, but nothing that comes after it.
+for _, stop in ipairs({Drive.release, BubblePuzzle.ClearBubbleBoard}) do
+    BubblePuzzle.LoadLevel(1)
+    Drive.press(Drive.aimPoint(90))
+    Drive.frames(4)
+    check.equal(Drive.puzzle().timeScale, 2)
+    stop()
+    Drive.frames(2)
+    check.equal(Drive.puzzle().timeScale, 1)
+end
+Drive.release()
+
+levels.play(BOARD, SETUP)
 Drive.shoot(60, false)
 BubblePuzzle.ClearBubbleBoard()
 Drive.seconds(3)

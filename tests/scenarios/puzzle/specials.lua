@@ -66,6 +66,26 @@ for _, case in ipairs(CASES) do
     end
 end
 
+-- A balloon that a bottle has reached, and then lightning, leaves no filler behind.
+levels.play({"Y . . Y Y Y", " . balloon:G . Y Y Y", "R . . Y bottle bolt Y"}, {shots = "R"})
+Drive.shoot(90)
+for _, widget in ipairs(Drive.board()) do
+    check.equal(widget.t, 0)
+end
+
+-- A morph bubble that a bee recolours in mid-change keeps the bee's colour.
+levels.play({"Y . . . . . . . morph:G+bee B"}, {shots = "Y"})
+Drive.shoot(90)
+Drive.seconds(0.5)
+levels.expect({"Y . . . Y . . . R B+bee"}, "a bee on a morph bubble")
+
+-- A level holds no more silver keys than the player has room for.
+levels.play({"R silver silver silver"})
+BubbleGlobal.SetSilverKeyNum(4)
+BubblePuzzle.LoadLevel(1)
+Drive.frames(2)
+levels.expect({"R silver silver"}, "room for two keys")
+
 -- A wing flies to a free cell, once.
 levels.play({"Y . . . R", SHOT, ". . . . R wing:G"}, {shots = "RY"})
 Drive.shoot(90)

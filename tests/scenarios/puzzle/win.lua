@@ -36,3 +36,19 @@ levels.play({
     "R wood:1+wheel . . . . . . . .",
 }, {moves = 2})
 Drive.await("ZANDROVE_PUZZLE_CLEARED", 25)
+
+-- A level without colours has red bonus bubbles.
+Drive.level((levels.package({". . . . R R"}, {shots = "R", moves = 5}):gsub('"color":%b[]', '"color":[]')))
+Drive.shoot(90)
+Drive.await("ZANDROVE_PUZZLE_CLEARED")
+check.equal(Drive.puzzle().score, 30 + 4 * 500)
+
+-- Skipping gives the score of the bubbles in the air and of those still to come, once.
+levels.play({". . . . R R"}, {shots = "R", moves = 9})
+Drive.shoot(90)
+Drive.waitFor(function() return Drive.puzzle().moves == 5 end, "the third bonus bubble")
+Drive.events()
+Drive.skipBonus()
+Drive.seconds(3)
+check.equal({Drive.puzzle().score, #check.named(Drive.events(), "ZANDROVE_PUZZLE_CLEARED")}, {30 + 8 * 500, 1})
+levels.expectNoStrays("after a skip")
