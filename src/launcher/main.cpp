@@ -1,9 +1,13 @@
 // bubble: the game.
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "launcher/game.h"
 
 int main(int argc, char** argv) {
+    // Pictures and clips pass through blocks of megabytes. With a fixed threshold those go back to the system when
+    // they are freed, instead of leaving holes in the heap.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
     try {
         LaunchOptions options{.engine = {.window = true,
                                          .audio = true,

@@ -7,7 +7,7 @@
 
 #include "platform/engine/parts/mixer.h"
 
-// A clip's samples in the device's format.
+// The mixer's view of a clip's samples.
 struct MixerChunk {
     std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> samples;
 };
@@ -17,13 +17,27 @@ namespace {
 constexpr int CHANNELS = 32;
 constexpr int SAMPLE_RATE = 44100;
 constexpr int BUFFER_SAMPLES = 1024;
+constexpr std::size_t LARGEST_CONVERSION = 256 << 20;
 
 bool gMixerOpen = false;
 // The mixer hands a channel to someone else as soon as its sound has ended.
 std::array<ObjectId, CHANNELS> gChannelOwners;
 
-SDL_RWops* Reader(const std::string& bytes) {
-    return SDL_RWFromConstMem(bytes.data(), ToInt(static_cast<double>(bytes.size())));
+// The content build's clips are in the mixer's format already.
+bool ConvertForMixer(std::string& samples, const SDL_AudioSpec& format) {
+    SDL_AudioCVT conversion;
+    const int needed =
+        SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, AUDIO_S16SYS, 1, SAMPLE_RATE);
+    if (needed <= 0) return needed == 0;
+    const std::size_t room = samples.size() * static_cast<std::size_t>(conversion.len_mult);
+    if (room > LARGEST_CONVERSION) return false;
+    conversion.len = static_cast<int>(samples.size());
+    samples.resize(room);
+    conversion.buf = reinterpret_cast<Uint8*>(samples.data());
+    if (SDL_ConvertAudio(&conversion) != 0) return false;
+    samples.resize(static_cast<std::size_t>(conversion.len_cvt));
+    samples.shrink_to_fit();
+    return true;
 }
 
 }  // namespace
@@ -36,7 +50,8 @@ REGISTER_TYPE(AudioSource, Component, "Kestrix.AudioSource") {
 
 void OpenMixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    gMixerOpen = Mix_OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_SAMPLES) == 0;
+    // Mono like the clips, whatever the device prefers, so that they play from where they lie.
+    gMixerOpen = Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 1, BUFFER_SAMPLES, nullptr, 0) == 0;
     if (gMixerOpen) Mix_AllocateChannels(CHANNELS);
 }
 
@@ -47,15 +62,18 @@ void CloseMixer() {
 
 Hold<AudioClip> AudioClip::FromWav(std::string bytes) {
     SDL_AudioSpec format;
-    Uint8* samples = nullptr;
+    Uint8* loaded = nullptr;
     Uint32 size = 0;
-    if (!SDL_LoadWAV_RW(Reader(bytes), 1, &format, &samples, &size)) return {};
-    SDL_FreeWAV(samples);
-    const double bytesPerSecond = SDL_AUDIO_BITSIZE(format.format) / 8.0 * format.channels * format.freq;
-    return Assets::Create<AudioClip>(std::move(bytes), static_cast<float>(size / bytesPerSecond));
+    SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), ToInt(static_cast<double>(bytes.size())));
+    if (!SDL_LoadWAV_RW(file, 1, &format, &loaded, &size)) return {};
+    bytes.assign(reinterpret_cast<const char*>(loaded), size);
+    SDL_FreeWAV(loaded);
+    if (!ConvertForMixer(bytes, format)) return {};
+    const float length = ToFloat(bytes.size() / sizeof(Sint16)) / SAMPLE_RATE;
+    return Assets::Create<AudioClip>(std::move(bytes), length);
 }
 
-AudioClip::AudioClip(std::string wav, float length) : mWav(std::move(wav)), mLength(length) {}
+AudioClip::AudioClip(std::string samples, float length) : mSamples(std::move(samples)), mLength(length) {}
 
 AudioClip::~AudioClip() = default;
 
@@ -73,8 +91,9 @@ void AudioSource::Play() {
     if (!gMixerOpen) return;
 
     if (!clip->mChunk) {
-        const std::string wav = std::exchange(clip->mWav, {});
-        clip->mChunk.reset(new MixerChunk{{Mix_LoadWAV_RW(Reader(wav), 1), Mix_FreeChunk}});
+        Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip->mSamples.data()),
+                                             static_cast<Uint32>(clip->mSamples.size()));
+        clip->mChunk.reset(new MixerChunk{{chunk, Mix_FreeChunk}});
     }
     // The volume is set before the first sample is mixed.
     mChannel = Mix_GroupAvailable(-1);

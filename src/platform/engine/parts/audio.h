@@ -14,7 +14,8 @@ public:
     // Nothing when the bytes are no WAV file of plain samples.
     static Hold<AudioClip> FromWav(std::string bytes);
 
-    AudioClip(std::string wav, float length);
+    // The samples are mono, of 16 bits, 44,100 a second.
+    AudioClip(std::string samples, float length);
     ~AudioClip() override;
 
     float length() const { return mLength; }
@@ -22,7 +23,7 @@ public:
 private:
     friend class AudioSource;
 
-    std::string mWav;
+    std::string mSamples;
     float mLength;
     std::unique_ptr<MixerChunk> mChunk;
 };

@@ -9,8 +9,13 @@
 #include "platform/engine/system/window.h"
 
 namespace {
+
+// Enough for game time to keep up with the clock.
+constexpr int MINIMISED_FRAME_RATE = 15;
+
 Engine* gEngine = nullptr;
-}
+
+}  // namespace
 
 Engine::Engine(EngineOptions options) : mOptions(std::move(options)) {
     if (gEngine) throw std::logic_error("an engine is running already");
@@ -89,7 +94,8 @@ void Engine::DestroyDeferred() {
 
 void Engine::KeepPace() {
     const auto now = std::chrono::steady_clock::now();
-    const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / Application::targetFrameRate();
+    const int rate = mWindow && mWindow->minimised() ? MINIMISED_FRAME_RATE : Application::targetFrameRate();
+    const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / rate;
     // Lost time is not made up for.
     mFrameDue = std::max(mFrameDue + period, now);
     std::this_thread::sleep_until(mFrameDue);
