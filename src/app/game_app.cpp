@@ -84,8 +84,8 @@ void GameApp::Update() {
 }
 
 void GameApp::FixedUpdate() {
-    if (!GameGlobal::IsAppStarted || ++mFixedTickCount < STEPS_PER_FRAME_CLEAN_UP) return;
-    mFixedTickCount = 0;
+    if (!GameGlobal::IsAppStarted || ++gFixedTickCnt < STEPS_PER_FRAME_CLEAN_UP) return;
+    gFixedTickCnt = 0;
     W4UI2DParent::gc();
 }
 

@@ -44,5 +44,5 @@ private:
     void OnApplicationQuit() override;
     void OnDestroy() override;
 
-    unsigned mFixedTickCount = 0;
+    unsigned gFixedTickCnt = 0;
 };

@@ -105,7 +105,7 @@ bool GameAppLoad::WaitRequest(int waitCount) {
     return std::cmp_greater_equal(mRequestIndex, waitCount);
 }
 
-void GameAppLoad::SetStarted(bool started) {
+void GameAppLoad::TOLUA_SetStarted(bool started) {
     GameGlobal::IsAppStarted = started;
     if (const auto loader = instance())
         FWDebugUtil::LogNote("AppLoad start time : {0}ms", loader->ElapsedMilliseconds());

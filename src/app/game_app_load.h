@@ -21,7 +21,7 @@ public:
     bool WaitRequest(int waitCount);
     // The ticker is called once a frame, and the start is complete when it no longer answers false or nil.
     void SetTicker(LuaFunctionRef ticker) { mTicker = std::move(ticker); }
-    static void SetStarted(bool started);
+    static void TOLUA_SetStarted(bool started);
 
     // Makes the managers of touches, pools and sounds, and wakes the social service.
     static bool GameObjectPool_LoadData();

@@ -29,7 +29,7 @@ using Ostrel::PkgTools::PkgFunctions;
 struct VersionConfig {
     std::optional<nlohmann::json> route;
     std::string updateScript;
-    std::vector<MBLocalization::TextInfo> texts;
+    std::vector<MBLocalization::TextInfo> mVersTexts;
 };
 
 VersionConfig gConfig;
@@ -80,8 +80,9 @@ private:
 std::string LoadConfigPkg() {
     const VersionPacks packs;
     if (auto script = packs.LoadText("update/updateScript"); !script.empty()) gConfig.updateScript = std::move(script);
-    gConfig.texts = MBLocalization::LoadTexts(packs.LoadUpdateTexts(MBLocalization::defl10nName),
-                                              GameAppVers::DeviceSpeaks("zh") ? packs.LoadUpdateTexts("zh_cn") : "");
+    gConfig.mVersTexts =
+        MBLocalization::LoadTexts(packs.LoadUpdateTexts(MBLocalization::defl10nName),
+                                  GameAppVers::DeviceSpeaks("zh") ? packs.LoadUpdateTexts("zh_cn") : "");
     return packs.LoadText("update/clicfg");
 }
 
@@ -169,7 +170,7 @@ const std::string& GameAppVers::updateScript() {
 }
 
 std::string GameAppVers::getLocaleText(const std::string& l10nId) {
-    return MBLocalization::Find(gConfig.texts, l10nId).value_or("");
+    return MBLocalization::Find(gConfig.mVersTexts, l10nId).value_or("");
 }
 
 bool GameAppVers::DeviceSpeaks(std::string_view language) {

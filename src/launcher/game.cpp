@@ -12,7 +12,6 @@
 #include "platform/engine/assets/asset_bundle.h"
 #include "platform/host/host.h"
 #include "platform/pack/package.h"
-#include "platform/pack/signature.h"
 #include "ui/animation/camera_fade.h"
 
 namespace {
@@ -28,9 +27,10 @@ void EnterEditorFolder(const fs::path& dataDir) {
     fs::current_path(dataDir / "res");
 }
 
-// The package is tried before any window opens.
+// The package and the settings are tried before any window opens.
 LaunchOptions Prepared(LaunchOptions options) {
     Pack::Package(options.engine.package).Member(std::string(Resources::BUNDLE));
+    if (!options.settingsFile.empty()) Settings().ApplyFile(options.settingsFile);
     for (fs::path* path : {&options.engine.package, &options.engine.dataDir, &options.settingsFile}) {
         if (!path->empty()) *path = fs::absolute(*path);
     }
@@ -48,7 +48,6 @@ void CollectScriptGarbage() {
 
 Game::Game(LaunchOptions options) : mOptions(Prepared(std::move(options))), mEngine(mOptions.engine) {
     InstallSettings();
-    Pack::SetPublicKey(Settings::Get().updatePublicKey);
     Host::Start(Settings::Get().host == "sandbox" ? Host::Kind::Sandbox : Host::Kind::Offline);
     if (mOptions.engine.frameSeconds > 0) Ostrel::AssetBundleWorker::MakeRepeatable();
     if (Host::IsSandbox()) SandboxOverlay::Show();

@@ -6,6 +6,44 @@ local DEFAULT_PATIENCE = 30
 -- Keeps the rounding of the clock from costing a frame.
 local SLACK = 1e-6
 
+-- Lua 5.1 cannot yield across a protected call. So that a scenario can still catch the error of a wait, its protected
+-- calls run as coroutines that pass the waits on. The game's own threads keep the plain functions.
+local plainPcall, plainXpcall = pcall, xpcall
+local scenarioThreads = setmetatable({[scenario] = true}, {__mode = "k"})
+
+local function mayWait(call)
+    return scenarioThreads[coroutine.running()] and type(call) == "function" and debug.getinfo(call, "S").what ~= "C"
+end
+
+local function passWaitsOn(thread, handler, ran, ...)
+    if not ran and handler then
+        return false, (handler((...)))
+    elseif coroutine.status(thread) == "dead" then
+        return ran, ...
+    end
+    return passWaitsOn(thread, handler, coroutine.resume(thread, coroutine.yield(...)))
+end
+
+local function callProtected(call, handler, ...)
+    local thread = coroutine.create(call)
+    scenarioThreads[thread] = true
+    return passWaitsOn(thread, handler, coroutine.resume(thread, ...))
+end
+
+rawset(_G, "pcall", function(call, ...)
+    if mayWait(call) then
+        return callProtected(call, nil, ...)
+    end
+    return plainPcall(call, ...)
+end)
+
+rawset(_G, "xpcall", function(call, handler)
+    if mayWait(call) then
+        return callProtected(call, handler)
+    end
+    return plainXpcall(call, handler)
+end)
+
 function Drive.frames(count)
     for _ = 1, count or 1 do
         coroutine.yield()

@@ -35,10 +35,9 @@ LuaResults Take(std::vector<T>&& list) {
     return {1};
 }
 
-void PushChunk(const std::filesystem::path& file) {
+void PushChunk(const ScenarioFile& file) {
     lua_State* L = LuaToAddonMgr::m_L;
-    const std::string source = ReadFile(file);
-    if (luaL_loadbuffer(L, source.data(), source.size(), ('@' + file.string()).c_str()) != 0) {
+    if (luaL_loadbuffer(L, file.source.data(), file.source.size(), ('@' + file.name).c_str()) != 0) {
         throw std::runtime_error(LuaRaw::ErrorText(L));
     }
 }
@@ -52,9 +51,9 @@ void Call(int arguments) {
 // The scenario's coroutine, behind the functions that drive.lua makes for it.
 class Scenario {
 public:
-    explicit Scenario(const std::filesystem::path& file) {
+    explicit Scenario(const ScenarioFile& file) {
         const auto guard = LuaToAddonMgr::MakeGuard();
-        PushChunk(SourceDir() / "tests/driver/drive.lua");
+        PushChunk(ScenarioFile(SourceDir() / "tests/driver/drive.lua"));
         PushChunk(file);
         Call(1);
         mFunctions = Lua::GetTable(-1);
@@ -78,9 +77,14 @@ private:
 
 }  // namespace
 
+ScenarioFile::ScenarioFile(const std::filesystem::path& file)
+    : name(std::filesystem::absolute(file)), source(ReadFile(file)) {
+    if (source.starts_with("#!")) source.insert(0, "--");
+}
+
 Driver::Driver(LaunchOptions options) : mOptions(std::move(options)), mLog(mOptions.log) {}
 
-bool Driver::Run(const std::filesystem::path& scenario) {
+bool Driver::Run(const ScenarioFile& scenario) {
     std::optional<std::string> failure;
     try {
         Play(scenario);
@@ -95,7 +99,7 @@ bool Driver::Run(const std::filesystem::path& scenario) {
     return !failure && mErrors.empty();
 }
 
-void Driver::Play(const std::filesystem::path& scenario) {
+void Driver::Play(const ScenarioFile& scenario) {
     Game game(mOptions);
     Observe();
     game.RunToFirstScreen();
@@ -108,7 +112,7 @@ void Driver::Play(const std::filesystem::path& scenario) {
         game.RunFrame();
         for (std::string& error : mLog.TakeErrors()) mErrors.push_back({std::move(error), running.Traceback() + '\n'});
     }
-    CollectErrors("(after the last wait of " + scenario.string() + ")\n");
+    CollectErrors("(after the last wait of " + scenario.name + ")\n");
 }
 
 void Driver::Observe() {

@@ -8,15 +8,23 @@
 #include "lua_core/lua_value.h"
 #include "platform/host/host.h"
 
+// Read once, since it may be a pipe.
+struct ScenarioFile {
+    explicit ScenarioFile(const std::filesystem::path& file);
+
+    std::string name;
+    std::string source;
+};
+
 class Driver {
 public:
     explicit Driver(LaunchOptions options);
 
     // True when the scenario returned and every logged error was expected. It prints what went wrong.
-    bool Run(const std::filesystem::path& scenario);
+    bool Run(const ScenarioFile& scenario);
 
 private:
-    void Play(const std::filesystem::path& scenario);
+    void Play(const ScenarioFile& scenario);
     void Observe();
     void RegisterDrive();
     void CollectErrors(const std::string& where);

@@ -4,15 +4,13 @@
 #include <CLI/CLI.hpp>
 
 #include "driver/driver.h"
-#include "platform/pack/files.h"
 #include "support/paths.h"
 
 namespace {
 
 constexpr std::string_view OPTIONS_MARK = "-- options:";
 
-std::vector<std::string> OptionsOf(const std::filesystem::path& scenario) {
-    const std::string source = ReadFile(scenario);
+std::vector<std::string> OptionsOf(const std::string& source) {
     if (!source.starts_with(OPTIONS_MARK)) return {};
     std::istringstream line(source.substr(0, source.find('\n')).substr(OPTIONS_MARK.size()));
     return {std::istream_iterator<std::string>(line), {}};
@@ -39,14 +37,15 @@ bool Drive(const std::vector<std::string>& arguments) {
     const CommandLine commandLine{"bubble-drive", "Runs a scenario against the game, without a display.",
                                   [&](CLI::App& app) { AddDriverOptions(app, options, scenario); }};
     if (!commandLine.Parse(arguments, options)) return true;
-    std::vector<std::string> all = OptionsOf(scenario);
+    const ScenarioFile file(scenario);
+    std::vector<std::string> all = OptionsOf(file.source);
     all.insert(all.end(), arguments.begin(), arguments.end());
     commandLine.Parse(all, options);
 
     const TempDir temporary;
     if (options.engine.dataDir.empty()) options.engine.dataDir = temporary.path();
     std::filesystem::create_directories(options.engine.dataDir / "res");
-    return Driver(options).Run(std::filesystem::absolute(scenario));
+    return Driver(options).Run(file);
 }
 
 }  // namespace

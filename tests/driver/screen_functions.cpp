@@ -65,6 +65,11 @@ std::tuple<int, int, int> Pixel(int x, int y) {
     return {color.r, color.g, color.b};
 }
 
+void Screenshot(const std::string& file) {
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+    ReplaceFile(file, Engine::Get().CaptureScreen().EncodePng(false));
+}
+
 }  // namespace
 
 void AddScreenFunctions(LuaScope& drive) {
@@ -78,8 +83,7 @@ void AddScreenFunctions(LuaScope& drive) {
         .FunctionX("find", Find)
         .FunctionX("shown", [](Ref<GameObject> object) { return object && IsShown(*object); })
         .FunctionX("screenPoint", ScreenPoint)
-        .FunctionX("screenshot",
-                   [](const std::string& file) { ReplaceFile(file, Engine::Get().CaptureScreen().EncodePng(false)); })
+        .FunctionX("screenshot", Screenshot)
         .FunctionX("pixel", Pixel)
         .FunctionX("drawCalls", [] { return Engine::Get().CountDrawCalls(); });
 }

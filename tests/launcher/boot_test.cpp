@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "app/game_app.h"
 #include "app/iap.h"
 #include "app/services/analytics.h"
+#include "assets/audio/audio_source_mgr.h"
 #include "data/game_define.h"
 #include "foundation/config/game_global.h"
 #include "foundation/text/format.h"
 #include "launcher/game_test.h"
+#include "platform/engine/parts/audio.h"
 #include "platform/host/host.h"
 
 namespace {
@@ -93,6 +96,27 @@ TEST_F(Boot, AnAlertNeedsATimeAndTheShopAFreshId) {
     Host::SetCallObserver({});
     ASSERT_THAT(sent, ElementsAre("60 come back", testing::SizeIs(36), testing::SizeIs(36)));
     EXPECT_NE(sent[1], sent[2]);
+}
+
+TEST_F(Boot, ASceneLoadGoesBackToTheFrameRateThatTheRootHasSet) {
+    Launch().RunToFirstScreen();
+    GameApp::SetFPS(30);
+    RunLua("Quorril.CONST.SetFPS(45) Quorril.LoadScene('map', false)");
+    for (int frame = 0; frame < 60; ++frame) mGame->RunFrame();
+    EXPECT_EQ(GameApp::GetFPS(), 30);
+    GameApp::LoadFPS();
+    EXPECT_EQ(GameApp::GetFPS(), 45);
+    GameGlobal::FPS = 60;
+}
+
+TEST_F(Boot, ScriptsMuteAMusicUnlessTheySayOtherwise) {
+    Launch().RunToFirstScreen();
+    RunLua("music = Quorril.Game_PlayMusic('click', true)");
+    const auto music = AudioSourceMgr::GetMusic(GameGlobal::BGMHandle);
+    for (const auto& [flag, muted] : {std::pair{"", true}, {", nil", false}, {", true", true}, {", false", false}}) {
+        RunLua(Format("Quorril.Game_SetMuteMusic(music{0})", flag));
+        EXPECT_EQ(music->mute(), muted) << flag;
+    }
 }
 
 }  // namespace

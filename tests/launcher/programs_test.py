@@ -1,5 +1,6 @@
 """bubble and bubble-drive as a user runs them: programs_test.py BUILD_DIR SUITE"""
 
+import os
 import random
 import signal
 import subprocess
@@ -10,6 +11,7 @@ import unittest
 import zipfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
+from unittest import mock
 
 BUILD = Path(sys.argv.pop(1)).resolve()
 SCENARIOS = Path(__file__).resolve().parents[1] / "scenarios"
@@ -43,12 +45,13 @@ class ProgramTest(unittest.TestCase):
 class CommandLine(ProgramTest):
     def test_a_bad_option_ends_with_one_line_that_names_it(self):
         for arguments in (["--wrong"], ["--size", "720"], ["--size", "0x5"], ["--start", "1"], ["--seed", "many"],
-                          ["--frames", "0"], ["--package", "missing.apk"], ["--package", self.write("text.apk", "x")]):
+                          ["--frames", "0"], ["--settings", "missing.json"], ["--package", "missing.apk"],
+                          ["--package", self.write("text.apk", "x")]):
             with self.subTest(arguments):
                 result = self.run_program("bubble", *arguments)
                 self.assertEqual(result.returncode, 1)
                 self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
-                self.assertIn(str(arguments[arguments[0] == "--package"]), result.stderr)
+                self.assertIn(str(arguments[arguments[0] in ("--package", "--settings")]), result.stderr)
 
     def test_help_and_version_start_nothing(self):
         for option, answer in (("--help", "--data-dir DIR"), ("--version", "bubble 1.")):
@@ -73,8 +76,11 @@ class Window(ProgramTest):
         self.assertIn("SceneLoad glue done", log)
         self.assertNotIn("error: ", log)
 
-    def test_a_frame_limit_ends_the_run(self):
-        self.assertEqual(self.run_program("bubble", "--start", "browse", "--frames", "3").returncode, 0)
+    def test_a_frame_limit_ends_the_run_and_a_missing_sound_device_is_not_worth_a_word(self):
+        with mock.patch.dict(os.environ, SDL_AUDIODRIVER="alsa", AUDIODEV="no-such-device"):
+            result = self.run_program("bubble", "--start", "browse", "--frames", "3")
+        self.assertEqual(result.returncode, 0)
+        self.assertNotIn("ALSA", result.stderr)
 
     def test_a_missing_or_damaged_version_pack_ends_the_start(self):
         for content in (None, "no pack"):
@@ -99,6 +105,11 @@ class Driver(ProgramTest):
                 result = self.drive(source)
                 self.assertEqual(result.returncode, 1)
                 self.assertIn(text, result.stderr)
+
+    def test_a_scenario_may_come_through_a_pipe(self):
+        result = subprocess.run(self.command("bubble-drive", "/dev/stdin"), input="error('piped')", text=True,
+                                capture_output=True, timeout=120)
+        self.assertIn("piped", result.stderr)
 
     def test_a_failed_start_gives_1(self):
         for options, text in ((["--package", self.package_with_version_pack(None)], "load update config failed."),

@@ -146,8 +146,12 @@ void GameUpdater::OnDestroy() {
     mInstance = nullptr;
 }
 
+void GameUpdater::SetProgress(float percent) {
+    m_ProgressBar->SetValue(percent * UPDATE_SHARE);
+}
+
 void GameUpdater::SetProgress(float percent, const std::string& text) {
-    if (percent >= 0) m_ProgressBar->SetValue(percent * UPDATE_SHARE);
+    if (percent >= 0) SetProgress(percent);
     m_PromptTitle->SetText(text);
 }
 
@@ -159,12 +163,16 @@ void GameUpdater::OnProgressChange() {
     m_ProgressText->SetText(Format("{0:0%}", m_ProgressBar->value()));
 }
 
+GameUpdater::Logo GameUpdater::IsCN() {
+    if (GameAppVers::DeviceSpeaks("zh")) return Chinese;
+    return GameAppVers::DeviceSpeaks("ja") ? Japanese : Other;
+}
+
 void GameUpdater::ShowLogo() {
-    const bool chinese = GameAppVers::DeviceSpeaks("zh");
-    const bool japanese = GameAppVers::DeviceSpeaks("ja");
-    m_LOGO_zh->SetActive(chinese);
-    m_LOGO_jp->SetActive(japanese);
-    m_LOGO_us->SetActive(!chinese && !japanese);
+    const Logo logo = IsCN();
+    m_LOGO_zh->SetActive(logo == Chinese);
+    m_LOGO_jp->SetActive(logo == Japanese);
+    m_LOGO_us->SetActive(logo == Other);
 }
 
 void GameUpdater::SendVoidOpRetryUpdate() {

@@ -24,12 +24,17 @@ public:
     // For the screen's buttons: tells the script, if it still runs.
     static void DialogButtonClick(const std::string& functionName);
 
+    enum Logo { Chinese = 1, Other = 2, Japanese = 3 };
+    // The logo for the device's language.
+    static Logo IsCN();
+
     // Both can be sent as messages.
     void SendVoidOpRetryUpdate();
     void SendVoidOpSwitch2Game();
 
     // The update's 0 to 1 fills the first half of the bar; below 0 the bar stays as it is.
     void SetProgress(float percent, const std::string& text);
+    void SetProgress(float percent);
     void SetVersionText(const std::string& text);
     // The script has failed or asked to stop. The screen stays as it is, and the game will not start.
     bool hasStopped() const { return mStopped; }

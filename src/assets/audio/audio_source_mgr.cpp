@@ -75,10 +75,11 @@ AudioSourceMgr::Handle AudioSourceMgr::PlayFile(std::string_view filename, int s
     if (waiting != mCurAudio.end()) return waiting->index;
 
     AudioNode& node = StartNode(mCurAudio, cache, loop);
-    node.soundId = soundId;
     node.fadeLength = fadeLength;
     ApplySoundSettings(*node.audio);
-    return node.index;
+    const Handle handle = node.index;
+    if (const auto onStart = EngineState<SoundObserver>().onStart; onStart && soundId != 0) onStart(soundId);
+    return handle;
 }
 
 AudioSourceMgr::Handle AudioSourceMgr::PlayMusic(std::string_view filename, bool loop) {
@@ -216,7 +217,6 @@ bool AudioSourceMgr::StartWhenLoaded(AudioNode& node) {
     if (node.fadeLength > 0) node.audio->SetVolume(0);
     node.audio->clip = clip;
     node.audio->Play();
-    if (const auto onStart = EngineState<SoundObserver>().onStart; onStart && node.soundId != 0) onStart(node.soundId);
     return true;
 }
 

@@ -21,7 +21,7 @@ public:
 
     // After AssetPoolManager::Init. Does nothing when the player exists.
     static void Init();
-    // Until the engine ends, the observer hears of every sound that was asked for by id, as it starts.
+    // Until the engine ends, the observer hears of every sound that is started by id, without waiting for its clip.
     static void SetSoundObserver(std::function<void(int id)> observer);
 
     // A sound asked for again before it has started plays once. Every sound plays flat, without distance.
@@ -51,8 +51,6 @@ private:
         Ref<AudioSource> audio;
         // The clip that the node waits for; null once the source has it.
         AssetPool::CachePtr cache;
-        // 0 for one that was asked for by file.
-        int soundId = 0;
         float fadeLength = 0;
         float curTime = 0;
         // True until a fade-out is asked for.

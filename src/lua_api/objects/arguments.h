@@ -30,3 +30,8 @@ Ref<T> PickComponent(Ref<GameObject> object, LuaSlot child) {
 
 // The object itself when the slot is absent, else the child of that path. Throws when there is no such child.
 Ref<GameObject> SelfOrNamedChild(Ref<GameObject> object, LuaSlot name);
+
+template <class T>
+Ref<T> GetSelfComponent(Ref<GameObject> object, LuaSlot name) {
+    return SelfOrNamedChild(object, name)->GetComponent<T>();
+}

@@ -68,13 +68,13 @@ void PlayAnimation(Ref<GameObject> object, const std::string& state, std::option
 }
 
 void PlayState(Ref<GameObject> object, const std::string& state, LuaSlot child) {
-    const Ref<Animator> animator = SelfOrNamedChild(object, child)->GetComponent<Animator>();
+    const Ref<Animator> animator = GetSelfComponent<Animator>(object, child);
     animator->SetEnabled(true);
     animator->Play(state);
 }
 
 void StopAnimator(Ref<GameObject> object, LuaSlot child) {
-    SelfOrNamedChild(object, child)->GetComponent<Animator>()->SetEnabled(false);
+    GetSelfComponent<Animator>(object, child)->SetEnabled(false);
 }
 
 void PlayByParam(Ref<Animator> animator, const std::string& parameter, float value, const std::string& state,

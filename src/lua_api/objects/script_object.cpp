@@ -96,7 +96,7 @@ void LuaToScriptObject::SetDrawAlpha(LuaSlot /*widget*/, float alpha) {
 }
 
 void LuaToScriptObject::SetVexilDrawDepth(Ref<GameObject> object, int depth, LuaSlot child) {
-    if (const auto widget = SelfOrNamedChild(object, child)->GetComponent<UIWidget>()) widget->SetDepth(depth);
+    if (const auto widget = GetSelfComponent<UIWidget>(object, child)) widget->SetDepth(depth);
 }
 
 void LuaToScriptObject::SetBaseOnWidth(LuaSlot /*widget*/, int width) {

@@ -70,7 +70,7 @@ int AdMobStatic() {
 
 }  // namespace
 
-void GameMod::AddAdFunctions(LuaScope& quorril) {
+void LuaToGoogleMobileAds::AddFunctions(LuaScope& quorril) {
     quorril.FunctionX("AdMobInstall", AdMobInstall)
         .FunctionX("AdMobReset", AdMobReset)
         .FunctionX("AdMobRequestRewardBasedVideo", Forward<&Ads::RequestRewardBasedVideo>)

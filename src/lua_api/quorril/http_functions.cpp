@@ -73,7 +73,7 @@ void GameMod::LuaToHttpRequest::Register() {
         .Method("Dispose", [](const RequestPtr& request) { request->Dispose(); });
 }
 
-void GameMod::AddHttpFunctions(LuaScope& quorril) {
+void GameMod::LuaToHttpRequest::AddFunctions(LuaScope& quorril) {
     quorril.FunctionX("NetWWWRequest", NetWWWRequest)
         .FunctionX("NetStopWWWRequest", HTTPWrapMgr::StopHTTPRequest)
         .FunctionX("NetGetPing", qn_gameware::MyPingByUDP);

@@ -15,7 +15,7 @@ using Ostrel::AssetBundleManager;
 
 constexpr float FADE_SECONDS = 0.2f;
 
-int PostRequests(lua_State* L) {
+int TOLUA_PostRequest(lua_State* L) {
     const auto loader = GameAppLoad::instance();
     const int names = loader && lua_istable(L, 1) ? static_cast<int>(lua_objlen(L, 1)) : 0;
     int posted = 0;
@@ -27,12 +27,12 @@ int PostRequests(lua_State* L) {
     return Lua::Put(posted);
 }
 
-bool WaitRequest(int count) {
+bool TOLUA_WaitRequest(int count) {
     const auto loader = GameAppLoad::instance();
     return !loader || loader->WaitRequest(count);
 }
 
-void SetTicker(LuaSlot ticker) {
+void TOLUA_SetLoadTicker(LuaSlot ticker) {
     if (const auto loader = GameAppLoad::instance()) loader->SetTicker(Lua::Get<LuaFunctionRef>(ticker.index));
 }
 
@@ -68,12 +68,16 @@ void GameMod::AddLoadFunctions(LuaScope& quorril) {
         .FunctionX("SceneLoad_Preload", SceneLoad::Preload)
         .FunctionX("SceneLoad_PreloadClear", SceneLoad::PreloadClear)
         .FunctionX("CameraFade_StartAlphaFade", StartAlphaFade)
-        .FunctionX("AppLoad_PostRequest", PostRequests)
-        .FunctionX("AppLoad_WaitRequest", WaitRequest)
-        .FunctionX("AppLoad_SetTicker", SetTicker)
-        .FunctionX("AppLoad_SetStarted", GameAppLoad::SetStarted)
+        .FunctionX("AppLoad_PostRequest", TOLUA_PostRequest)
+        .FunctionX("AppLoad_WaitRequest", TOLUA_WaitRequest)
+        .FunctionX("AppLoad_SetTicker", TOLUA_SetLoadTicker)
+        .FunctionX("AppLoad_SetStarted", GameAppLoad::TOLUA_SetStarted)
         .FunctionX("AppLoad_GetInstance", GameApp::GetGameObject)
-        .FunctionX("PoolManager_LoadData", GameAppLoad::GameObjectPool_LoadData)
+        .FunctionX("PoolManager_LoadData", GameAppLoad::GameObjectPool_LoadData);
+}
+
+void GameMod::LuaToLoadAsset::AddFunctions(LuaScope& quorril) {
+    quorril
         .FunctionX("LoadAsset", LoadAsset,
                    {.invalid = "invalid arguments to method: LoadAsset",
                     .accepts = Lua::CheckTypes<std::string, LuaFunctionRef>})

@@ -64,13 +64,16 @@ void GMReconnect(bool disconnect, const std::string& address) {
 
 }  // namespace
 
-void GameMod::AddLogFunctions(LuaScope& quorril) {
+void GameMod::LuaToLogger::AddFunctions(LuaScope& quorril) {
     quorril.FunctionX("Log", Log<LOG_TYPE::Note>)
         .FunctionX("LogNote", Log<LOG_TYPE::Note>)
         .FunctionX("LogError", Log<LOG_TYPE::Error>)
         .FunctionX("LogWarning", Log<LOG_TYPE::Warning>)
-        .FunctionX("LogPerf", LogPerf)
-        .FunctionX("GMReconnect", GMReconnect)
+        .FunctionX("LogPerf", LogPerf);
+}
+
+void GameMod::LuaToGMConfig::AddFunctions(LuaScope& quorril) {
+    quorril.FunctionX("GMReconnect", GMReconnect)
         .FunctionX("GMLoad", [] { TcpClient::Load(AppRoot::rootObject()); })
         .FunctionX("SetGMConfig", TcpClient::SaveConfig)
         .FunctionX("GetGMConfig", TcpClient::LoadConfig)

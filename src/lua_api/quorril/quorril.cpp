@@ -92,9 +92,12 @@ void GameMod::LuaToGameFunc::Register() {
     AddFileFunctions(quorril);
     AddDeviceFunctions(quorril);
     AddLoadFunctions(quorril);
-    AddLogFunctions(quorril);
-    AddSoundFunctions(quorril);
-    AddAdFunctions(quorril);
-    AddHttpFunctions(quorril);
+    LuaToNetwork::AddFunctions(quorril);
+    LuaToLoadAsset::AddFunctions(quorril);
+    LuaToLogger::AddFunctions(quorril);
+    LuaToGMConfig::AddFunctions(quorril);
+    LuaToGoogleMobileAds::AddFunctions(quorril);
+    LuaToHttpRequest::AddFunctions(quorril);
+    LuaToPlaySound::AddFunctions(quorril);
     AddServiceFunctions(quorril);
 }

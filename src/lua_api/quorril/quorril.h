@@ -9,6 +9,7 @@ namespace GameMod {
 namespace LuaToHttpRequest {
 // The class HTTPRequest.
 void Register();
+void AddFunctions(LuaScope& quorril);
 }  // namespace LuaToHttpRequest
 
 namespace LuaToQuorril {
@@ -25,9 +26,29 @@ void Register();
 void AddScriptFunctions(LuaScope& quorril);
 void AddFileFunctions(LuaScope& quorril);
 void AddLoadFunctions(LuaScope& quorril);
-void AddLogFunctions(LuaScope& quorril);
-void AddSoundFunctions(LuaScope& quorril);
-void AddAdFunctions(LuaScope& quorril);
-void AddHttpFunctions(LuaScope& quorril);
+
+struct LuaToNetwork {
+    static void AddFunctions(LuaScope& quorril);
+};
+
+struct LuaToLoadAsset {
+    static void AddFunctions(LuaScope& quorril);
+};
+
+struct LuaToLogger {
+    static void AddFunctions(LuaScope& quorril);
+};
+
+struct LuaToGMConfig {
+    static void AddFunctions(LuaScope& quorril);
+};
+
+struct LuaToPlaySound {
+    static void AddFunctions(LuaScope& quorril);
+};
 
 }  // namespace GameMod
+
+struct LuaToGoogleMobileAds {
+    static void AddFunctions(LuaScope& quorril);
+};

@@ -110,8 +110,11 @@ void GameMod::AddScriptFunctions(LuaScope& quorril) {
         .FunctionX("LoadXCode", LuaToXCode::LoadXCode)
         .FunctionX("LuaGcSet", LuaGcSet)
         .FunctionX("_Internal_CreateTimer", CreateTimer)
-        .FunctionX("_Internal_GetTimerQueue", GetTimerQueue)
-        .FunctionX("_Internal_InsertEvent", [store = std::make_shared<LuaGlobalEvent>()](int key, LuaSlot value) {
-            store->m_luaHandlers[key] = std::make_unique<LuaBase>(value.index);
-        });
+        .FunctionX("_Internal_GetTimerQueue", GetTimerQueue);
+}
+
+void GameMod::LuaToNetwork::AddFunctions(LuaScope& quorril) {
+    quorril.FunctionX("_Internal_InsertEvent", [store = std::make_shared<LuaGlobalEvent>()](int key, LuaSlot value) {
+        store->m_luaHandlers[key] = std::make_unique<LuaBase>(value.index);
+    });
 }

@@ -37,7 +37,7 @@ bool IsSoundPlaying(Handle handle) {
 
 }  // namespace
 
-void GameMod::AddSoundFunctions(LuaScope& quorril) {
+void GameMod::LuaToPlaySound::AddFunctions(LuaScope& quorril) {
     quorril.FunctionX("Game_PlaySound", PlaySound)
         .FunctionX("Game_StopSound", [](Handle handle) { AudioSourceMgr::StopSound(handle); })
         .FunctionX("Game_PlayMusic", PlayMusic)

@@ -11,10 +11,6 @@
 
 namespace {
 
-// In the order of the kinds.
-constexpr std::array TEMPLATES = {"addons/parvos/StoreItem", "addons/parvos/GoldBuyItem", "addons/parvos/NoADSItem",
-                                  "addons/parvos/FreeADSItem"};
-
 void ShowCount(Ref<UILabel> label, int count) {
     if (label) label->SetText(Format("x{0}", count));
 }
@@ -31,8 +27,20 @@ REGISTER_TYPE(BubbleStoreItem, Component, "BubbleStoreItem") {
     type.Field("kStoreType", &BubbleStoreItem::kStoreType);
 }
 
-Ref<BubbleStoreItem> BubbleStoreItem::Create(StoreItem kind, Ref<GameObject> parent) {
-    return Spawn<BubbleStoreItem>(parent, TEMPLATES.at(static_cast<std::size_t>(kind)));
+Ref<BubbleStoreItem> BubbleStoreItem::CreatePack(Ref<GameObject> parent) {
+    return Spawn<BubbleStoreItem>(parent, "addons/parvos/StoreItem");
+}
+
+Ref<BubbleStoreItem> BubbleStoreItem::CreateGold(Ref<GameObject> parent) {
+    return Spawn<BubbleStoreItem>(parent, "addons/parvos/GoldBuyItem");
+}
+
+Ref<BubbleStoreItem> BubbleStoreItem::CreateNoADS(Ref<GameObject> parent) {
+    return Spawn<BubbleStoreItem>(parent, "addons/parvos/NoADSItem");
+}
+
+Ref<BubbleStoreItem> BubbleStoreItem::CreateFreeADS(Ref<GameObject> parent) {
+    return Spawn<BubbleStoreItem>(parent, "addons/parvos/FreeADSItem");
 }
 
 std::string BubbleStoreItem::GetUri(int packId) {

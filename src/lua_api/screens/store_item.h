@@ -22,7 +22,10 @@ public:
     static constexpr std::array PackIDArray = {11007, 11008, 11009, 11010, 11011};
 
     // Nothing when the pool has no template for the kind.
-    static Ref<BubbleStoreItem> Create(StoreItem kind, Ref<GameObject> parent);
+    static Ref<BubbleStoreItem> CreatePack(Ref<GameObject> parent);
+    static Ref<BubbleStoreItem> CreateGold(Ref<GameObject> parent);
+    static Ref<BubbleStoreItem> CreateNoADS(Ref<GameObject> parent);
+    static Ref<BubbleStoreItem> CreateFreeADS(Ref<GameObject> parent);
     // The picture of a store id; empty when it has none.
     static std::string GetUri(int packId);
 

@@ -12,14 +12,9 @@ constexpr float BETWEEN_PACKS = 220;
 constexpr float BETWEEN_KINDS = 190;
 constexpr float BETWEEN_GOLDS = 160;
 
-struct ShortEntry {
-    int id;
-    float below;
-};
-constexpr std::array<ShortEntry, 4> SHORT_LIST = {{{BubbleStoreItem::FreeADS, BETWEEN_KINDS},
-                                                   {BubbleStoreItem::PackIDArray[2], BETWEEN_KINDS},
-                                                   {BubbleStoreItem::GoldIDArray[0], BETWEEN_GOLDS},
-                                                   {BubbleStoreItem::GoldIDArray[1], 0}}};
+// What the short list shows below the free gold: a pack and two amounts of gold.
+constexpr std::array GoodIDArray = {BubbleStoreItem::PackIDArray[2], BubbleStoreItem::GoldIDArray[0],
+                                    BubbleStoreItem::GoldIDArray[1]};
 
 // False when there is no such item.
 bool Place(int id, float y) {
@@ -63,19 +58,18 @@ void BubbleStoreHandler::Start() {
 }
 
 Routine BubbleStoreHandler::CoCreateItems() {
-    using enum BubbleStoreItem::StoreItem;
     mDictItems.clear();
     co_await CoroutineTool::waitForEndOfFrame;
-    for (const int id : BubbleStoreItem::PackIDArray) CreateItem(PackageItem, id);
-    CreateItem(NoAdsItem, BubbleStoreItem::NoADS);
-    CreateItem(FreeAdsItem, BubbleStoreItem::FreeADS);
-    for (const int id : BubbleStoreItem::GoldIDArray) CreateItem(GoldItem, id);
+    for (const int id : BubbleStoreItem::PackIDArray) CreateItem(BubbleStoreItem::CreatePack, id);
+    CreateItem(BubbleStoreItem::CreateNoADS, BubbleStoreItem::NoADS);
+    CreateItem(BubbleStoreItem::CreateFreeADS, BubbleStoreItem::FreeADS);
+    for (const int id : BubbleStoreItem::GoldIDArray) CreateItem(BubbleStoreItem::CreateGold, id);
     ShowLess();
 }
 
-void BubbleStoreHandler::CreateItem(BubbleStoreItem::StoreItem kind, int id) {
+void BubbleStoreHandler::CreateItem(Ref<BubbleStoreItem> (*create)(Ref<GameObject> parent), int id) {
     const auto row = mb_data_store_list::Find(id);
-    const auto item = row ? BubbleStoreItem::Create(kind, gameObject()) : nullptr;
+    const auto item = row ? create(gameObject()) : nullptr;
     if (!item) return;
     item->gameObject()->SetName(row->cost);
     item->SetData(id);
@@ -87,10 +81,10 @@ void BubbleStoreHandler::ShowLess() {
     for (const auto& [id, item] : mDictItems) {
         if (item) item->gameObject()->SetActive(false);
     }
-    float y = 0;
-    for (const auto& [id, below] : SHORT_LIST) {
-        if (Place(id, y)) y -= below;
-    }
+    float y = Place(BubbleStoreItem::FreeADS, 0) ? -BETWEEN_KINDS : 0;
+    if (Place(GoodIDArray[0], y)) y -= BETWEEN_KINDS;
+    if (Place(GoodIDArray[1], y)) y -= BETWEEN_GOLDS;
+    Place(GoodIDArray[2], y);
     ScrollToTop();
 }
 

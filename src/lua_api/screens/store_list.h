@@ -22,7 +22,7 @@ private:
     void Start() override;
 
     Routine CoCreateItems();
-    void CreateItem(BubbleStoreItem::StoreItem kind, int id);
+    void CreateItem(Ref<BubbleStoreItem> (*create)(Ref<GameObject> parent), int id);
     void ScrollToTop();
 
     static inline std::map<int, Ref<BubbleStoreItem>> mDictItems;

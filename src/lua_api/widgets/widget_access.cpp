@@ -7,7 +7,8 @@
 namespace Vexil::ToLua {
 namespace {
 
-constexpr std::string_view GRAY_SHADER = "Unlit/GrayShader";
+// Gray, and normal.
+constexpr std::array<std::string_view, 2> STATUS_shader{"Unlit/GrayShader", Shader::DEFAULT};
 
 template <class T>
 Ref<T> PickWidget(Ref<GameObject> object, LuaSlot child, std::string_view missing) {
@@ -42,7 +43,7 @@ void LuaToInteractable::Disable(Ref<GameObject> object) {
 }
 
 void SetGrayscale(Ref<VexilLazyTexture> texture, bool gray) {
-    texture->SetShader(VexilShaderMgr::Load(gray ? GRAY_SHADER : Shader::DEFAULT));
+    texture->SetShader(VexilShaderMgr::Load(STATUS_shader[gray ? 0 : 1]));
 }
 
 void SetVexilGrayscale(Ref<GameObject> object, bool gray) {

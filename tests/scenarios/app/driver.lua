@@ -23,5 +23,15 @@ Drive.release()
 Drive.frames(4)
 check.equal(clicks, 1, "a finger is released where it has moved to")
 
-Drive.screenshot(Drive.dataDir .. "screen.png")
-check.equal(Quorril.LoadDataText("screen.png"):sub(2, 4), "PNG")
+Drive.screenshot(Drive.dataDir .. "shots/screen.png")
+check.equal(Quorril.LoadDataText("shots/screen.png"):sub(2, 4), "PNG")
+
+-- A wait may be protected, however deeply.
+local began = Drive.clock()
+local ran, inner, failure = pcall(pcall, error, "plain")
+check.equal({ran, inner, failure}, {true, false, "plain"})
+ran, inner, failure = pcall(function() return pcall(Drive.await, "NEVER", 0.5) end)
+check.equal({ran, inner}, {true, false})
+check.contains(failure, "waited 0.5 s in vain for NEVER")
+check.near(Drive.clock() - began, 0.5)
+check.equal({xpcall(function() error(Drive.frames(1) or "late", 0) end, string.upper)}, {false, "LATE"})

@@ -1,11 +1,11 @@
--- options: --fixture app
 local check = Drive.import("check")
 
 local device = Quorril.GetDeviceID()
 Drive.frames(5)
 
 for _, case in ipairs({
-    {"buy_rst a ORDER1 b c", event = {"IAP_RST_OK", "ORDER1", "a ORDER1 b c"}, log = {"IAP rst:ORDER1"}},
+    {"buy_rst a ORDER1 b c", event = {"IAP_RST_OK", "ORDER1", "a ORDER1 b c"},
+     log = {"IAP rst:ORDER1", '[LUA]the order "ORDER1" cannot be delivered'}},
     {"buy_rst a ORDER2 b", event = {"IAP_RST_OK", "", "a ORDER2 b"}},
     {"buy_err no  money", event = {"IAP_RST_ERR", "no  money"}, log = {"IAP err:no  money"}},
     {"buy_err", event = {"IAP_RST_ERR", ""}},

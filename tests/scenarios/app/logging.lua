@@ -1,4 +1,3 @@
--- options: --fixture app
 local check = Drive.import("check")
 
 local named = setmetatable({}, {__tostring = function() return "named" end})

@@ -1,4 +1,3 @@
--- options: --fixture app
 local check = Drive.import("check")
 
 local link = Quorril.CONST.GetPrivacyUrl("share_Android")
@@ -32,3 +31,5 @@ Quorril.OpenUrl(nil)
 check.contains(Drive.logs(), "openUrl parameters error")
 Quorril.FlushGold()
 Drive.await("ZANDROVE_FLUSH_GOLD", 0)
+
+check.equal(Quorril.NetGetPing("127.0.0.1:1", 20), -1, "nobody answers")

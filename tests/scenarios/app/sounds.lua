@@ -1,4 +1,3 @@
--- options: --fixture app
 local check = Drive.import("check")
 
 local COINS = 516
@@ -8,8 +7,9 @@ local function start(handle)
     return handle
 end
 
-local coins = start(Quorril.Game_PlaySound(COINS))
-check.equal(Drive.sounds(), {COINS})
+local coins = Quorril.Game_PlaySound(COINS)
+check.equal(Drive.sounds(), {COINS}, "it counts from the call, however long its clip takes to load")
+start(coins)
 Quorril.Game_StopSound(coins)
 check.equal(Quorril.Game_IsSoundPlaying(coins), false)
 start(Quorril.Game_PlaySound("click"))

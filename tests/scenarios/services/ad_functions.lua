@@ -1,4 +1,3 @@
--- options: --fixture app
 local check = Drive.import("check")
 
 assert(not Drive.find("SandboxNotice"))

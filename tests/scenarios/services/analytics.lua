@@ -1,4 +1,4 @@
--- options: --fixture app --host sandbox
+-- options: --host sandbox
 local check = Drive.import("check")
 
 local atStart = Drive.hostCalls()

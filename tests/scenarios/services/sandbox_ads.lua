@@ -1,4 +1,4 @@
--- options: --fixture app --host sandbox
+-- options: --host sandbox
 local check = Drive.import("check")
 
 local BANNER, INTERSTITIAL, VIDEO = 0, 1, 2

@@ -8,7 +8,8 @@ local CLOSED, EARNED = "SCENE_VIDEOMUSIC_VERBOSE", "ADMOB_REWARD_GET"
 local BREAKS_PER_AD = 4
 
 local statuses
-local onEarned
+-- A video is playing, and what its viewer is to get.
+local watching, onEarned
 local breaks = 0
 
 local function start()
@@ -58,7 +59,7 @@ function Watch(reward)
     if not HasVideo() then
         return false
     end
-    onEarned = reward
+    watching, onEarned = true, reward
     return show(VIDEO, Quorril.AdMobShowRewardBasedVideo)
 end
 
@@ -80,14 +81,15 @@ function OnLoad(self)
     self.Component:RegisterEvent(EARNED)
 end
 
+-- Only a video that Watch has started is any concern here.
 function OnEvent(_, event)
-    if event == CLOSED then
-        return Prepare()
-    end
-    local reward = onEarned
-    onEarned = nil
-    Quorril.AdMobClearReward()
-    if reward then
+    if event == CLOSED and watching then
+        watching = false
+        Prepare()
+    elseif event == EARNED and onEarned then
+        local reward = onEarned
+        onEarned = nil
+        Quorril.AdMobClearReward()
         reward()
     end
 end

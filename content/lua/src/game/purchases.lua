@@ -26,7 +26,8 @@ end
 local function deliver(orderId, record)
     local row = orderId ~= "" and rowOf(record:match("%S+"))
     if not row then
-        Quorril.LogWarning("a purchase cannot be delivered: {0}", record)
+        -- The record is stored enciphered, so it stays out of the log.
+        Quorril.LogWarning("the order \"{0}\" cannot be delivered", orderId)
         return
     end
     local goods = {gold = row.addGold, bomb = row.item, rocket = row.item, rainbow = row.item}

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "platform/engine/parts/mixer.h"
+#include "platform/engine/system/quiet_stderr.h"
 
 // The mixer's view of a clip's samples.
 struct MixerChunk {
@@ -49,6 +50,7 @@ REGISTER_TYPE(AudioSource, Component, "Kestrix.AudioSource") {
 }
 
 void OpenMixer() {
+    const QuietStderr probing;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     // Mono like the clips, whatever the device prefers, so that they play from where they lie.
     gMixerOpen = Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 1, BUFFER_SAMPLES, nullptr, 0) == 0;

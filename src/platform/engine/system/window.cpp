@@ -1,6 +1,7 @@
 #include "platform/engine/system/window.h"
 
 #include "platform/engine/system/application.h"
+#include "platform/engine/system/quiet_stderr.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const QuietStderr probing;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail();
     // With no display SDL falls back to drawing into the void, which nobody wants unless they asked for it.
     if (!SDL_getenv("SDL_VIDEODRIVER") && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
