@@ -45,6 +45,9 @@ Ref<BubbleWidget> BubbleWidget::Create(Ref<GameObject> parent) {
     // What happened to it in an earlier life must not decide how it pops in this one.
     widget->mHitBubble = nullptr;
     widget->InitBossAIObj();
+    // One that was recycled while hidden has not been through OnDisable, and may still be on its way somewhere.
+    Tweens::Kill(widget->GameObjectUniqueIDStr());
+    Tweens::Kill(widget->transform());
     return widget;
 }
 

@@ -41,6 +41,21 @@ for tenths = 0, 54, 6 do
     expectFresh(WON, 9, tenths / 10 .. " s after a win")
 end
 
+-- After the last move the queue moves up hidden, and its widgets are the first that the next board gets.
+levels.play(levels.THREE_ROWS, {shots = "Y", moves = 1})
+local function placesOfTopRow()
+    local places = {}
+    for x = 0, 9 do
+        places[#places + 1] = {Drive.screenPoint(Drive.find(("bubble[%d,0]"):format(x)))}
+    end
+    return places
+end
+local places = placesOfTopRow()
+Drive.shoot(90, false)
+Drive.waitFor(function() return Drive.puzzle().changing end)
+levels.play(levels.THREE_ROWS)
+check.equal(placesOfTopRow(), places, "after a reload on the last move")
+
 levels.play(BOARD, SETUP)
 BubblePuzzle.CircleChange()
 BubblePuzzle.LoadLevel(1)
