@@ -44,6 +44,19 @@ garden.level("C . . . r r . . . .")
 garden.play(garden.cell(4, 1), garden.RED)
 check.equal({Drive.puzzle().state, Drive.creatures()}, {"FINAL", {}})
 
+-- It also falls when there is no free cell to fly to.
+Drive.setMonster(garden.WORM, 40, 0, 0, 0)
+garden.level([[
+    g b g b g b g b g b
+     . . . . . . . . .
+    . W . . . . . . . .
+     . . . . . . . . .
+    . . . r r . . . . .
+     . . . C . . . . .
+]])
+garden.play(garden.cell(5, 4), garden.RED)
+check.equal({#Drive.creatures(), garden.creature().t}, {1, garden.WORM})
+
 -- Cut loose it flies to another place, but under a cover it falls.
 local HANGING = [[
     g b g b r r g b g b

@@ -43,6 +43,14 @@ garden.play(garden.cell(3, 5), garden.RED)
 garden.rest()
 check.equal({garden.creature().life, garden.creature().claims, armsOut()}, {20, {}, 0})
 
+-- A hand that is still flashing when the level is left is free in the next.
+start(60, 1)
+garden.pass()
+garden.fire(garden.cell(3, 5), garden.RED)
+start(60, 1)
+garden.pass()
+check.equal(#garden.creature().claims, 1)
+
 -- A held bubble that goes without a pop frees its hand too.
 start(60, 2)
 garden.pass(2)
@@ -68,3 +76,17 @@ check.equal({garden.all(garden.FILLER), Drive.puzzle().state}, {{}, "PLAY"})
 assert(not garden.at({x = 6, y = 6}), "the blue bubble falls")
 Drive.await("ZANDROVE_PUZZLE_CLEARED")
 start(60, 2)
+
+-- The chain that kills it may outlast its death; what hung from the chain still drops before the level is won.
+Drive.setMonster(garden.TREE, 20, 1, 0, 1)
+garden.level([[
+    r r r r r r r r r r
+     r . . . . . . . r
+    r . . . T . . . . r
+     r . . . . . . . r
+    r r r r . . . . . b
+]])
+garden.pass()
+garden.fire(garden.cell(3, 5), garden.RED)
+Drive.await("ZANDROVE_PUZZLE_CLEARED")
+check.equal(Drive.widgetCount(), 0)

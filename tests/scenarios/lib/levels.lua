@@ -9,8 +9,8 @@ local levels = {}
 local COLORS = "RGBYPOC"
 local TYPES = {
     ice = 1, copy = 2, spike = 3, morph = 4, bolt = 5, key = 6, cloud = 9, wood = 10, coin = 13, balloon = 14,
-    rope = 16, bottle = 17, mine = 18, leaves = 19, ghost = 20, unghost = 21, water = 22, wing = 23, silver = 24,
-    wheel = 25, bee = 26, ladybird = 27, awake = 30, asleep = 31, drop = 32, bomb = 33, fog = 70,
+    pinata = 15, rope = 16, bottle = 17, mine = 18, leaves = 19, ghost = 20, unghost = 21, water = 22, wing = 23,
+    silver = 24, wheel = 25, bee = 26, ladybird = 27, awake = 30, asleep = 31, drop = 32, bomb = 33, fog = 70,
 }
 local CREATORS = {bee = true, ladybird = true}
 local FIRST_FILLER, LAST_FILLER = 40, 43

@@ -66,3 +66,27 @@ check.equal(Drive.puzzle().shooter, "Stay")
 Drive.release()
 Drive.seconds(2)
 check.equal(landed(), 4)
+
+-- A booster marks what it would hit; a plain shot marks nothing.
+local function markers()
+    Drive.press(x, y)
+    Drive.frames(3)
+    local count, board = 0, Drive.find("TopSticker/Board")
+    for index = 0, board.GO_childCount - 1 do
+        local child = board:GO_GetChild(index)
+        count = count + (child:GO_Find("BBL-00") and Drive.shown(child) and 1 or 0)
+    end
+    Drive.move(x, 1)
+    Drive.frames(2)
+    Drive.release()
+    return count
+end
+for booster, count in pairs({Rainbow = 4, Rocket = 2}) do
+    levels.play({"Y G G G G wood:2 . R"}, {index = 40, rockets = 1, rainbows = 1})
+    BubblePuzzle["ClickUse" .. booster]()
+    Drive.seconds(0.5)
+    check.equal(markers(), count, booster)
+    BubblePuzzle.ClickItemCancel()
+    Drive.seconds(0.5)
+    check.equal(markers(), 0)
+end

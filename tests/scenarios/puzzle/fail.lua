@@ -3,6 +3,7 @@ local check = Drive.import("check")
 local levels = Drive.import("levels")
 
 local ROCKET = 12
+local FEW_MOVES = "641"
 
 local function lose()
     Drive.await("ZANDROVE_PUZZLE_FAIL", 5)
@@ -44,3 +45,12 @@ lose()
 levels.play({". . . . R R"}, {shots = "R", moves = 2, spinner = true})
 Drive.shoot(90)
 check.equal({Drive.board(), Drive.puzzle().state}, {{}, "PLAY"})
+
+-- The player is warned on coming down to ten moves, but not on starting with them.
+for moves, warned in pairs({[11] = true, [10] = false}) do
+    Drive.sounds()
+    levels.play(levels.THREE_ROWS, {shots = "G", moves = moves})
+    BubblePuzzle.ContinueGame(0)
+    Drive.shoot(90)
+    check.equal(table.concat(Drive.sounds(), " "):find(FEW_MOVES) ~= nil, warned, moves .. " moves")
+end

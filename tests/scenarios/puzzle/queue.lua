@@ -32,6 +32,8 @@ Drive.seconds(0.5)
 check.equal(queue(), {RED, BLUE})
 check.equal(check.named(Drive.events(), "ZANDROVE_USEITEM"), {})
 levels.expectNoStrays("after a cancel")
+BubblePuzzle.ClickItemCancel()
+check.equal(Drive.puzzle().changing, false, "nothing to cancel")
 
 -- A booster in flight cannot be cancelled, and leaves the queue as it was.
 BubblePuzzle.ClickUseBomb()
@@ -49,6 +51,19 @@ levels.expectNoStrays("after a bomb")
 levels.play({"G . . . R R"}, {shots = "RRR"})
 Drive.shoot(90)
 check.equal(queue(), {GREEN, GREEN})
+
+-- A button shows its lock, that it is free, its stock, or that there is none.
+local function marks(button)
+    local shown = {}
+    for _, mark in ipairs({"LOCK", "UNLIMIT", "COUNT", "ADD"}) do
+        shown[#shown + 1] = Drive.shown(Drive.find("Boosters/" .. button .. "/" .. mark)) and mark or nil
+    end
+    return table.concat(shown, " ")
+end
+for index, expected in pairs({[26] = "COUNT LOCK", [27] = "COUNT UNLIMIT", [28] = "COUNT ADD"}) do
+    levels.play(levels.THREE_ROWS, {index = index, rainbows = 2})
+    check.equal(marks("Rainbow") .. " " .. marks("Bomb"), expected, "level " .. index)
+end
 
 -- Four misses in a row bring the radish, but only for a booster that is running short.
 local SPIKED = {"R Y Y Y spike Y"}

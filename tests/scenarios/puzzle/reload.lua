@@ -108,8 +108,11 @@ end
 
 -- A record far outside the level is left out, and moves nothing else.
 Drive.expectError("out of range")
-Drive.level((levels.package(levels.THREE_ROWS):gsub('"bubbles":%[', '%0{"x":1,"y":2147483647,"c":3,"t":10},')))
-levels.expect(levels.THREE_ROWS, "an absurd row")
+for _, row in ipairs({10001, -10001, 2147483647}) do
+    local record = ('{"x":1,"y":%d,"c":3,"t":10},'):format(row)
+    Drive.level((levels.package(levels.THREE_ROWS):gsub('"bubbles":%[', "%0" .. record)))
+    levels.expect(levels.THREE_ROWS, "a record in row " .. row)
+end
 
 -- The screen may be left while the queue moves and bubbles pop.
 Drive.shoot(90, false)

@@ -25,19 +25,28 @@ local CASES = {
     {"clouds make way, and go when lonely", {"cloud R Y Y cloud cloud . . . cloud"}, {"cloud R Y Y R"}},
     {"ice stands two hits", {"R Y Y Y ice spike"}, {"R Y Y Y ice spike"}, shots = 2},
     {"ice breaks at the third", {"R Y Y Y ice spike"}, {"R Y Y Y . spike"}, shots = 3, score = 50},
-    {"a balloon pops with its fillers", {"Y", " . . . . balloon:R", ". . . R"}, {"Y"}},
+    {"a balloon pops with its fillers", {"Y", " . . . . balloon:R", ". . . R"}, {"Y"}, score = 70},
     {"a rope holds what would drop", {"Y . . . R", SHOT, ". . . . R G+rope B"}, {"Y", "", ". . . . . G+rope B"}},
     {"leaves keep a bubble from its group", {"Y . . R+leaves R R"}, {"Y . . R"}},
     {"fog lifts at a touch", {"R Y Y Y G+fog Y"}, {"R Y Y Y G Y", SHOT}},
     {"a coin is collected in passing", {YELLOW, " G G G G coin", "R"}, {YELLOW, " G G G G R", "R"},
      event = "ZANDROVE_ADD_COINS"},
-    {"a loose booster is collected", {"Y . . . R", SHOT, ". . . . R G bomb"}, {"Y"}, event = "ZANDROVE_ADDITEM_BOMB"},
+    {"a loose booster is collected, without its bee", {"Y . . . R", SHOT, ". . . . R G bomb+bee"}, {"Y"},
+     event = "ZANDROVE_ADDITEM_BOMB"},
+    {"so is a silver key", {YELLOW, " G G G G silver", "R"}, {YELLOW, " G G G G R", "R"},
+     event = "ZANDROVE_ADD_SILVERKEY"},
+    {"a water balloon bursts in passing", {YELLOW, " G G G G drop", "R"}, {YELLOW, " G G G G R", "R"}},
+    {"a pinata breaks, and takes a miss along", {"R Y Y Y pinata Y"}, {"R Y Y Y . Y"}},
+    {"large ice is hit through its fillers", {"R", " . . . . ice:3", "", " . . . . . spike", ""}, {"R"}, shots = 3},
+    {"a bottle dyes a balloon", {"R . . Y Y Y", " . balloon:G . Y Y Y", "B . . Y bottle Y"},
+     {"R . . Y Y Y", " . balloon:R . Y Y Y", "R . . R . R", SHOT}},
     {"a bee recolours and moves on", {"R . . . . . . . G+bee B"}, {"R . . . R . . . R B+bee"}},
     {"a ladybird leaves leaves", {"R . . . . . . . G+ladybird B"}, {"R . . . R . . . G+leaves B+ladybird"}},
     {"a creator goes with its bubble", {"Y . . . R+bee R"}, {"Y"}},
     {"a bomb clears two rings", {YELLOW, GREEN, "R B B spike B B wood:2 . B B"},
      {YELLOW, " G G G . . . G G G", "R B B . . . . . B B"}, booster = "Bomb"},
     {"a rainbow takes every group that it touches", {"Y G G G G B B R"}, {"Y . . . . . . R"}, booster = "Rainbow"},
+    {"a rainbow pops two colours whole, and a copy", {"Y Y G G GB copy B R"}, {"Y Y . . . . B R"}, booster = "Rainbow"},
     {"a rocket clears its line", {YELLOW, GREEN, "R B B B wood:1 B B B B B"},
      {"Y Y Y Y . . Y Y Y Y", " G G G G . G G G G", "R B B B . . B B B B"}, booster = "Rocket"},
 }
@@ -63,6 +72,23 @@ for _, case in ipairs(CASES) do
     end
     if case.booster then
         check.equal(Drive.await("ZANDROVE_USEITEM", 0), case.booster:upper(), what)
+    end
+end
+
+-- Each cell of a balloon pops once, also those that the group reaches after the anchor.
+levels.play({"Y", " . . . . balloon:R", ". . . R"}, {shots = "R"})
+Drive.shoot(90)
+check.equal(Drive.find("Effects").GO_childCount, 2 + 7, "bursts")
+
+-- A rocket does not spare the bubble whose very centre it is aimed at.
+for column = 0, 9 do
+    levels.play(levels.THREE_ROWS, {index = 40, rockets = 1})
+    local x, y = Drive.screenPoint(Drive.find(("bubble[%d,0]"):format(column)))
+    local fromX, fromY = Drive.aimPoint(90), select(2, Drive.aimPoint(0))
+    BubblePuzzle.ClickUseRocket()
+    Drive.shoot(math.deg(math.atan2(y - fromY, x - fromX)))
+    for _, widget in ipairs(Drive.board()) do
+        assert(widget.x ~= column or widget.y > 0, "spared in column " .. column)
     end
 end
 

@@ -10,8 +10,8 @@ local CASES = {
      {"Y Y Y Y Y Y", " . . G G G G", ". . R R P B+wheel"},
      {"Y Y Y Y Y Y", " . . G G P G", ". . . . . B+wheel G"}},
     {"a bomb that is dropped does not burst", "Park",
-     {"Y . . Y . . Y Y", " . . . G . . Y", ". . . . B+wheel . . Y", " . . . . . . Y"},
-     {"Y . . Y . . Y Y", " . . . . . . Y", ". . . . . . . Y", " . . . . . . Y"}, bombs = 1},
+     {". Y . Y", " . Y . G", ". Y . . B+wheel", " . Y"},
+     {". Y . Y", " . Y", ". Y", " . Y"}, bombs = 1},
 }
 
 for _, case in ipairs(CASES) do
