@@ -136,6 +136,10 @@ function Drive.level(json, options)
     if Drive.puzzle() then
         BubbleGlobal.LoadPackage(PACKAGE)
         Import("puzzle.screen").Play(arguments)
+        -- Or the level before would pass for this one.
+        if Drive.puzzle().state ~= "PENDING" then
+            error("the package has no level " .. arguments.level, 2)
+        end
     else
         Import("ui.nav").GoTo("puzzle", arguments)
     end

@@ -72,7 +72,8 @@ std::tuple<float, float, float> ShooterPoint() {
     const auto camera = W4UI2DParent::VexilCamera->cachedCamera();
     const Vector3 slot = camera->WorldToScreenPoint(puzzle->kCurrentPosition->transform()->position());
     const Vector3 wall = puzzle->grid->TopSticker->transform()->TransformPoint({ToFloat(puzzle->maxX), 0, 0});
-    return {slot.x, slot.y, 0.95f * (camera->WorldToScreenPoint(wall).x - slot.x)};
+    const float headroom = ToFloat(camera->pixelHeight()) - slot.y;
+    return {slot.x, slot.y, std::min(0.95f * (camera->WorldToScreenPoint(wall).x - slot.x), headroom / 2)};
 }
 
 void TurnWheels() {
