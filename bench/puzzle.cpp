@@ -17,24 +17,27 @@ BubbleData::LEVEL FullBoard() {
     return level;
 }
 
-// Goals: at most 0.2 ms, no allocations, and at most 30 draw calls. The argument is the shot's type.
+// Goals: at most 0.2 ms, no allocations, and at most 30 draw calls. It is the whole frame, with the mouse
+// sweeping; the argument is the shot's type.
 void AimingFrame(benchmark::State& state) {
     PuzzlePlayer player;
     player.Play(FullBoard());
     BubblePuzzle& puzzle = player.puzzle();
     if (state.range(0) != BubbleType::Normal) puzzle.CreateItemShooter(static_cast<int>(state.range(0)));
     player.AwaitShooter();
-    player.Aim(90);
 
     constexpr int SWEEP_FRAMES = 200;
     const Vector2 middle = Vector2(Screen::width(), Screen::height()) * 0.5f;
+    Input::PostMouseMove(middle);
+    Input::PostMouseButton(0, true);
     int frame = 0;
     const auto sweep = [&] {
         const float turn = 360 * ToFloat(frame++ % SWEEP_FRAMES) / SWEEP_FRAMES;
-        Input::PostTouch(0, TouchPhase::Moved, {middle.x * (1 + 0.9f * std::sin(turn * DEG_TO_RAD)), middle.y * 0.8f});
+        Input::PostMouseMove({middle.x * (1 + 0.9f * std::sin(turn * DEG_TO_RAD)), middle.y * 0.8f});
         Engine::Get().RunFrame();
     };
     while (frame < 2 * SWEEP_FRAMES) sweep();
+    if (!puzzle.LastGuideDot()) return state.SkipWithError("the mouse does not aim");
     state.counters["draw calls"] = Engine::Get().CountDrawCalls();
 
     const AllocationCounter counter(state);

@@ -30,10 +30,10 @@ void UIGeometry::Set(const UIQuads& quads) {
 }
 
 void UIGeometry::Clear() {
-    mVerts.Clear();
-    mUvs.Clear();
-    mCols.Clear();
-    mPanelVerts.Clear();
+    mVerts.Reset(0);
+    mUvs.Reset(0);
+    mCols.Reset(0);
+    mPanelVerts.Reset(0);
 }
 
 void UIGeometry::ApplyTransform(const Matrix& widgetToPanel) {

@@ -25,7 +25,7 @@ class UIGeometry {
 public:
     bool hasVertices() const { return mVerts.size() > 0; }
     void Set(const UIQuads& quads);
-    // Gives the memory back.
+    // Keeps the memory: some widgets, like the dots of the aim, come and go from frame to frame.
     void Clear();
     void ApplyTransform(const Matrix& widgetToPanel);
     // Appends, with the positions in the panel's space.

@@ -156,10 +156,11 @@ void Input::PostTouch(std::int64_t finger, TouchPhase phase, Vector2 position) {
 }
 
 void Input::PostMouseMove(Vector2 position) {
-    gState.events.emplace_back([position] {
+    // A function holds two floats in place, but a vector on the heap; this comes in every frame of aiming.
+    gState.events.emplace_back([x = position.x, y = position.y] {
         // A press or a release is seen where it happened.
         if (gState.buttons.changed.any()) return false;
-        gState.mouse = position;
+        gState.mouse = {x, y};
         return true;
     });
 }
