@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "puzzle/match/match_search.h"
 #include "puzzle/shooter/color_dealer.h"
 #include "puzzle/shooter/shot_walls.h"
 #include "puzzle/turn/combo_pop_score.h"
@@ -49,6 +50,16 @@ TEST(ColorDealer, AColorDrawnTwiceRunningGivesWayToAnother) {
     EXPECT_EQ(offered(Colors({4})), std::vector{4});
     dealer.Draw(Colors({5}));
     EXPECT_EQ(offered(Colors({4, 5})), (std::vector{4, 5}));
+}
+
+TEST(CalcDistance, APointOnTheLineIsAtNoDistanceWhateverTheRounding) {
+    const Vector3 origin{0, -431.7f, 0};
+    for (int degrees = 10; degrees <= 170; ++degrees) {
+        const Vector3 along{std::cos(ToFloat(degrees) * DEG_TO_RAD), std::sin(ToFloat(degrees) * DEG_TO_RAD), 0};
+        const Vector3 ahead = origin + 400.0f * along, onLine = origin + 777.0f * along;
+        EXPECT_NEAR(CalcDistance(origin, ahead, onLine), 0, 0.01) << degrees;
+        EXPECT_NEAR(CalcDistance(origin, ahead, onLine + 30.0f * Vector3(-along.y, along.x, 0)), 30, 0.01) << degrees;
+    }
 }
 
 TEST(ShotWalls, AShotLeavingAWallIsNotReflectedAgain) {

@@ -218,3 +218,7 @@ WaveList GetMatchArea(const CrossBoard& grid, Ref<BubbleWidget> bubble, float of
         default: return GetWaveMatchBubble(grid, bubble, bubble->color(), true);
     }
 }
+
+float CalcDistance(Vector3 a, Vector3 b, Vector3 c) {
+    return std::abs(glm::cross(Normalized(b - a), c - a).z);
+}

@@ -32,3 +32,6 @@ Ref<BubbleWidget> AnchorOf(const CrossBoard& grid, Ref<BubbleWidget> bubble);
 bool HasLeaves(const CrossBoard& grid, BlockPoint cell);
 // The cell's cover keeps its bubble from being popped at all.
 bool IsProtected(const CrossBoard& grid, BlockPoint cell);
+
+// From c to the line through a and b, in the plane of the board.
+float CalcDistance(Vector3 a, Vector3 b, Vector3 c);

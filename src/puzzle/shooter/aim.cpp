@@ -19,11 +19,6 @@ float DegreesOf(Vector3 direction) {
     return std::atan2(direction.y, direction.x) * RAD_TO_DEG;
 }
 
-// From the point to the line through the origin along a unit direction.
-float CalcDistance(Vector3 origin, Vector3 direction, Vector3 point) {
-    return std::abs(glm::cross(direction, point - origin).z);
-}
-
 const char* DotSpriteFor(Ref<BubbleWidget> shot) {
     const auto& names = BubbleSprite::mBubbleLineName.names;
     const auto color = static_cast<std::size_t>(shot->color());
@@ -175,8 +170,9 @@ void BubblePuzzle::GetRocketArea(PointList& list) const {
     BubbleList bubbles;
     grid->GetRemainBubbles(bubbles, 2, true);
     const Vector3 origin = ShotOrigin();
+    const Vector3 ahead = origin + 400.0f * mShooterDirection;
     for (const auto bubble : bubbles) {
-        const float distance = CalcDistance(origin, mShooterDirection, ToTopSticker(bubble->transform()->position()));
+        const float distance = CalcDistance(origin, ahead, ToTopSticker(bubble->transform()->position()));
         if (distance <= BubblesFooter::zoom * BubblesFooter::PixelSizeF * ROCKET_REACH) list.Add(bubble->GetIsPoint());
     }
 }

@@ -44,6 +44,13 @@ garden.restart(BOARD, "Owl/OWL", 40)
 garden.play(garden.rings(2))
 check.equal({garden.creature().life, isDizzy()}, {40, false})
 
+-- Above the screen it forgets a pop of its bubbles, and is calm when it comes into view.
+garden.level(BOARD:gsub("%. %. %. r r", "# # # r r") .. ("# . . . . . . . .\n"):rep(8) .. "b b")
+garden.play(garden.cell(4, 5), garden.RED)
+garden.play(garden.cell(2, 13), garden.BLUE)
+garden.pass()
+assert(not isDizzy())
+
 -- Lightning does not hurt a calm owl, but a bomb does.
 garden.level([[
     g b g # # # # g b g

@@ -80,18 +80,6 @@ levels.play({"Y", " . . . . balloon:R", ". . . R"}, {shots = "R"})
 Drive.shoot(90)
 check.equal(Drive.find("Effects").GO_childCount, 2 + 7, "bursts")
 
--- A rocket does not spare the bubble whose very centre it is aimed at.
-for column = 0, 9 do
-    levels.play(levels.THREE_ROWS, {index = 40, rockets = 1})
-    local x, y = Drive.screenPoint(Drive.find(("bubble[%d,0]"):format(column)))
-    local fromX, fromY = Drive.aimPoint(90), select(2, Drive.aimPoint(0))
-    BubblePuzzle.ClickUseRocket()
-    Drive.shoot(math.deg(math.atan2(y - fromY, x - fromX)))
-    for _, widget in ipairs(Drive.board()) do
-        assert(widget.x ~= column or widget.y > 0, "spared in column " .. column)
-    end
-end
-
 -- A balloon that a bottle has reached, and then lightning, leaves no filler behind.
 levels.play({"Y . . Y Y Y", " . balloon:G . Y Y Y", "R . . Y bottle bolt Y"}, {shots = "R"})
 Drive.shoot(90)
