@@ -185,6 +185,48 @@ class ContentBuild(ToolTest):
                 self.assertIn(named, self.build(str(i), fails=True))
 
 
+class LevelDrawings(ToolTest):
+    HEAD = "moves: 9\nstars: 1 2 3\ncolors: red blue\n\n"
+    EMPTY_ROW = " . . . . . . . . .\n"
+
+    def packaged(self, drawings):
+        self.write("a/bubble-package/test_package.levels", drawings)
+        self.build("a")
+        return json.loads(self.member("data.vlk3")["bubble-package/test_package"][1])
+
+    def test_signs_become_records_of_their_layers(self):
+        board = "r . . . . . . . . K\n . A . . . . . . 2\n. - - . . . . . . .\n . ? . . . . . . .\n"
+        legend = "K = golden-key\nA = triangle ice\n2 = green/blue + rope\n"
+        level = self.packaged({"1.txt": self.HEAD + board + legend})["target"][0]
+        self.assertEqual([tuple(record[key] for key in "xyct") for record in level["bubbles"]],
+                         [(0, 4, 0, 0), (9, 4, 0, 6), (1, 3, 1, 1), (8, 3, 22, 0), (1, 1, 99, 0)])
+        self.assertEqual(level["covers"], [{"x": 8, "y": 3, "c": 0, "t": 16}])
+        self.assertEqual(level["boardCondition"],
+                         {"color": [0, 2], "startColor": [], "starScore": [1, 2, 3], "moveCount": 9})
+
+    def test_every_shipped_level_survives_being_drawn_again(self):
+        shipped = CONTENT_BUILD.parents[2] / "content/bubble-package/novice_package.levels"
+        package = self.packaged({path.name: path.read_text() for path in shipped.iterdir()})
+        self.write(".", {"saved.json": package})
+        redrawn = {path.name: self.run_tool(sys.executable, CONTENT_BUILD, "level", "saved.json", str(number))
+                   for number, path in enumerate(sorted(shipped.iterdir()), 1)}
+        self.assertEqual(self.packaged(redrawn), package)
+
+    def test_a_faulty_drawing_is_named(self):
+        for board, complaint in [
+            ("r r r\n", "must have 9 cells"),
+            ("r . . . . . . . . Z\n", '"Z" is not in the legend'),
+            ("r . . . . . . . . Z\nZ = purple mine\n", 'unknown word "purple"'),
+            ("r . . . . . . . . H\nH = pair wood\n", 'needs a "-"'),
+            ("r - . . . . . . . .\n", "belongs to nothing"),
+            ("H - W . . . . . . .\nH = pair wood\nW = red + wheel\n", "would tear"),
+            ("mvoes: 3\n" + self.EMPTY_ROW, 'unknown setting "mvoes"'),
+        ]:
+            with self.subTest(complaint):
+                self.write("a/bubble-package/test_package.levels", {"bad.txt": self.HEAD + board})
+                self.assertRegex(self.build("a", fails=True), "bad.txt: .*" + complaint)
+
+
 class ContentCheck(ToolTest):
     def test_every_fault_is_reported_with_its_file(self):
         def sprite(**fields):

@@ -8,6 +8,7 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 import drawings
+import levels
 import package
 import pictures
 import sounds
@@ -36,6 +37,10 @@ def write_clips(options):
         (options.out / f"{Path(name).name}.wav").write_bytes(clip.read_bytes())
 
 
+def draw_level(options):
+    print(levels.draw(options.package, options.number), end="")
+
+
 def parse_options():
     parser = argparse.ArgumentParser(description=__doc__)
     commands = parser.add_subparsers(required=True)
@@ -59,6 +64,11 @@ def parse_options():
     command.add_argument("manifest", type=Path)
     command.add_argument("out", type=Path)
     command.set_defaults(action=write_clips)
+
+    command = commands.add_parser("level", help="print a level of a package, such as the editor saves, as a drawing")
+    command.add_argument("package", type=Path)
+    command.add_argument("number", type=int, help="from 1")
+    command.set_defaults(action=draw_level)
     return parser.parse_args()
 
 

@@ -7,6 +7,7 @@ from dataclasses import dataclass
 from pathlib import Path, PurePosixPath
 
 import drawings
+import levels
 import pictures
 import sounds
 from common import TOOLS, Cache, ContentError, digest, is_hidden, read_json, run
@@ -84,6 +85,8 @@ class Root:
                 self.add_file(RESOURCES, path, "settings.txt", path)
             elif path.is_dir() and path.suffix in (".atlas", ".font"):
                 self.add(archive, path, pictures.Atlas(path, prefix / path.stem, archive == GAME_BUNDLE, self.builder).files)
+            elif path.is_dir() and path.suffix == levels.FOLDER_SUFFIX:
+                self.add_file(DATA_PACK, path, f"{prefix / path.stem}.txt", levels.package(path))
             elif path.is_dir():
                 self.walk(path, prefix / path.name, archive)
             elif path.name.endswith(sounds.MANIFEST_SUFFIX):
