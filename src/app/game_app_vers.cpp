@@ -180,7 +180,10 @@ bool GameAppVers::DeviceSpeaks(std::string_view language) {
 
 void GameAppVers::CheckFirstRun() {
     FWDebugUtil::LogNote("[GameAppVers]checkFirstRun");
-    if (PlayerPrefs::GetString(mPrefsAppVer) == AssetBundleUri::appVersion()) return CheckVerifyVersDir();
+    if (PlayerPrefs::GetString(mPrefsAppVer) == AssetBundleUri::appVersion()) {
+        Guarded("making the folders for updates", CheckVerifyVersDir);
+        return;
+    }
 
     FWDebugUtil::LogNote("[GameAppVers]checkFirstRun Delete All Files");
     if (!deleteUpdateFiles(true)) return;

@@ -25,6 +25,7 @@ bool CheckIgnoreBundle(std::string_view name) {
 // Sorted, so that which of two files wins a name does not depend on the file system.
 std::vector<std::filesystem::path> UpdateFiles(std::string_view extension) {
     std::vector<std::filesystem::path> files;
+    if (!std::filesystem::is_directory(AssetBundleUri::m_dir_update())) return files;
     for (const auto& entry : std::filesystem::directory_iterator(AssetBundleUri::m_dir_update())) {
         if (entry.is_regular_file() && entry.path().extension() == extension) files.push_back(entry.path());
     }
@@ -181,9 +182,12 @@ void AssetBundleManager::Init() {
     FWDebugUtil::Log("[AssetBundleManager]init start");
     try {
         FWDebugUtil::Log("[AssetBundleUri] m_dir_update = {0}", AssetBundleUri::m_dir_update());
-        AssetBundleUri::VerifyDir(AssetBundleUri::m_dir_update());
-        AssetBundleUri::VerifyDir(AssetBundleUri::m_dir_vers());
-        AssetBundleUri::VerifyDir(AssetBundleUri::m_dir_cache());
+        // The installed package is enough to play, also where nothing can be written.
+        Guarded("making the folders for updates", [] {
+            AssetBundleUri::VerifyDir(AssetBundleUri::m_dir_update());
+            AssetBundleUri::VerifyDir(AssetBundleUri::m_dir_vers());
+            AssetBundleUri::VerifyDir(AssetBundleUri::m_dir_cache());
+        });
         gCatalogue.emplace().Build();
         AssetBundle::SetResolver([](const std::string& name) { return Load(name); });
         ManagedWidgetAssets::Install();

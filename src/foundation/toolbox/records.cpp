@@ -138,7 +138,8 @@ void qn_gameware::DeleteBill(const std::string& order) {
 
 std::string qn_gameware::AddBill(std::string_view record) {
     std::string order = OrderIdOf(record);
-    WriteBill(order, record, false, true);
+    // It has been paid for, so the purchase goes on without its record.
+    Guarded("storing a purchase", [&] { WriteBill(order, record, false, true); });
     return order;
 }
 

@@ -41,6 +41,8 @@ EnumTable<UILabel::Overflow> EnumNames(UILabel::Overflow) {
 namespace {
 
 constexpr float SMALLEST_SHRUNK_SIZE = 6;
+// Shrinking tries one size after another, and would never end from where a float cannot count down.
+constexpr int LARGEST_FONT_SIZE = 1024;
 // Glyphs are made anew for another scale once it has lasted this long, and not while a tween passes through it.
 constexpr int STEADY_FRAMES = 3;
 constexpr float SCALE_TOLERANCE = 0.02f;
@@ -121,7 +123,7 @@ void UILabel::SettleSize() {
     if (mOverflow != Overflow::ResizeFreely && mOverflow != Overflow::ResizeHeight) return;
     const Vector2 size = printedSize();
     // Even, so that a centred label has its edges on whole units.
-    const auto side = [](float length) { return std::max(2 * CeilToInt(length / 2), SMALLEST_SIDE); };
+    const auto side = [](float length) { return std::max(ToInt(2 * std::ceil(length / 2)), SMALLEST_SIDE); };
     Resize(mOverflow == Overflow::ResizeFreely ? side(size.x) : width(), side(size.y));
 }
 
@@ -134,7 +136,7 @@ TextLayout UILabel::Layout() const {
                (boxed && layout.HeightOf(layout.lines.size()) > ToFloat(height()));
     };
 
-    TextStyle style{bitmapFont().get(), ToFloat(std::max(mFontSize, 1)), {mSpacingX, mSpacingY}};
+    TextStyle style{bitmapFont().get(), ToFloat(std::clamp(mFontSize, 1, LARGEST_FONT_SIZE)), {mSpacingX, mSpacingY}};
     TextLayout layout(ToCodePoints(mText), style, wrapWidth);
     while (overflow == Overflow::ShrinkContent && style.size > SMALLEST_SHRUNK_SIZE &&
            (layout.splitsWord || tooManyLines(layout))) {
