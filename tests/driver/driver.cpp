@@ -130,6 +130,7 @@ void Driver::RegisterDrive() {
         .Constant("sourceDir", SourceDir().string() + '/')
         .FunctionX("clock", Clock::Seconds)
         .FunctionX("quitting", [] { return Engine::Get().IsQuitting(); })
+        .FunctionX("isRegistered", [](lua_State* L) { return Lua::Put(lua_tocfunction(L, 1) == LuaSafeCall::Call); })
         .FunctionX("_takeEvents", [this] { return Take(std::move(mEvents)); })
         .FunctionX("logs", [this] { return Take(mLog.TakeLines()); })
         .FunctionX("expectError", [this](std::string text) { mExpectedErrors.push_back(std::move(text)); })

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "driver/driver.h"
+#include "driver/seal.h"
 #include "support/paths.h"
 
 namespace {
@@ -16,9 +17,10 @@ std::vector<std::string> OptionsOf(const std::string& source) {
     return {std::istream_iterator<std::string>(line), {}};
 }
 
-void AddDriverOptions(CLI::App& app, LaunchOptions& options, std::string& scenario) {
+void AddDriverOptions(CLI::App& app, LaunchOptions& options, std::string& scenario, bool& sealed) {
     app.add_option("SCENARIO", scenario, "The Lua script; a first line \"-- options: ...\" gives options")->required();
     app.add_flag_callback("--real-time", [&] { options.engine.frameSeconds = 0; }, "Follow the real clock");
+    app.add_flag("--sealed", sealed, "Work in the data folder, and open no socket");
     const auto setHost = [&](const std::string& host) {
         options.settingsText = fmt::format(R"({{"host": "{}"}})", host);
     };
@@ -34,8 +36,9 @@ void AddDriverOptions(CLI::App& app, LaunchOptions& options, std::string& scenar
 bool Drive(const std::vector<std::string>& arguments) {
     LaunchOptions options{.engine = {.package = ProgramDir() / "base.apk", .language = "en"}, .seed = 1};
     std::string scenario;
+    bool sealed = false;
     const CommandLine commandLine{"bubble-drive", "Runs a scenario against the game, without a display.",
-                                  [&](CLI::App& app) { AddDriverOptions(app, options, scenario); }};
+                                  [&](CLI::App& app) { AddDriverOptions(app, options, scenario, sealed); }};
     if (!commandLine.Parse(arguments, options)) return true;
     const ScenarioFile file(scenario);
     std::vector<std::string> all = OptionsOf(file.source);
@@ -45,6 +48,7 @@ bool Drive(const std::vector<std::string>& arguments) {
     const TempDir temporary;
     if (options.engine.dataDir.empty()) options.engine.dataDir = temporary.path();
     std::filesystem::create_directories(options.engine.dataDir / "res");
+    if (sealed) Seal(options);
     return Driver(options).Run(file);
 }
 

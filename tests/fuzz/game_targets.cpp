@@ -16,6 +16,8 @@ namespace {
 constexpr const char* LEVEL_PACKAGE = "INPUT";
 // Of game time, for a level's start and for a turn.
 constexpr int PATIENCE_SECONDS = 120;
+// A level is shown from its top down before it starts, which takes too long with rows beyond this.
+constexpr int FAR_ROW = 100;
 // Where the shots are aimed, as shares of the screen's width.
 constexpr float AIMS[] = {0.5f, 0.25f, 0.8f, 0.55f, 0.05f};
 
@@ -47,11 +49,16 @@ void StartLevel() {
             Import("ui.nav").GoTo("puzzle", arguments)
         end)",
               {LEVEL_PACKAGE, isOpen});
-    const auto hasStarted = [] {
+    const auto isLoaded = [] {
         const auto puzzle = BubblePuzzle::main();
-        return puzzle && puzzle->mCurrentLevel && !puzzle->GetIsGamePending();
+        return puzzle && puzzle->mCurrentLevel == BubbleGlobal::GetLevels().front();
     };
-    Expect(RunUntil(hasStarted), "a level that loads starts");
+    Expect(RunUntil(isLoaded), "the puzzle screen opens");
+}
+
+bool IsTall(const BubbleData::LEVEL& level) {
+    const auto isFar = [](const BubbleData::Bubble& bubble) { return bubble.y < -FAR_ROW || bubble.y > FAR_ROW; };
+    return std::ranges::any_of(level.bubbles, isFar);
 }
 
 // False once the level is decided.
@@ -88,6 +95,8 @@ void FuzzLevel(std::string_view input) {
     WriteData("res/" + BubbleGlobal::AssetNameOf(LEVEL_PACKAGE) + ".json", input);
     if (!Accepts([] { BubbleGlobal::LoadPackage(LEVEL_PACKAGE); }) || !BubbleGlobal::mPackage.IsValidLevel(0)) return;
     StartLevel();
+    if (IsTall(*BubbleGlobal::GetLevels().front())) return RunFrames(FuzzGame::FRAMES_PER_SECOND);
+    Expect(RunUntil([] { return !BubblePuzzle::main()->GetIsGamePending(); }), "a level that loads starts");
     int shots = 0;
     for (const float aim : AIMS) {
         if (!AwaitShooter()) break;

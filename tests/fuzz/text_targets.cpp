@@ -40,11 +40,12 @@ constexpr std::string_view READ_EVERY_CELL = R"(
             end
         end
     end
-    if getmetatable(ids) == Quorril.MB.IdColumn then
+    -- A column of ids that is mostly zeros refuses.
+    pcall(function()
         for id in pairs(ids) do
             tostring(ids[id] ~= nil)
         end
-    end)";
+    end))";
 
 constexpr std::string_view USE_AS_FORMAT = R"(
     local format, text = ...
