@@ -12,8 +12,6 @@ const char* StandInSprite(const BubbleData::Bubble& record) {
     switch (record.t) {
         case BubbleType::Fusion: return record.c == BubbleColor::Random ? "EDIT-FUSION-RANDOM" : "EDIT-FUSION";
         case BubbleType::Pinata: return "EDIT-PINATA";
-        case BubbleType::BeeCreator: return "EDIT-BEE";
-        case BubbleType::LadybirdCreator: return "EDIT-LADYBIRD";
         default: return nullptr;
     }
 }
@@ -31,6 +29,7 @@ BubbleData::Bubble WithKnownColor(BubbleData::Bubble record) {
 void ShowInEditor(Ref<BubbleWidget> widget, BubbleData::BubblePtr record, int depth) {
     widget->SetData(BubbleData::Share(WithKnownColor(*record)), BubbleState::Idle, depth);
     if (const char* sprite = StandInSprite(*record)) ShowSprite(widget->mBubbleSprite, sprite);
+    ShowCreator(*widget);
     CrossBoard::BossAIBubble_HideLifeBar(widget);
     widget->mBubbleInfo = std::move(record);
 }

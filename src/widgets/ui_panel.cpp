@@ -8,6 +8,7 @@
 REGISTER_TYPE(UIPanel, Component, "UIPanel") {
     type.Field("depth", &UIPanel::mDepth)
         .Field("alpha", &UIPanel::mAlpha)
+        .Field("startingRenderQueue", &UIPanel::startingRenderQueue)
         .Field("clipping", &UIPanel::clipping)
         .Field("clipRegion", &UIPanel::baseClipRegion)
         .Field("clipSoftness", &UIPanel::clipSoftness)
@@ -61,6 +62,7 @@ void UIPanel::RefreshAll() {
     for (const Ref<UIPanel>& panel : gPanels) {
         if (panel->mSort) panel->SortWidgets();
         if (panel->mRebuild) panel->BatchWidgets();
+        queue = std::max(queue, panel->startingRenderQueue);
         for (const auto& call : panel->mDrawCalls) {
             if (call->mDirty) call->Fill();
             call->mRenderQueue = std::exchange(queue, queue + QUEUE_STEP);

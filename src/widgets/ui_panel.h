@@ -1,6 +1,7 @@
 // A panel draws the widgets below it, down to the next panel. Panels are drawn in order of depth.
 //
 //     "UIPanel": {"depth": 0, "alpha": 1,
+//                 "startingRenderQueue": 0,            lifts this panel and all later ones to at least that queue
 //                 "clipping": "None" or "SoftClip",
 //                 "clipRegion": [0, 0, 300, 200],      centre and size; it also clips the panels below this one
 //                 "clipSoftness": [4, 4],              the width of the fading edge
@@ -53,6 +54,7 @@ public:
 
     void Draw(const Camera& camera, DrawList& list) override;
 
+    int startingRenderQueue = 0;
     Clipping clipping = Clipping::None;
     Vector4 baseClipRegion{0, 0, 300, 200};
     Vector2 clipSoftness{4};

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/model/bubble_global.h"
+#include "bot/strategy.h"
 #include "driver/drive_functions.h"
 #include "foundation/config/asset_bundle_uri.h"
 #include "lua_core/lua_rgs_helper.h"
@@ -76,6 +77,11 @@ std::tuple<float, float, float> ShooterPoint() {
     return {slot.x, slot.y, std::min(0.95f * (camera->WorldToScreenPoint(wall).x - slot.x), headroom / 2)};
 }
 
+std::tuple<float, bool> Advice() {
+    const Shot shot = Strategy().Choose(*BubblePuzzle::main());
+    return {shot.degrees, shot.swap};
+}
+
 void TurnWheels() {
     BubblePuzzle::main()->SetRotaryWheelBubble();
     BubblePuzzle::main()->SetRotaryUnlinkBubbles();
@@ -88,6 +94,7 @@ void AddPuzzleFunctions(LuaScope& drive) {
         .FunctionX("_board", Board)
         .FunctionX("_puzzle", Puzzle)
         .FunctionX("_shooterPoint", ShooterPoint)
+        .FunctionX("advice", Advice)
         .FunctionX("skipBonus", [] { BubblePuzzle::main()->Skip(); })
         .FunctionX("turnWheels", TurnWheels)
         .FunctionX("widgetCount", WidgetsOutOfPool);

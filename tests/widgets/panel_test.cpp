@@ -21,6 +21,10 @@ TEST_F(Panel, BatchesNeighboursByTextureAndQueuesPanelsByDepth) {
     EXPECT_EQ(between->drawCall(), nullptr);
     EXPECT_EQ(first->drawCall(), last->drawCall());
     EXPECT_EQ(queue(other->GetComponent<UIWidget>()), 3002);
+
+    first->panel()->startingRenderQueue = 5000;
+    RunFrames();
+    EXPECT_EQ(std::tuple(queue(first), queue(other->GetComponent<UIWidget>())), std::tuple(5000, 5002));
 }
 
 TEST_F(Panel, RefillsOnlyWhatChangedAndMovesWithoutRefilling) {

@@ -9,6 +9,8 @@
 bool SetChildLook(BubbleWidget& widget);
 // Draws the type with the widget's own sprites.
 void SetSpriteLook(BubbleWidget& widget);
+// A creator's record gives it no look: whoever puts one on a board shows its insect. Other types stay as they are.
+void ShowCreator(BubbleWidget& widget);
 
 void ShowSprite(Ref<UISprite> sprite, std::string_view name);
 

@@ -9,6 +9,8 @@ using Footer = BubblesFooter;
 
 // Ropes and wheels lie over the bubbles around them too.
 constexpr int WIDE_COVER_DEPTH = 8;
+// An insect is above every cover, whatever depth its layer was given.
+constexpr int CREATOR_DEPTH = 16;
 
 // Shows the picture in its own shape at that width, and returns the factor from its native size.
 float ShowBody(BubbleWidget& widget, std::string_view name, float width, Rounding rounding) {
@@ -104,6 +106,12 @@ void SetLeaves(BubbleWidget& widget) {
 }
 
 }  // namespace
+
+void ShowCreator(BubbleWidget& widget) {
+    if (!BubblePredicates::IsCreatorType(widget.type())) return;
+    ShowBody(widget, widget.type() == BubbleType::BeeCreator ? "BEE" : "LADYBIRD", Footer::PixelSizeF, Rounding::Up);
+    RaiseBody(widget, CREATOR_DEPTH);
+}
 
 void ShowSprite(Ref<UISprite> sprite, std::string_view name) {
     sprite->SetSpriteName(name);

@@ -1,5 +1,6 @@
 // Loading a level, and doing away with the one before it.
 #include "board/model/bubble_global.h"
+#include "board/widget/looks.h"
 #include "data/game_define.h"
 #include "foundation/log/debug_util.h"
 #include "platform/engine/draw/renderer.h"
@@ -147,5 +148,7 @@ void BubblePuzzle::GenerateBoard() {
         if (IsGateKeeperType(record.t)) ++level.rubberDuckCount;
     }
     for (const Bubble& record : level.covers) place(record, CrossBoard::COVER_DEPTH);
-    for (const Bubble& record : level.creators) place(record, CrossBoard::CREATOR_DEPTH);
+    for (const Bubble& record : level.creators) {
+        if (const auto creator = place(record, CrossBoard::CREATOR_DEPTH)) ShowCreator(*creator);
+    }
 }

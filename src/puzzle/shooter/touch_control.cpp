@@ -34,6 +34,8 @@ bool TouchControl::OnTouchBegin(int fingerId, Vector2 pos) {
 }
 
 void TouchControl::OnMouseButtonDown() {
+    // Otherwise the release of a plain tap would go back to an aim that was given up.
+    mPuzzle.ForgetAimHistory();
     mPuzzle.AnimateTitleBoardFade(false);
     mPuzzle.PlayRabbitAnimation(BubblePuzzle::RabbitPose::Ready);
     mPuzzle.mTouchTime = 0;

@@ -1,4 +1,5 @@
 // What the board does by itself once a turn: clouds leave, creators lay and wander, and some bubbles change.
+#include "board/widget/looks.h"
 #include "platform/tween/tween.h"
 #include "puzzle/bubble_puzzle.h"
 
@@ -67,6 +68,7 @@ void BubblePuzzle::MoveCreator(Ref<BubbleWidget> creator, BlockPoint to) {
     GreenRecycle(creator->gameObject());
 
     const auto moved = grid->Create({to.x, to.y, 0, type}, {}, false, MOVED_CREATOR_DEPTH, to.y);
+    ShowCreator(*moved);
     moved->transform()->SetPosition(start);
     Boost("CoAnimationMoveCreator", moved->CoAnimationMoveCreator(CREATOR_MOVE_SECONDS));
     Tweens::LocalMove(moved->transform(), BubblesFooter::coordinate.PuzzleToWorld(to), CREATOR_MOVE_SECONDS);

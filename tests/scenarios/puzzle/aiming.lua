@@ -44,6 +44,10 @@ check.equal(landed(), 4)
 levels.play(CEILING, {shots = "R"})
 drag(90, 50)
 check.equal({landed(), Drive.puzzle().moves}, {nil, 20})
+-- The next tap knows nothing of that aim.
+drag(90)
+check.equal(landed(), 4)
+levels.play(CEILING, {shots = "R"})
 
 -- Lifting the finger below the board fires nothing.
 local x, y = Drive.aimPoint(90)

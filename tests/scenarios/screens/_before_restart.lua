@@ -1,51 +1,78 @@
 -- options: --host sandbox
--- A new player's first sitting, by real taps. It leaves what the player then had in "expected.json".
+-- A new player's first sitting, by real taps on the game's own levels.
+-- It leaves what the player then had in "expected.json".
 local check = Drive.import("check")
 local play = Drive.import("play")
 local screens = Drive.import("screens")
 local save = Import("game.save")
 
-local SILVER_KEY = 24
-local PACKAGE = "res/bubble-package/novice_package.json"
+local RED = 0
 
 local function startWithTutorial()
     play.pressPlay()
-    Drive.seconds(0.5)
+    play.popup("Tutorial/Place/Window")
     Drive.tap("Tutorial/Layer")
     Drive.seconds(1)
 end
 
-local function winWithOneShot()
-    Drive.shoot(90, false)
+local function isPlaying()
+    Drive.waitFor(function()
+        local puzzle = Drive.puzzle()
+        return puzzle.state ~= "PLAY" or puzzle.resting and not puzzle.changing
+    end, "the next turn")
+    return Drive.puzzle().state == "PLAY"
+end
+
+local function win()
+    while isPlaying() do
+        local degrees, swap = Drive.advice()
+        if swap then
+            Drive.tap("Stand/Swap")
+        end
+        Drive.shoot(degrees)
+    end
     play.popup("WinPopup")
     Drive.seconds(2)
 end
 
--- The first level has three keys and moves to spare, the second one move too few.
-play.useTwoRowLevels(3, 1)
-local package = cjson.decode(Quorril.LoadDataText(PACKAGE))
-package.target[1].boardCondition.moveCount = 4
-for _, bubble in ipairs(package.target[1].bubbles) do
-    bubble.t = bubble.y == 0 and bubble.x < 3 and SILVER_KEY or 0
+local function winAndGoOn()
+    win()
+    Drive.tap("WinPopup/Window/Next")
 end
-Quorril.SaveDataText(PACKAGE, cjson.encode(package))
 
 Drive.seconds(0.5)
 Drive.tap("Bottom/Play")
 startWithTutorial()
-Drive.shoot(90)
-winWithOneShot()
-Drive.tap("WinPopup/Window/Next")
+winAndGoOn()
 startWithTutorial()
-Drive.shoot(90)
+winAndGoOn()
+startWithTutorial()
+check.equal(Drive.puzzle().current.c, RED, "the third lesson swaps in the bubble that fits")
+winAndGoOn()
+
+-- Blind shots use up the moves. The player buys five more, and then starts over after all.
+play.pressPlay()
+while isPlaying() do
+    Drive.shoot(20)
+end
 play.popup("FailPopup")
+local gold = save.Count("gold")
 Drive.tap("FailPopup/Window/Buy")
 Drive.frames(3)
-winWithOneShot()
+check.equal({Drive.puzzle().moves, save.Count("gold")}, {5, gold - 100})
+Drive.shoot(90)
+screens.open("Purse/Pause", "PausePopup")
+Drive.tap("PausePopup/Window/Retry")
+play.pressPlay()
+winAndGoOn()
+
+-- The fifth level holds the keys for a first spin.
+play.pressPlay()
+win()
 play.escape()
 play.popup("Map")
 Drive.seconds(1)
-check.equal({save.Level(), save.Count("keys"), save.Count("gold")}, {3, 3, 200})
+check.equal({save.Level(), save.Count("keys")}, {6, 3})
 
 screens.open("Bottom/Spin", "SpinPopup")
 screens.open("Window/Stop", "Window/Claim")

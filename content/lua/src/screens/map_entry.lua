@@ -11,8 +11,10 @@ local LEVELS_PER_ENTRY = 8
 local LOCK_X, LOCK_Y = 30, -22
 -- The pin stands this much higher over a level that shows a bubble.
 local LIFT_OVER_BUBBLE = 40
--- Where the path turns upwards the pin leans outwards, so as not to hide the next level.
-local LEAN_AT_PLACE = {[3] = -48, [7] = 48}
+-- So as not to hide a level above it, the pin leans outwards where the path turns upwards, and away from that turn
+-- where it is lifted. In degrees to the left, by place.
+local LEAN = {[3] = -48, [7] = 48}
+local LIFTED_LEAN = {[0] = 48, 48, 48, -48, -48, -48, -48, 48}
 
 local levelCount = 0
 
@@ -60,7 +62,7 @@ end
 
 local function markHere(self, place, showsBubble)
     local here, lift = kit.Find(self, "Here"), kit.Find(self, "Here/Lift")
-    local lean = LEAN_AT_PLACE[place] or 0
+    local lean = (showsBubble and LIFTED_LEAN or LEAN)[place] or 0
     here.GO_active = true
     here:GO_SetPosition(self.radios[place]:GO_GetPosition())
     lift:GO_SetPosition(0, showsBubble and LIFT_OVER_BUBBLE or 0)
