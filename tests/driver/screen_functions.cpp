@@ -78,6 +78,7 @@ void AddScreenFunctions(LuaScope& drive) {
         .FunctionX("release", [](int id) { Input::PostTouch(id, TouchPhase::Ended, gFingers[id]); })
         .FunctionX("mouse", [](float x, float y) { Input::PostMouseMove({x, y}); })
         .FunctionX("mouseButton", Input::PostMouseButton)
+        .FunctionX("mouseWheel", Input::PostMouseScroll)
         .FunctionX("key", Key)
         .FunctionX("text", Input::PostText)
         .FunctionX("find", Find)

@@ -38,6 +38,13 @@ end
 Drive.seconds(0.5)
 assert(onScreen(Drive.find("Start/Logo")) and onScreen(radioOf(1)), "a new player sees the logo and level 1")
 
+-- One notch of the wheel is enough to scroll.
+local _, restingY = Drive.screenPoint(radioOf(1))
+Drive.mouse(60, 700)
+Drive.mouseWheel(1)
+Drive.seconds(1)
+assert(select(2, Drive.screenPoint(radioOf(1))) < restingY - 50, "the wheel scrolls")
+
 -- The map opens at the next level, wherever that is.
 play.useTwoRowLevels(64, 5)
 BubbleGlobal.LoadPackage("NOVICE")
@@ -58,6 +65,8 @@ for _, current in ipairs({8, 9, 35, 40, 41, 64}) do
     end
 end
 assert(onScreen(Drive.find("End/Label")), "the clouds follow the last level")
+screens.drag(60, 1000, -700)
+assert(onScreen(radioOf(64)), "the list ends with the clouds")
 
 -- A drag that begins on a level scrolls, and all the way down the recycled slots show the first levels again.
 local x, y = Drive.screenPoint(radioOf(60))
