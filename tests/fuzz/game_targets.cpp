@@ -37,12 +37,12 @@ void Tap(Vector2 share) {
     RunFrames(2);
 }
 
-// Practice, so that no popup waits for a tap and no input changes the save.
+// Practice, so that no popup waits for a tap, and so late a level that every booster is unlocked.
 void StartLevel() {
     const bool isOpen = static_cast<bool>(BubblePuzzle::main());
     RunScript(R"(
         local package, isOpen = ...
-        local arguments = {package = package, level = 1, index = 28, practice = {bomb = 1, rocket = 1, rainbow = 1}}
+        local arguments = {package = package, level = 1, index = 500, practice = {bomb = 1, rocket = 1, rainbow = 1}}
         if isOpen then
             Import("puzzle.screen").Play(arguments)
         else

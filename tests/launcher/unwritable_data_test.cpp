@@ -71,6 +71,10 @@ private:
 
 enum class Trouble { FullDisk, ReadOnlyFolder };
 
+std::ostream& operator<<(std::ostream& out, Trouble trouble) {
+    return out << (trouble == Trouble::FullDisk ? "FullDisk" : "ReadOnlyFolder");
+}
+
 class UnwritableData : public GameTest, public testing::WithParamInterface<Trouble> {
 protected:
     std::unique_ptr<Obstacle> Obstruct() const {
@@ -133,6 +137,6 @@ TEST_P(UnwritableData, WhatWasEarnedOrBoughtMeanwhileIsSavedOnceItCanBe) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, UnwritableData, testing::Values(Trouble::FullDisk, Trouble::ReadOnlyFolder),
-                         [](const auto& test) { return test.index == 0 ? "FullDisk" : "ReadOnlyFolder"; });
+                         testing::PrintToStringParamName());
 
 }  // namespace

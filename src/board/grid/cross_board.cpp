@@ -82,8 +82,19 @@ Ref<BubbleWidget> CrossBoard::Create(const BubbleData::Bubble& bubble, std::span
     Enlist(widget);
     CreateFillers(widget);
     BubbleGrid& layer = IsCreatorType(type) ? gridCreator : IsCoverType(type) ? gridCover : grid;
-    layer.Put(cell, widget);
+    Occupy(layer, cell, widget);
     return widget;
+}
+
+// Left in a list, the former widget would go on acting on a cell that is not its own.
+void CrossBoard::Occupy(BubbleGrid& layer, BlockPoint cell, Ref<BubbleWidget> widget) {
+    if (const auto former = layer.At(cell)) {
+        Unlist(former);
+        RemoveRotaryWheel(former);
+        RemoveBossAI(former);
+        GreenRecycle(former->gameObject());
+    }
+    layer.Put(cell, widget);
 }
 
 Ref<BubbleWidget> CrossBoard::CreateFogCover(BlockPoint point, int coverType, int depth) {

@@ -217,6 +217,8 @@ private:
     // Makes the widget an idle child of drawBoard that knows its cell, and stores it.
     void Adopt(BubbleGrid& layer, BlockPoint point, Ref<BubbleWidget> bubble);
     void NoteFilled(int row) { mBoardLastCols = std::max(mBoardLastCols, row + 1); }
+    // Of two records of a level that share a cell, the later one stays.
+    void Occupy(BubbleGrid& layer, BlockPoint cell, Ref<BubbleWidget> widget);
     void Enlist(Ref<BubbleWidget> bubble);
     void Unlist(Ref<BubbleWidget> bubble);
 

@@ -52,7 +52,7 @@ void CrossBoard::CreateFillers(Ref<BubbleWidget> anchor) {
     PointList points;
     const int fillerType = GetBoxingPoints(points, *anchor->mBubbleInfo);
     for (const BlockPoint point : points) {
-        if (MakeRoom(point)) grid.Put(point, CreateBoxingItem(anchor, point, fillerType));
+        if (MakeRoom(point)) Occupy(grid, point, CreateBoxingItem(anchor, point, fillerType));
     }
 }
 

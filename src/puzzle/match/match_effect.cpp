@@ -95,7 +95,9 @@ void MatchEffect::BreakLeavesAround(BlockPoint cell) {
 
 void MatchEffect::Fire(Ref<BubbleWidget> special) {
     const float time = special->effectTime;
-    if (!special->GetIsRocketBubble()) mGrid.Destroy(special->GetIsPoint());
+    // A fired rocket is in no cell, but a level may lay one on the board.
+    const bool isFiredRocket = special->GetIsRocketBubble() && special == mPuzzle.moveShooter;
+    if (!isFiredRocket) mGrid.Destroy(special->GetIsPoint());
     mPuzzle.Boost("CoAnimationSpecialMatch", special->CoAnimationSpecialMatch(time, true, mPopped));
 
     const float fuse = special->type() == BubbleType::WaterBomb ? WATER_BOMB_FUSE : 0;
