@@ -1,5 +1,5 @@
 // The Lua modules Quorril, the scripts' door to the game's services, and Quorril.CONST, its settings and facts.
-// docs/lua-quorril.md lists their members.
+// docs/lua-api.md lists their members.
 #pragma once
 
 class LuaScope;
