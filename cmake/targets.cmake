@@ -41,9 +41,14 @@ function(bubble_tests name folder)
     gtest_discover_tests(test_${name} TEST_FILTER -*InAWindow ${options})
 endfunction()
 
+# bubble_command_test(name label seconds command...) is a test that runs the command, for at most that long.
+function(bubble_command_test name label seconds)
+    add_test(NAME ${name} COMMAND ${ARGN})
+    set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT ${seconds})
+endfunction()
+
 # bubble_window_tests(name) runs the tests of test_<name> that are named "...InAWindow" under a virtual display.
 function(bubble_window_tests name)
-    add_test(NAME ${name}.InAWindow COMMAND ${PROJECT_SOURCE_DIR}/tests/with-display $<TARGET_FILE:test_${name}>
-                                            --gtest_filter=*InAWindow)
-    set_tests_properties(${name}.InAWindow PROPERTIES LABELS ${name} TIMEOUT 300)
+    bubble_command_test(${name}.InAWindow ${name} 300
+                        ${PROJECT_SOURCE_DIR}/tests/with-display $<TARGET_FILE:test_${name}> --gtest_filter=*InAWindow)
 endfunction()

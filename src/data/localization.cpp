@@ -12,6 +12,7 @@
 #include "foundation/text/strings.h"
 #include "foundation/text/utf8.h"
 #include "lua_core/lua_to_addon_mgr.h"
+#include "platform/pack/ascii.h"
 #include "platform/pack/files.h"
 
 REGISTER_TYPE(MBLocalization, Component, "MBLocalization") {}

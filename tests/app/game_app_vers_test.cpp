@@ -29,11 +29,6 @@ protected:
         ReplaceFile(mDataDir / "test.apk", Pack::Package::Build(Items{{GameAppVers::PACK_NAME, PackOf(entries)}}));
         Restart({.package = mDataDir / "test.apk", .language = language});
     }
-
-    void Write(const std::string& file, std::string_view bytes = "") const {
-        std::filesystem::create_directories((mDataDir / file).parent_path());
-        ReplaceFile(mDataDir / file, bytes);
-    }
 };
 
 TEST_F(VersionPack, ABadConfigurationIsRefusedWithItsReason) {
@@ -62,7 +57,7 @@ TEST_F(VersionPack, OnlyASignedUpdateWinsAndOnlyWithTheEntriesThatItHas) {
         {update, "installed"},
     };
     for (const auto& [file, address] : cases) {
-        Write("update/vers-config.vlk3", file);
+        WriteData("update/vers-config.vlk3", file);
         Install({Route("installed"), {"update/updateScript", "return 1"}});
         ASSERT_TRUE(GameAppVers::LoadConfig());
         EXPECT_EQ(GameAppVers::RouteText("address"), address);
@@ -88,7 +83,7 @@ TEST_F(VersionPack, ChineseTextsLieOverTheEnglishOnes) {
 
 TEST_F(VersionPack, ANewVersionWipesOnceAndAFailedWipeIsTriedAgain) {
     PlayerPrefs::SetString(GameAppVers::mPrefsClientVer, "old");
-    Write("vers", "in the way of the folder");
+    WriteData("vers", "in the way of the folder");
     GameAppVers::CheckFirstRun();
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("[GameAppVers]delete file error！！！")));
     EXPECT_TRUE(PlayerPrefs::HasKey(GameAppVers::mPrefsClientVer));
@@ -96,7 +91,7 @@ TEST_F(VersionPack, ANewVersionWipesOnceAndAFailedWipeIsTriedAgain) {
 
     const auto files = {"update/a.bytes", "update/b.vlk3", "update/notes", "vers/list.txt"};
     for (const bool kept : {false, true}) {
-        for (const char* file : files) Write(file);
+        for (const char* file : files) WriteData(file);
         GameAppVers::CheckFirstRun();
         for (const char* file : files) EXPECT_EQ(std::filesystem::exists(mDataDir / file), kept) << file;
         EXPECT_FALSE(PlayerPrefs::HasKey(GameAppVers::mPrefsClientVer));

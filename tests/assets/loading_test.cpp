@@ -24,11 +24,11 @@ TEST_F(Loading, SignedUpdatesWinOverThePackageAndOverridesOverBoth) {
     Start({}, {{"lua/main", "installed"}});
     EXPECT_EQ(AssetBundleManager::ABLoadText("LUA/Main", ".lua"), "installed");
 
-    WriteDataFile("update/patch.vlk3", Pack::Sign(BuildPack({{"lua/main", "updated"}}), keys.privateKey));
+    WriteData("update/patch.vlk3", Pack::Sign(BuildPack({{"lua/main", "updated"}}), keys.privateKey));
     StartAgain();
     EXPECT_EQ(AssetBundleManager::ABLoadText("lua/main", ".lua"), "updated");
 
-    WriteDataFile("res/lua/main.lua", "\xEF\xBB\xBFmine");
+    WriteData("res/lua/main.lua", "\xEF\xBB\xBFmine");
     StartAgain();
     EXPECT_EQ(AssetBundleManager::ABLoadText("lua/main", ".lua"), "mine");
     EXPECT_EQ(AssetBundleManager::ABLoadBytes("lua/main", ".lua"), "mine");
@@ -43,8 +43,8 @@ TEST_F(Loading, AlteredUpdatesAreLoggedAndTheInstalledCopyServes) {
         bytes[bytes.find("updated")] = 'U';
         return bytes;
     };
-    WriteDataFile("update/patch.vlk3", altered(BuildPack({{"script", "updated"}})));
-    WriteDataFile("update/game.bytes", altered(BuildBundle({{"note.txt", "updated"}})));
+    WriteData("update/patch.vlk3", altered(BuildPack({{"script", "updated"}})));
+    WriteData("update/game.bytes", altered(BuildBundle({{"note.txt", "updated"}})));
     Start({{"note.txt", "installed"}}, {{"script", "installed"}});
 
     EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("fail ab : "), HasSubstr("fail vlk3 : "))));
@@ -65,7 +65,7 @@ TEST_F(Loading, FileLoadsSeePacksAndResourcesButNoBundles) {
     EXPECT_EQ(AssetBundleManager::LoadRaw("note").byteCount(), -1);
     EXPECT_THAT(AssetBundleManager::ABLoadLines("a\r\nb\n\nc\r"), ElementsAre("a", "b", "c"));
 
-    WriteDataFile("wide.txt", std::string("\xFF\xFEh\0i\0", 6));
+    WriteData("wide.txt", std::string("\xFF\xFEh\0i\0", 6));
     EXPECT_EQ(AssetBundleManager::LoadReplacementBytes(mDataDir.path().string(), "/wide", ".txt"), "\xEF\xBB\xBFhi");
 }
 

@@ -63,11 +63,6 @@ protected:
         StartAssetSystem();
     }
 
-    void WriteDataFile(const std::filesystem::path& name, std::string_view bytes) {
-        std::filesystem::create_directories((mDataDir / name).parent_path());
-        ReplaceFile(mDataDir / name, bytes);
-    }
-
     // Lets the loader threads finish too.
     void Await(const Ostrel::RequestPtr& request) {
         while (!request->isDone()) RunFrames();

@@ -131,8 +131,8 @@ TEST_F(Textures, TheLightSweepsPausesAndSweepsAgain) {
 }
 
 TEST_F(Textures, APictureFileIsShownAndANewAddressClearsIt) {
-    WriteDataFile("photo.png", Png(RED));
-    WriteDataFile("broken.png", "no picture");
+    WriteData("photo.png", Png(RED));
+    WriteData("broken.png", "no picture");
     const std::string component = R"("VexilHttpTexture": {"width": 4, "height": 4})";
     Show(component)->GetComponent<VexilHttpTexture>()->SetHttpUri(mDataDir / "broken.png");
     const auto widget = Show(component)->GetComponent<VexilHttpTexture>();

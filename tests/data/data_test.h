@@ -15,7 +15,7 @@ protected:
 
     // Starts the game anew with these files, named from the data folder.
     void RestartWith(const std::map<std::string, std::string>& files) {
-        for (const auto& [name, bytes] : files) WriteAsset("../" + name, bytes);
+        for (const auto& [name, bytes] : files) WriteData(name, bytes);
         RestartAssets();
         StartLua({LuaToMB::Register});
     }

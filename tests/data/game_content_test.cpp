@@ -72,10 +72,12 @@ TEST_F(GameContent, RandomSoundsAlwaysDrawAListedSound) {
 }
 
 // Scripts do not fall back on English for a single key.
-TEST_F(GameContent, ChineseHasEveryEnglishText) {
+TEST_F(GameContent, EveryLanguageHasEveryEnglishText) {
     const auto english = KeysOf("en_us");
     EXPECT_TRUE(english.contains("text_app.SHARE-TITLE"));
-    EXPECT_THAT(KeysOf("zh_cn"), testing::ContainerEq(english));
+    for (const auto& entry : std::filesystem::directory_iterator(SourceDir() / "content/l10n-stable")) {
+        if (entry.is_directory()) EXPECT_THAT(KeysOf(entry.path().filename()), testing::ContainerEq(english)) << entry;
+    }
 }
 
 }  // namespace

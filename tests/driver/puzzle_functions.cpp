@@ -6,8 +6,8 @@
 #include "driver/drive_functions.h"
 #include "foundation/config/asset_bundle_uri.h"
 #include "lua_core/lua_rgs_helper.h"
-#include "platform/pack/files.h"
 #include "puzzle/bubble_puzzle.h"
+#include "support/paths.h"
 #include "widgets/events/ui_camera.h"
 
 namespace {
@@ -16,10 +16,7 @@ using Json = nlohmann::json;
 
 // A file in res/ wins over the installed package.
 void WritePackage(const std::string& name, const std::string& text) {
-    const std::filesystem::path file =
-        Ostrel::AssetBundleUri::m_dir_root() + "res/" + BubbleGlobal::AssetNameOf(name) + ".json";
-    std::filesystem::create_directories(file.parent_path());
-    ReplaceFile(file, text);
+    WriteFile(Ostrel::AssetBundleUri::m_dir_root() + "res/" + BubbleGlobal::AssetNameOf(name) + ".json", text);
 }
 
 Json LookOf(Ref<BubbleWidget> bubble) {

@@ -15,10 +15,5 @@ protected:
         return mGame.emplace(std::move(options));
     }
 
-    void WriteData(const std::string& file, std::string_view bytes) const {
-        std::filesystem::create_directories((mDataDir / file).parent_path());
-        ReplaceFile(mDataDir / file, bytes);
-    }
-
     std::optional<Game> mGame;
 };

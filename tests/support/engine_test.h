@@ -27,6 +27,10 @@ protected:
     std::vector<std::string> TakeErrors();
     std::vector<std::string> TakeLog();
 
+    void WriteData(const std::filesystem::path& name, std::string_view bytes = "") const {
+        WriteFile(mDataDir / name, bytes);
+    }
+
     TempDir mDataDir;
     std::optional<Engine> mEngine;
 

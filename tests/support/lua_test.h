@@ -53,11 +53,7 @@ protected:
     }
 
     // Adds or replaces a text asset, such as "lua/src/shop.bytes", as a developer's override does.
-    void WriteAsset(const std::string& file, std::string_view text) const {
-        const std::filesystem::path path = mDataDir / "res" / file;
-        std::filesystem::create_directories(path.parent_path());
-        ReplaceFile(path, text);
-    }
+    void WriteAsset(const std::string& file, std::string_view text) const { WriteData("res/" + file, text); }
     // Before StartLua: lists a module of one file. The game's own modules, but for "lua_core", are then unlisted.
     void AddModule(const std::string& name, std::string_view source) {
         WriteAsset("lua/src/test/" + name + ".bytes", source);

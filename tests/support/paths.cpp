@@ -4,12 +4,19 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/pack/files.h"
+
 std::filesystem::path SourceDir() {
     return SOURCE_DIR;
 }
 
 std::filesystem::path BuildDir() {
     return BUILD_DIR;
+}
+
+void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    ReplaceFile(path, bytes);
 }
 
 TempDir::TempDir() {

@@ -2,9 +2,13 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 std::filesystem::path SourceDir();
 std::filesystem::path BuildDir();
+
+// Makes the folders on the way, too.
+void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
 // A new empty folder, removed with everything in it when the object goes.
 class TempDir {

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "platform/pack/archive.h"
+#include "platform/pack/ascii.h"
 #include "platform/pack/files.h"
 #include "platform/pack/package.h"
 #include "platform/pack/signature.h"
@@ -39,8 +40,7 @@ std::vector<Item> ReadFolder(const fs::path& folder) {
 void RequireDistinctNames(const std::vector<Item>& items) {
     std::set<std::string> names;
     for (const Item& item : items) {
-        std::string name(Pack::WithoutExtension(item.name));
-        std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const std::string name = ToLowerAscii(Pack::WithoutExtension(item.name));
         if (!names.insert(name).second) throw Pack::Error(item.name, "another file has the same asset name");
     }
 }

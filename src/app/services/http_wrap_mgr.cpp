@@ -2,6 +2,7 @@
 
 #include "foundation/log/debug_util.h"
 #include "foundation/services.h"
+#include "platform/engine/system/engine_state.h"
 
 namespace Ostrel {
 
@@ -11,8 +12,6 @@ constexpr auto CONNECT_TIMEOUT = std::chrono::seconds(4);
 constexpr auto REQUEST_TIMEOUT = std::chrono::seconds(8);
 constexpr int MOST_RESENDS = 3;
 constexpr std::size_t MOST_SPARE_BUNDLES = 5;
-
-std::optional<HTTPWrapMgr> gInstance;
 
 // Only a transport failure is tried again, for a POST as well.
 void OnHTTPRequestFinished(HTTPRequest& request) {
@@ -25,11 +24,7 @@ void OnHTTPRequestFinished(HTTPRequest& request) {
 }  // namespace
 
 HTTPWrapMgr& HTTPWrapMgr::Get() {
-    if (!gInstance) {
-        Engine::Get().AtShutdown([] { gInstance.reset(); });
-        gInstance.emplace();
-    }
-    return *gInstance;
+    return EngineState<HTTPWrapMgr>();
 }
 
 void HTTPWrapMgr::Create() {

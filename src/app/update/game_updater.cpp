@@ -14,6 +14,7 @@
 #include "lua_core/components/button_call_lua.h"
 #include "platform/engine/assets/asset_bundle.h"
 #include "platform/engine/system/application.h"
+#include "platform/engine/system/engine_state.h"
 #include "widgets/controls/ui_progress_bar.h"
 #include "widgets/text/ui_label.h"
 
@@ -41,14 +42,8 @@ struct UpdateFiles {
     int updaterLoadCount = 0;
 };
 
-std::optional<UpdateFiles> gFiles;
-
 UpdateFiles& Files() {
-    if (!gFiles) {
-        Engine::Get().AtShutdown([] { gFiles.reset(); });
-        gFiles.emplace();
-    }
-    return *gFiles;
+    return EngineState<UpdateFiles>();
 }
 
 // The bundle carries scripts, so the update folder's copy must be signed. One that is refused logs why.

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "assets/asset_bundle_manager.h"
-#include "assets/engine_state.h"
 #include "assets/pools/asset_pool_manager.h"
 #include "foundation/config/game_global.h"
 #include "foundation/log/debug_util.h"
+#include "platform/engine/system/engine_state.h"
 
 namespace {
 

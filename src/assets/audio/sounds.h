@@ -4,7 +4,6 @@
 namespace Sound {
 
 inline constexpr int Click = 501;
-inline constexpr int Denied = 503;
 inline constexpr int Coins = 516;
 inline constexpr int Pop = 601;
 inline constexpr int Swap = 602;
@@ -37,7 +36,6 @@ inline constexpr int StarAppears = 685;
 inline constexpr int Drop = 691;
 inline constexpr int Praise = 701;
 inline constexpr int Lose = 702;
-inline constexpr int SpinStart = 703;
 inline constexpr int Wheel = 704;
 
 inline constexpr int CreatureJump = 801;

@@ -6,12 +6,13 @@
 #include "assets/loading/raw_asset.h"
 #include "foundation/log/debug_util.h"
 #include "platform/engine/parts/mesh_parts.h"
+#include "platform/pack/ascii.h"
 
 namespace Ostrel {
 namespace {
 
 unsigned char Fold(char letter) {
-    return static_cast<unsigned char>(letter >= 'a' && letter <= 'z' ? letter - 'a' + 'A' : letter);
+    return static_cast<unsigned char>(UpperLetter(letter));
 }
 
 Ref<Mesh> MeshOf(Ref<Object> model) {
@@ -31,7 +32,7 @@ std::size_t AssetNameHash::operator()(std::string_view name) const {
 }
 
 bool AssetNameEqual::operator()(std::string_view a, std::string_view b) const {
-    return std::ranges::equal(a, b, {}, Fold, Fold);
+    return EqualsIgnoreCase(a, b);
 }
 
 bool AssetNameComparer::operator()(std::string_view a, std::string_view b) const {

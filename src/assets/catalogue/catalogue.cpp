@@ -9,6 +9,7 @@
 #include "foundation/log/debug_util.h"
 #include "foundation/text/strings.h"
 #include "platform/engine/system/engine.h"
+#include "platform/pack/ascii.h"
 #include "platform/pack/package.h"
 
 namespace Ostrel {

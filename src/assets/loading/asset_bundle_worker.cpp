@@ -2,11 +2,11 @@
 
 #include "assets/asset_bundle_manager.h"
 #include "assets/catalogue/catalogue.h"
-#include "assets/engine_state.h"
 #include "assets/loading/bundle_request_queue.h"
 #include "assets/loading/loader_threads.h"
 #include "foundation/config/game_global.h"
 #include "foundation/log/debug_util.h"
+#include "platform/engine/system/engine_state.h"
 
 namespace Ostrel {
 namespace {

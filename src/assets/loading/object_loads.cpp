@@ -1,11 +1,11 @@
 // Synchronous loads of objects.
 #include "assets/asset_bundle_manager.h"
 #include "assets/catalogue/catalogue.h"
-#include "assets/engine_state.h"
 #include "assets/loading/load_timer.h"
 #include "foundation/containers/text_map.h"
 #include "platform/engine/assets/texture.h"
 #include "platform/engine/core/types.h"
+#include "platform/engine/system/engine_state.h"
 
 namespace Ostrel {
 namespace {

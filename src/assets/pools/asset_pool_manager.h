@@ -16,7 +16,6 @@ public:
     static void Reset();
 
     // Null before Init.
-    static AssetPool* prefabPool() { return mInstance ? &mInstance->mPools->mPrefabPool : nullptr; }
     static AssetPool* matsPool() { return mInstance ? &mInstance->mPools->mMatsPool : nullptr; }
     static AssetPool* soundsPool() { return mInstance ? &mInstance->mPools->mSoundsPool : nullptr; }
     static AssetPool_Texture* texturesPool() { return mInstance ? &mInstance->mPools->mTexturesPool : nullptr; }

@@ -2,12 +2,12 @@
 
 #include "assets/asset_bundle_manager.h"
 #include "assets/catalogue/catalogue.h"
-#include "assets/engine_state.h"
 #include "assets/loading/asset_bundle_worker.h"
 #include "assets/scenes/scene_load_info.h"
 #include "foundation/coroutine_tool.h"
 #include "foundation/log/debug_util.h"
 #include "platform/engine/system/application.h"
+#include "platform/engine/system/engine_state.h"
 
 using Ostrel::AssetBundleManager;
 using Ostrel::AssetBundleWorker;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/text/strings.h"
+#include "platform/pack/ascii.h"
 
 void TPSpriteAtlas::SetSpriteList(std::vector<Hold<Sprite>> sprites) {
     mSprites = std::move(sprites);

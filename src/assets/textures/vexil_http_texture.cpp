@@ -3,8 +3,8 @@
 #include <deque>
 #include <filesystem>
 
-#include "assets/engine_state.h"
-#include "foundation/text/strings.h"
+#include "platform/engine/system/engine_state.h"
+#include "platform/pack/ascii.h"
 #include "platform/pack/files.h"
 
 namespace {

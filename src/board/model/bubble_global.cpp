@@ -1,8 +1,8 @@
 #include "board/model/bubble_global.h"
 
 #include "assets/asset_bundle_manager.h"
-#include "foundation/text/strings.h"
 #include "lua_core/lua_rgs_helper.h"
+#include "platform/pack/ascii.h"
 
 namespace {
 

@@ -1,13 +1,14 @@
 #include "foundation/config/asset_bundle_uri.h"
 
 #include <filesystem>
-#include <optional>
 
 #include "foundation/config/settings.h"
 #include "foundation/log/debug_util.h"
 #include "foundation/services.h"
 #include "foundation/text/strings.h"
 #include "platform/engine/system/application.h"
+#include "platform/engine/system/engine_state.h"
+#include "platform/pack/ascii.h"
 
 namespace {
 
@@ -32,14 +33,8 @@ struct Paths {
     bool resExists = IsFolder(res);
 };
 
-std::optional<Paths> gPaths;
-
 const Paths& GetPaths() {
-    if (!gPaths) {
-        Engine::Get().AtShutdown([] { gPaths.reset(); });
-        gPaths = Paths();
-    }
-    return *gPaths;
+    return EngineState<Paths>();
 }
 
 // 2.5.7.31 gives 2.5.8.31; a version of any other shape stays as it is.

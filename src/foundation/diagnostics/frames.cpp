@@ -5,25 +5,24 @@
 #include <utility>
 
 #include "foundation/text/utf8.h"
+#include "platform/pack/little_endian.h"
 
 namespace GM_TOOL {
 namespace {
 
-constexpr std::size_t LENGTH_BYTES = 4;
+constexpr std::size_t LENGTH_BYTES = sizeof(std::uint32_t);
 
 void CheckLimitThenThrow(std::size_t count) {
     if (count > k_pkg_data_max) throw std::length_error("TCPStream data_max : " + std::to_string(count));
 }
 
 void AppendLength(std::string& frame, std::size_t length) {
-    for (std::size_t i = 0; i < LENGTH_BYTES; ++i) frame += static_cast<char>(length >> 8 * i);
+    AppendLittleEndian(frame, static_cast<std::uint32_t>(length));
 }
 
 // Read without a sign, so a negative length is one over the limit.
 std::size_t ReadLength(std::string_view bytes) {
-    std::size_t length = 0;
-    for (std::size_t i = 0; i < LENGTH_BYTES; ++i) length |= std::size_t{static_cast<unsigned char>(bytes[i])} << 8 * i;
-    return length;
+    return ReadLittleEndian<std::uint32_t>(bytes.data());
 }
 
 TcpMessage MakeMessage(std::string_view body, std::size_t textSize) {

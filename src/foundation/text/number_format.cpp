@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "foundation/text/strings.h"
+#include "platform/pack/ascii.h"
 
 namespace {
 
@@ -58,10 +59,7 @@ std::optional<Standard> ParseStandard(std::string_view format) {
     if (format.empty()) return Standard{'G', {}};
     const char letter = format.front();
     const std::string_view precision = format.substr(1);
-    const bool isLetter = (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
-    if (!isLetter || precision.size() > 2 || precision.find_first_not_of("0123456789") != std::string_view::npos) {
-        return {};
-    }
+    if (!IsAsciiLetter(letter) || precision.size() > 2 || !std::ranges::all_of(precision, IsAsciiDigit)) return {};
     return Standard{letter, TryParseInt(precision)};
 }
 

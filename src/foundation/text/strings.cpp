@@ -24,10 +24,6 @@ bool IsVisibleAscii(char letter) {
     return letter > ' ' && letter <= '~';
 }
 
-char LowerLetter(char letter) {
-    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
-}
-
 template <class Number>
 std::optional<Number> TryParse(std::string_view text) {
     text = TrimText(text);
@@ -73,26 +69,12 @@ std::string_view TrimText(std::string_view text) {
     return text;
 }
 
-std::string ToLowerAscii(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), LowerLetter);
-    return lower;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, {}, LowerLetter, LowerLetter);
-}
-
 std::optional<int> TryParseInt(std::string_view text) {
     return TryParse<int>(text);
 }
 
 std::optional<float> TryParseFloat(std::string_view text) {
     return TryParse<float>(text);
-}
-
-std::optional<double> TryParseDouble(std::string_view text) {
-    return TryParse<double>(text);
 }
 
 int ParseInt(std::string_view text) {

@@ -15,14 +15,9 @@ std::vector<std::string> SplitText(std::string_view text, std::string_view separ
 // Without the white space, Unicode's included, at both ends.
 std::string_view TrimText(std::string_view text);
 
-// These change and compare ASCII letters only.
-std::string ToLowerAscii(std::string_view text);
-bool EqualsIgnoreCase(std::string_view a, std::string_view b);
-
 // The whole text must be the decimal number, apart from white space around it and a sign before it.
 std::optional<int> TryParseInt(std::string_view text);
 std::optional<float> TryParseFloat(std::string_view text);
-std::optional<double> TryParseDouble(std::string_view text);
 // These throw FormatError instead.
 int ParseInt(std::string_view text);
 float ParseFloat(std::string_view text);

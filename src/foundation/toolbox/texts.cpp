@@ -5,6 +5,7 @@
 #include "foundation/text/utf8.h"
 #include "foundation/toolbox/compression.h"
 #include "foundation/toolbox/gameware.h"
+#include "platform/pack/ascii.h"
 
 namespace {
 
@@ -22,10 +23,6 @@ std::string_view WithoutParentheses(std::string_view piece) {
     if (!piece.starts_with('(')) return piece;
     if (piece.size() < 2) throw FormatError("a parenthesis is not closed");
     return piece.substr(1, piece.size() - 2);
-}
-
-bool IsLetterOrDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
 std::string Hex(std::string_view bytes, std::string_view prefix) {
@@ -48,7 +45,7 @@ std::string ToBase64(std::string bytes) {
 std::string FromBase64(std::string text) {
     std::erase_if(text, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
     const std::size_t digits = text.find_last_not_of('=') + 1;
-    const auto isDigit = [](char c) { return IsLetterOrDigit(c) || c == '+' || c == '/'; };
+    const auto isDigit = [](char c) { return IsAsciiLetterOrDigit(c) || c == '+' || c == '/'; };
     if (text.size() - digits > 2 || !std::ranges::all_of(std::string_view(text).substr(0, digits), isDigit)) return {};
     std::string bytes(text.size(), '\0');
     if (EVP_DecodeBlock(Bytes(bytes), Bytes(text), static_cast<int>(text.size())) < 0) return {};
@@ -90,7 +87,7 @@ std::vector<float> qn_gameware::load_float(std::string_view text) {
 }
 
 bool qn_gameware::IsNumOrLetter(std::string_view text) {
-    return !text.empty() && std::ranges::all_of(text, IsLetterOrDigit);
+    return !text.empty() && std::ranges::all_of(text, IsAsciiLetterOrDigit);
 }
 
 std::string qn_gameware::Md5Sum(std::string_view text) {

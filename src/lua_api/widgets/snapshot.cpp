@@ -2,7 +2,7 @@
 
 #include "foundation/config/asset_bundle_uri.h"
 #include "foundation/config/game_global.h"
-#include "foundation/text/strings.h"
+#include "platform/pack/ascii.h"
 #include "platform/pack/files.h"
 #include "widgets/ui_panel.h"
 #include "widgets/ui_tools.h"

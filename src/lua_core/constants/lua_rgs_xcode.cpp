@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "foundation/log/debug_util.h"
+#include "platform/pack/ascii.h"
 
 namespace GameMod {
 namespace {
@@ -28,17 +29,12 @@ constexpr std::pair<char, TokenType> PUNCTUATION[] = {
     throw std::runtime_error(text);
 }
 
-bool IsDigit(char letter) {
-    return letter >= '0' && letter <= '9';
-}
-
 bool IsName(char letter) {
-    return IsDigit(letter) || letter == '_' || (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z');
+    return IsAsciiLetterOrDigit(letter) || letter == '_';
 }
 
 std::optional<std::uint32_t> DigitValue(char letter, std::uint32_t base) {
-    const auto lower = static_cast<char>(letter >= 'A' && letter <= 'F' ? letter - 'A' + 'a' : letter);
-    const std::size_t value = std::string_view("0123456789abcdef").find(lower);
+    const std::size_t value = std::string_view("0123456789abcdef").find(LowerLetter(letter));
     return value < base ? std::optional(static_cast<std::uint32_t>(value)) : std::nullopt;
 }
 
@@ -67,7 +63,7 @@ private:
         if (ScanText("0x")) return AddValue(16);
         const char letter = mRest.front();
         if (letter == '#') DbgReport("bad format.");
-        if (IsDigit(letter)) {
+        if (IsAsciiDigit(letter)) {
             AddValue(10);
             if (!ScanText("L") && !ScanText("U")) ScanText("f");
             return;

@@ -4,7 +4,7 @@
 
 #include "assets/asset_bundle_manager.h"
 #include "foundation/log/debug_util.h"
-#include "foundation/text/strings.h"
+#include "platform/pack/ascii.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "foundation/text/strings.h"
 #include "lua_core/lua_rgs_helper.h"
 #include "platform/engine/system/application.h"
+#include "platform/pack/ascii.h"
 
 extern "C" {
 int luaopen_cjson(lua_State* L);

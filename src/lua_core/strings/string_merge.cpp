@@ -8,6 +8,7 @@
 #include "lua_core/lua_rgs_helper.h"
 #include "lua_core/strings/digits.h"
 #include "lua_core/strings/lua_to_cstring.h"
+#include "platform/pack/ascii.h"
 
 namespace {
 
@@ -39,9 +40,7 @@ public:
         if (value < 0) Append("-");
         std::array<char, 16> digits{};
         char* end = std::to_chars(digits.begin(), digits.end(), std::abs(value), decimal ? 10 : 16).ptr;
-        if (placeholder.kind == MergeArg::X) {
-            for (char& digit : digits) digit = digit >= 'a' ? static_cast<char>(digit - 'a' + 'A') : digit;
-        }
+        if (placeholder.kind == MergeArg::X) std::ranges::transform(digits, digits.begin(), UpperLetter);
         const std::ptrdiff_t zeros = std::max<std::ptrdiff_t>(placeholder.width - (end - digits.data()), 0);
         Fill(static_cast<std::size_t>(zeros), [](char* to, std::size_t count) { std::fill_n(to, count, '0'); });
         Append({digits.data(), end});

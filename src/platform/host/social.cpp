@@ -1,7 +1,7 @@
 // The social network of both desktop hosts: the sandbox has one test user, and offline nothing succeeds.
 #include "platform/host/social.h"
 
-#include "platform/engine/system/engine.h"
+#include "platform/engine/system/engine_state.h"
 #include "platform/host/host.h"
 
 namespace {
@@ -43,14 +43,8 @@ private:
     bool mLoggedIn = false;
 };
 
-std::optional<DesktopSocial> gSocial;
-
 }  // namespace
 
 HostSocial& HostSocial::Get() {
-    if (!gSocial) {
-        Engine::Get().AtShutdown([] { gSocial.reset(); });
-        gSocial.emplace();
-    }
-    return *gSocial;
+    return EngineState<DesktopSocial>();
 }

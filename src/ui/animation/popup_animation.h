@@ -1,11 +1,12 @@
 // The opening pop of a popup window.
 #pragma once
 
+#include "assets/audio/sounds.h"
 #include "platform/tween/tween.h"
 
 class VexilPopupAnimation final : public Component {
 public:
-    static constexpr int DEFAULT_SOUND = 661;
+    static constexpr int DEFAULT_SOUND = Sound::PopupOpen;
 
     // A pop that is still running is cut off, and its callback never runs.
     void AnimateShowPopup(Tween::Callback callback = {}, int efxSoundId = DEFAULT_SOUND);

@@ -4,14 +4,12 @@ local check = Drive.import("check")
 local editor = Drive.import("editor")
 
 editor.await()
-local file = assert(io.open(editor.FILE, "wb"))
-file:write([[{"target": [
+Quorril.SaveDataText(editor.FILE, [[{"target": [
     {"key": "old", "isSpinner": true, "rubberDuckCount": 2,
      "bubbles": [{"x": 1, "y": 99}, {"x": 10, "y": 0}, {"x": 0, "y": 100}, {"x": 0, "y": -1}, {"c": 99}],
      "creators": [{"x": 0, "y": 0, "t": 16}, {"x": 2, "y": 0, "t": 9}],
      "boardCondition": {"color": [5], "startColor": [5, 6], "starScore": [10, 20], "moveCount": 7}},
-    {"rubberDuckCount": 2, "boardCondition": {"startColor": [6, 6, 6, 6, 6, 6], "starScore": [1, 2, 3, 4]}}]}]])
-file:close()
+    {"rubberDuckCount": 2, "boardCondition": {"startColor": [6, 6, 6, 6, 6, 6], "starScore": [1, 2, 3, 4]}}]}]], true)
 BubbleGlobal.LoadPackage("NOVICE")
 
 BubbleCreator.LoadLevelDraw(1)
@@ -30,9 +28,7 @@ check.equal(level.boardCondition,
             {color = {0, 1, 2, 3, 4, 5, 6}, startColor = {6, 6, 6, 6, 6}, starScore = {1, 2, 3}, moveCount = 40})
 
 -- A file that cannot be read is reported, and never saved over.
-file = assert(io.open(editor.FILE, "wb"))
-file:write("{broken")
-file:close()
+Quorril.SaveDataText(editor.FILE, "{broken", true)
 Import("ui.nav").GoTo("editor")
 Drive.waitFor(function() return Drive.find("MessagePopup") end, "the message")
 editor.answer("Accept")

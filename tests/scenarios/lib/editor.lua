@@ -73,10 +73,7 @@ function editor.fill(input, text)
 end
 
 function editor.fileText()
-    local file = assert(io.open(editor.FILE, "rb"))
-    local text = file:read("*a")
-    file:close()
-    return text
+    return assert(Quorril.LoadDataText(editor.FILE, true))
 end
 
 function editor.levels()

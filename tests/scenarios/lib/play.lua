@@ -34,10 +34,7 @@ function play.useTwoRowLevels(count, moves)
         levels[level] = {bubbles = bubbles, boardCondition = {
             color = {0, 1}, startColor = {0, 1}, starScore = {100, 1000, 100000}, moveCount = moves}}
     end
-    assert(os.execute(("mkdir -p '%sres/bubble-package'"):format(Drive.dataDir)) == 0)
-    local file = assert(io.open(Drive.dataDir .. "res/bubble-package/novice_package.json", "w"))
-    file:write(cjson.encode({target = levels}))
-    file:close()
+    Quorril.SaveDataText("res/bubble-package/novice_package.json", cjson.encode({target = levels}))
 end
 
 function play.pressPlay()

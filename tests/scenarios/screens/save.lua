@@ -35,9 +35,7 @@ for number, broken in ipairs({
     Quorril.Game_EncryptString((text:gsub('"gold":0', '"gold":"much"'))),
     Quorril.Game_EncryptString((text:gsub('"stars":3', '"stars":null'))),
 }) do
-    local file = assert(io.open(Drive.dataDir .. save.FILE, "wb"))
-    file:write(broken)
-    file:close()
+    Quorril.SaveDataText(save.FILE, broken)
     check.equal(reloaded(), NEW, "broken file " .. number)
     save.Add("gold", 1)
     check.equal(reloaded().gold, 301)

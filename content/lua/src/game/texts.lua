@@ -2,7 +2,11 @@
 
 local save = Import("game.save")
 
-LANGUAGES = {"en_us", "zh_cn"}
+-- Each is a folder of l10n-stable, with the answers of Quorril.GetLang that choose it. The first serves all others.
+local LANGUAGES = {
+    {zone = "en_us"},
+    {zone = "zh_cn", devices = {zh = true, cht = true}},
+}
 
 local language
 local files
@@ -12,8 +16,27 @@ local function use(zone)
     Quorril.CONST.SetL10nName(zone)
 end
 
+local function deviceZone()
+    local device = Quorril.GetLang()
+    for _, entry in ipairs(LANGUAGES) do
+        if entry.devices and entry.devices[device] then
+            return entry.zone
+        end
+    end
+    return LANGUAGES[1].zone
+end
+
 function Language()
     return language
+end
+
+function NextLanguage()
+    for index, entry in ipairs(LANGUAGES) do
+        if entry.zone == language then
+            return LANGUAGES[index % #LANGUAGES + 1].zone
+        end
+    end
+    return LANGUAGES[1].zone
 end
 
 -- Labels that are already filled keep their text.
@@ -34,4 +57,4 @@ function Get(id, ...)
     return select("#", ...) > 0 and string.CSFormat(text, ...) or text
 end
 
-use(save.Note("language") or Quorril.IsCN() and "zh_cn" or "en_us")
+use(save.Note("language") or deviceZone())

@@ -5,7 +5,6 @@ local kit = Import("ui.kit")
 local nav = Import("ui.nav")
 local save = Import("game.save")
 local scenery = Import("screens.map_scenery")
-local texts = Import("game.texts")
 
 local LEVELS_PER_ENTRY = 8
 local LOCK_X, LOCK_Y = 30, -22
@@ -113,7 +112,7 @@ function OnScrollChanged(self)
     self.line:SetComeSoon(isBeyond)
     self.line:SetLinePosition(math.max(0, entry - 1) * LEVELS_PER_ENTRY)
     if isStart then
-        kit.Find(self, "Start/Logo"):GO_GetVexilLazyTexture():SetTexture("addons/map/LOGO-" .. texts.Language())
+        kit.Find(self, "Start/Logo"):GO_GetVexilLazyTexture():SetTexture(Quorril.MakeLangAssetUri("addons/map/LOGO"))
     elseif isBeyond then
         kit.SetActive(self, "End/Label", entry == Plan(levelCount) - 1)
         kit.SetText(self, "End/Label", "map.COMING-SOON")

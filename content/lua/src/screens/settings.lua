@@ -23,15 +23,6 @@ local function refresh(self)
     end
 end
 
-local function nextLanguage()
-    for index, zone in ipairs(texts.LANGUAGES) do
-        if zone == texts.Language() then
-            return texts.LANGUAGES[index % #texts.LANGUAGES + 1]
-        end
-    end
-    return texts.LANGUAGES[1]
-end
-
 function OnOpen(self)
     for path, switch in pairs(SWITCHES) do
         kit.OnClick(self, path, function()
@@ -40,7 +31,7 @@ function OnOpen(self)
         end)
     end
     kit.OnClick(self, "Window/Language/Next", function()
-        texts.SetLanguage(nextLanguage())
+        texts.SetLanguage(texts.NextLanguage())
         refresh(self)
     end)
     refresh(self)

@@ -8,6 +8,7 @@
 #include "platform/engine/core/time.h"
 #include "platform/engine/parts/audio.h"
 #include "platform/engine/system/engine.h"
+#include "platform/pack/ascii.h"
 #include "platform/pack/library.h"
 #include "platform/pack/package.h"
 #include "platform/pack/signature.h"
@@ -18,20 +19,12 @@ AssetResolver gResolver;
 // Set once opening has been tried; null when there are no resources.
 std::optional<std::shared_ptr<AssetBundle>> gResources;
 
-std::string Lowered(std::string_view text) {
-    std::string lowered(text);
-    for (char& c : lowered) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lowered;
-}
-
 std::string_view WithoutPrefix(std::string_view path) {
     return path.starts_with(Pack::ASSET_PREFIX) ? path.substr(Pack::ASSET_PREFIX.size()) : path;
 }
 
 std::string KeyOf(std::string_view name) {
-    return std::string(WithoutPrefix(Lowered(name)));
+    return std::string(WithoutPrefix(ToLowerAscii(name)));
 }
 
 Pack::Region Locate(const std::string& uri, std::uint64_t offset) {
@@ -191,7 +184,7 @@ Hold<Object> AssetBundle::Load(std::size_t index) {
 
 Hold<Object> AssetBundle::Decode(const std::string& path, std::string bytes) {
     const std::string name(Pack::WithoutExtension(WithoutPrefix(path)));
-    const std::string extension = Lowered(path.substr(Pack::WithoutExtension(path).size()));
+    const std::string extension = ToLowerAscii(path.substr(Pack::WithoutExtension(path).size()));
     if (extension == ".prefab" || extension == ".asset" || extension == ".mat") {
         return LoadDocument(name, bytes, [this](const std::string& named) { return Resolve(named); });
     }

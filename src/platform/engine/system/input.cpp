@@ -3,9 +3,10 @@
 #include <strings.h>
 
 #include <bitset>
-#include <cctype>
 #include <functional>
 #include <vector>
+
+#include "platform/pack/ascii.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ std::optional<KeyCode> KeyFromName(std::string_view name) {
         {"LeftAlt", LeftAlt},
         {"Menu", Menu},
     };
-    if (name.size() == 1) return static_cast<KeyCode>(std::tolower(static_cast<unsigned char>(name[0])));
+    if (name.size() == 1) return static_cast<KeyCode>(static_cast<unsigned char>(LowerLetter(name[0])));
     for (const auto& [text, key] : NAMES) {
         if (strcasecmp(text, std::string(name).c_str()) == 0) return key;
     }
