@@ -9,6 +9,7 @@ int main() {
     if (!renderer) return 1;
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
+    SDL_Log("presented");
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -15,31 +15,35 @@ RUNS = 9
 WAY_INTO_A_LEVEL = [(360, 1190), (360, 955), (360, 700)]
 
 
-def run(*command):
-    """The seconds that a program takes, and its peak memory in MiB."""
+def bare_window():
+    """The seconds to its one frame, and its peak memory in MiB."""
     start = time.perf_counter()
-    _, status, usage = os.wait4(os.posix_spawn(command[0], command, os.environ), 0)
-    assert status == 0, command
-    return time.perf_counter() - start, usage.ru_maxrss / 1024
+    with subprocess.Popen([BUILD / "bubble-bare-window"], stderr=subprocess.PIPE, text=True) as window:
+        wait_for_line(window, "presented")
+        seconds = time.perf_counter() - start
+        return seconds, os.wait4(window.pid, 0)[2].ru_maxrss / 1024
 
 
 @contextmanager
 def game_on_its_map():
-    """Gives the process, and the seconds that it took to get there."""
+    """Gives the process, and the seconds that it took to its first frame and to the map."""
     with tempfile.TemporaryDirectory() as data:
         start = time.perf_counter()
         command = [BUILD / "bubble", "--data-dir", data, "--language", "en", "--log"]
         with subprocess.Popen(command, stderr=subprocess.PIPE, text=True) as game:
             try:
+                # The first thing that the second frame logs.
+                wait_for_line(game, "do_init")
+                first_frame = time.perf_counter() - start
                 wait_for_line(game, "SceneLoad map done")
-                yield game, time.perf_counter() - start
+                yield game, (first_frame, time.perf_counter() - start)
             finally:
                 game.terminate()
                 game.communicate()
 
 
-def wait_for_line(game, text):
-    assert any(text in line for line in game.stderr), f"the game ended before {text}"
+def wait_for_line(program, text):
+    assert any(text in line for line in program.stderr), f"the program ended before {text}"
 
 
 def xdotool(*arguments):
@@ -74,17 +78,13 @@ def measure_play():
 
 
 def main():
-    bare, first_frame, to_map = [], [], []
+    runs = []
     for _ in range(RUNS):
-        bare.append(run(BUILD / "bubble-bare-window"))
-        with tempfile.TemporaryDirectory() as data:
-            first_frame.append(run(BUILD / "bubble", "--data-dir", data, "--frames", "1")[0])
+        bare = bare_window()
         with game_on_its_map() as (_, seconds):
-            to_map.append(seconds)
-    json.dump({"bare_seconds": statistics.median(seconds for seconds, _ in bare),
-               "bare_memory": statistics.median(memory for _, memory in bare),
-               "first_frame_seconds": statistics.median(first_frame),
-               "map_seconds": statistics.median(to_map), **measure_play()}, sys.stdout)
+            runs.append((*bare, *seconds))
+    names = ("bare_seconds", "bare_memory", "first_frame_seconds", "map_seconds")
+    json.dump({**dict(zip(names, map(statistics.median, zip(*runs)))), **measure_play()}, sys.stdout)
 
 
 main()

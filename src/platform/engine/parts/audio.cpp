@@ -20,6 +20,7 @@ constexpr int SAMPLE_RATE = 44100;
 constexpr int BUFFER_SAMPLES = 1024;
 constexpr std::size_t LARGEST_CONVERSION = 256 << 20;
 
+bool gMixerDue = false;
 bool gMixerOpen = false;
 // The mixer hands a channel to someone else as soon as its sound has ended.
 std::array<ObjectId, CHANNELS> gChannelOwners;
@@ -41,14 +42,6 @@ bool ConvertForMixer(std::string& samples, const SDL_AudioSpec& format) {
     return true;
 }
 
-}  // namespace
-
-REGISTER_TYPE(AudioClip, Asset, "Kestrix.AudioClip") {}
-
-REGISTER_TYPE(AudioSource, Component, "Kestrix.AudioSource") {
-    type.Field("clip", &AudioSource::clip).Field("loop", &AudioSource::loop);
-}
-
 void OpenMixer() {
     const QuietStderr probing;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
@@ -57,7 +50,20 @@ void OpenMixer() {
     if (gMixerOpen) Mix_AllocateChannels(CHANNELS);
 }
 
+}  // namespace
+
+REGISTER_TYPE(AudioClip, Asset, "Kestrix.AudioClip") {}
+
+REGISTER_TYPE(AudioSource, Component, "Kestrix.AudioSource") {
+    type.Field("clip", &AudioSource::clip).Field("loop", &AudioSource::loop);
+}
+
+void AllowMixer() {
+    gMixerDue = true;
+}
+
 void CloseMixer() {
+    gMixerDue = false;
     if (std::exchange(gMixerOpen, false)) Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -88,6 +94,7 @@ void AudioSource::Play() {
     }
     Stop();
     if (!clip || !isActiveAndEnabled()) return;
+    if (std::exchange(gMixerDue, false)) OpenMixer();
     mState = State::Playing;
     mEnd = loop ? std::numeric_limits<double>::infinity() : Clock::Seconds() + clip->length();
     if (!gMixerOpen) return;

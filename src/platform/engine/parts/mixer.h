@@ -1,6 +1,6 @@
 // The sound device. Only the engine's own sources include this.
 #pragma once
 
-// Without a device the game is silent, and that is no error.
-void OpenMixer();
+// The device is slow to open, so that waits for the first sound. Without one the game is silent, which is no error.
+void AllowMixer();
 void CloseMixer();

@@ -20,7 +20,7 @@ Engine* gEngine = nullptr;
 Engine::Engine(EngineOptions options) : mOptions(std::move(options)) {
     if (gEngine) throw std::logic_error("an engine is running already");
     if (mOptions.window) mWindow = std::make_unique<Window>(mOptions);
-    if (mOptions.audio) OpenMixer();
+    if (mOptions.audio) AllowMixer();
     Clock::Reset(mOptions.frameSeconds);
     Time::Reset();
     Input::Reset();
