@@ -35,7 +35,6 @@ public:
 
     Ref<Texture> mainTexture() const { return mTexture; }
     int renderQueue() const { return mRenderQueue; }
-    int widgetCount() const { return static_cast<int>(mWidgets.size()); }
     // This call's own copy of the widgets' material, which render callbacks may change. Made on first use.
     Ref<Material> dynamicMaterial();
 

@@ -100,23 +100,10 @@ void UIWidget::Resize(int width, int height) {
     FitCollider();
 }
 
-void UIWidget::SetPivot(Pivot pivot) {
-    Change(mPivot, pivot);
-    FitCollider();
-}
-
 Rect UIWidget::localRect() const {
     const Vector2 size(mWidth, mHeight);
     const Vector2 corner = -pivotOffset() * size;
     return {corner.x, corner.y, size.x, size.y};
-}
-
-std::array<Vector3, 4> UIWidget::worldCorners() const {
-    const Rect rect = localRect();
-    const Matrix& toWorld = transform()->localToWorld();
-    const auto corner = [&](float x, float y) { return MultiplyPoint(toWorld, {x, y, 0}); };
-    return {corner(rect.x, rect.y), corner(rect.x, rect.yMax()), corner(rect.xMax(), rect.yMax()),
-            corner(rect.xMax(), rect.y)};
 }
 
 void UIWidget::SetColor(Color color) {
@@ -218,21 +205,20 @@ void UIWidget::UpdateGeometry(UIPanel& panel) {
     PlaceInPanel(panel);
 }
 
+UIDrawCall::Key UIWidget::FillQuads(UIQuads& quads) {
+    SettleSize();
+    OnFill(quads);
+    if (const auto callback = onPostFill) callback(*this, 0, quads);
+    if (quads.verts.empty()) return {};
+    return {material(), mainTexture(), shader()};
+}
+
 void UIWidget::Refill(UIPanel& panel) {
     static UIQuads quads;
     quads.Clear();
     UIDrawCall::Key key;
-    const bool filled = mDrawnAlpha < LEAST_VISIBLE_ALPHA || Guarded(
-                                                                 "widget fill",
-                                                                 [&] {
-                                                                     SettleSize();
-                                                                     OnFill(quads);
-                                                                     if (const auto callback = onPostFill)
-                                                                         callback(*this, 0, quads);
-                                                                     if (!quads.verts.empty())
-                                                                         key = {material(), mainTexture(), shader()};
-                                                                 });
-    if (!filled) quads.Clear();
+    const bool visible = mDrawnAlpha >= LEAST_VISIBLE_ALPHA;
+    if (visible && !Guarded("widget fill", [&] { key = FillQuads(quads); })) quads.Clear();
     mChanged = false;
 
     const bool wasDrawn = hasVertices();

@@ -14,7 +14,6 @@
 // Animation clips may drive "alpha", "width" and "height".
 #pragma once
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -56,11 +55,8 @@ public:
     virtual void SettleSize();
 
     Pivot pivot() const { return mPivot; }
-    // The object stays where it is, so the rectangle moves.
-    void SetPivot(Pivot pivot);
     Vector2 pivotOffset() const { return GetPivotOffset(mPivot); }
     Rect localRect() const;
-    std::array<Vector3, 4> worldCorners() const;
 
     Color color() const { return mColor; }
     void SetColor(Color color);
@@ -73,7 +69,6 @@ public:
     void SetDepth(int depth);
 
     // The part of the rectangle that is drawn: left, bottom, right, top, each from 0 to 1.
-    Vector4 drawRegion() const { return mDrawRegion; }
     void SetDrawRegion(Vector4 region);
     // Left, bottom, right and top of what is drawn, in local units.
     virtual Vector4 drawingDimensions() const;
@@ -144,6 +139,8 @@ private:
     void LeavePanel();
     void UpdateGeometry(UIPanel& panel);
     void Refill(UIPanel& panel);
+    // Gives what the quads are to be drawn with.
+    UIDrawCall::Key FillQuads(UIQuads& quads);
     void PlaceInPanel(const UIPanel& panel);
     bool hasVertices() const;
 

@@ -86,7 +86,7 @@ TEST_F(VersionPack, ANewVersionWipesOnceAndAFailedWipeIsTriedAgain) {
     WriteData("vers", "in the way of the folder");
     GameAppVers::CheckFirstRun();
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("[GameAppVers]delete file error！！！")));
-    EXPECT_TRUE(PlayerPrefs::HasKey(GameAppVers::mPrefsClientVer));
+    EXPECT_NE(PlayerPrefs::GetString(GameAppVers::mPrefsClientVer, "none"), "none");
     std::filesystem::remove(mDataDir / "vers");
 
     const auto files = {"update/a.bytes", "update/b.vlk3", "update/notes", "vers/list.txt"};
@@ -94,7 +94,7 @@ TEST_F(VersionPack, ANewVersionWipesOnceAndAFailedWipeIsTriedAgain) {
         for (const char* file : files) WriteData(file);
         GameAppVers::CheckFirstRun();
         for (const char* file : files) EXPECT_EQ(std::filesystem::exists(mDataDir / file), kept) << file;
-        EXPECT_FALSE(PlayerPrefs::HasKey(GameAppVers::mPrefsClientVer));
+        EXPECT_EQ(PlayerPrefs::GetString(GameAppVers::mPrefsClientVer, "none"), "none");
     }
 }
 

@@ -233,6 +233,9 @@ class ContentCheck(ToolTest):
             return {"components": {"UISprite": {"atlas": "A", "spriteName": "dot"} | fields}}
 
         self.write("a", {"A.atlas/dot.svg": DOT, "F.font/7.svg": DOT, "Good.json": sprite()})
+        self.write("a", {"scenes/hall/index.json": {"GUI": {"files": ["Good"]}}, "scenes/hall/gui/Good.json": {}})
+        self.write("a", {"lua/src/module.json": ["lua/List"], "lua/List.json": {"m": {"files": ["lua/Good"]}}})
+        self.write("a", {"lua/Good.lua": "return 1"})
         self.build("a")
         self.run_tool(BUILD_DIR / "bubble-content-check", "out.apk")
 
@@ -246,9 +249,12 @@ class ContentCheck(ToolTest):
         }
         self.write("a", {f"{name}.json": fault for name, fault in faults.items()})
         self.write("a", {"mb/sound_list.txt": "id\tpath\n7\tboom\n"})
+        self.write("a", {"scenes/hall/index.json": {"GUI": {"files": ["Good", "Top"]}, "independent": {"files": ["Lamp"]}}})
+        self.write("a", {"lua/src/module.json": ["lua/List", "lua/NoList"]})
+        self.write("a", {"lua/List.json": {"m": {"files": ["lua/Good", "lua/NoScript"]}}})
         self.build("a")
         report = self.run_tool(BUILD_DIR / "bubble-content-check", "out.apk", fails=True)
-        for name in [*faults, "Sounds/boom"]:
+        for name in [*faults, "Sounds/boom", "hall/gui/Top", "hall/independent/Lamp", "lua/NoList", "lua/NoScript"]:
             self.assertIn(name.removeprefix("updater/"), report)
         self.assertNotIn("Good", report)
 

@@ -154,11 +154,11 @@ TEST_F(Controls, OneToggleOfAGroupStaysChecked) {
     EXPECT_EQ(UIToggle::GetActiveToggle(9), second);
 }
 
-TEST_F(Controls, ProgressBarClampsStepsAndNotifiesOfChangesOnly) {
-    const auto bar = Add<UIProgressBar>("UIProgressBar", R"("numberOfSteps": 5)");
+TEST_F(Controls, ProgressBarClampsAndNotifiesOfChangesOnly) {
+    const auto bar = Add<UIProgressBar>("UIProgressBar", R"("value": 1)");
     std::vector<float> seen;
     bar->onChange.Add([&] { seen.push_back(bar->value()); });
-    for (const float value : {7.0f, 0.3f, 0.2f, -1.0f}) bar->SetValue(value);
+    for (const float value : {7.0f, 0.25f, 0.25f, -1.0f}) bar->SetValue(value);
     EXPECT_THAT(seen, testing::ElementsAre(0.25f, 0));
 }
 

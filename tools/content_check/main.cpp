@@ -1,12 +1,14 @@
 // bubble-content-check PACKAGE: loads every asset of a package, with every type of the game registered, and
-// names each file that has a missing sprite, sound, template, field or reference.
+// names each file that has a missing sprite, sound, template, script, field or reference.
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
+#include "foundation/text/strings.h"
 #include "platform/engine/assets/asset_bundle.h"
 #include "platform/engine/core/log.h"
 #include "platform/engine/parts/audio.h"
@@ -21,10 +23,13 @@
 namespace {
 
 using Bundles = std::vector<std::shared_ptr<AssetBundle>>;
+// The raw entries of the packs, by their names in lower case.
+using RawFiles = std::map<std::string, Pack::Region>;
 using Pack::Archive;
 
 constexpr std::string_view SOUND_TABLE = "mb/sound_list";
 constexpr std::string_view SOUND_FOLDER = "Sounds/";
+constexpr std::string_view ROOT_MODULE_LIST = "lua/src/module";
 
 void Report(std::string_view file, std::string_view fault) {
     EngineLog::Error(fmt::format("{}: {}", file, fault));
@@ -107,6 +112,52 @@ void CheckSoundTable(const std::string& table, const Bundles& bundles) {
     }
 }
 
+std::vector<std::string> FilesOf(const nlohmann::json& group) {
+    return group.value("files", std::vector<std::string>());
+}
+
+void CheckSceneList(const std::string& file, const nlohmann::json& list, const Bundles& bundles) {
+    for (const auto& [group, folder] : {std::pair("GUI", "/gui/"), std::pair("independent", "/independent/")}) {
+        for (const std::string& name : FilesOf(list.value(group, nlohmann::json::object()))) {
+            const std::string path = file.substr(0, file.rfind('/')) + folder + name;
+            if (!Load(bundles, path).As<GameObject>()) Report(file, fmt::format(R"(there is no template "{}")", path));
+        }
+    }
+}
+
+// A module list is an array of further lists, or an object of modules with their scripts.
+void CheckModuleList(const std::string& file, const RawFiles& files, std::set<std::string>& seen) {
+    const auto require = [&](const std::string& name, std::string_view kind) {
+        const bool found = files.contains(ToLowerAscii(name));
+        if (!found) Report(file, fmt::format(R"(there is no {} "{}")", kind, name));
+        return found;
+    };
+    if (!seen.insert(ToLowerAscii(file)).second) return Report(file, "it is listed more than once");
+    Guarded(file, [&] {
+        const auto list = nlohmann::json::parse(files.at(ToLowerAscii(file)).ReadAll());
+        for (const nlohmann::json& entry : list) {
+            if (list.is_object()) {
+                for (const std::string& script : FilesOf(entry)) require(script, "script");
+            } else if (require(entry, "module list")) {
+                CheckModuleList(entry, files, seen);
+            }
+        }
+    });
+}
+
+void CheckRawFiles(const RawFiles& files, const Bundles& bundles) {
+    std::set<std::string> moduleLists;
+    for (const auto& [name, bytes] : files) {
+        if (name == SOUND_TABLE) {
+            CheckSoundTable(bytes.ReadAll(), bundles);
+        } else if (name == ROOT_MODULE_LIST) {
+            CheckModuleList(name, files, moduleLists);
+        } else if (name.starts_with("scenes/") && name.ends_with("/index")) {
+            Guarded(name, [&] { CheckSceneList(name, nlohmann::json::parse(bytes.ReadAll()), bundles); });
+        }
+    }
+}
+
 std::shared_ptr<AssetBundle> OpenBundle(const Pack::Region& region) {
     return std::make_shared<AssetBundle>(Archive(Pack::Format::Bundle, region));
 }
@@ -118,18 +169,21 @@ std::vector<std::string> Listed(std::string_view list) {
 // What the game's asset catalogue holds.
 void CheckCatalogue(const Pack::Package& package) {
     Bundles bundles;
-    std::optional<std::string> soundTable;
+    RawFiles files;
     for (const std::string& name : Listed("ab_idx")) bundles.push_back(OpenBundle(package.Member(name)));
     for (const std::string& name : Listed("vlk3_idx")) {
         const Archive pack(Pack::Format::Pack, package.Member(name));
         for (const Archive::Entry& entry : pack.entries()) {
-            if (entry.name == SOUND_TABLE) soundTable = pack.Read(entry);
-            if (entry.type != Pack::EntryType(Pack::FileType::Bundle, Pack::PREFAB_REF_KIND)) continue;
-            bundles.push_back(OpenBundle(pack.region().Slice(entry.position, entry.size, entry.name)));
+            const Pack::Region bytes = pack.region().Slice(entry.position, entry.size, entry.name);
+            if (entry.type == Pack::EntryType(Pack::FileType::Raw)) {
+                files.emplace(ToLowerAscii(entry.name), bytes);
+            } else if (entry.type == Pack::EntryType(Pack::FileType::Bundle, Pack::PREFAB_REF_KIND)) {
+                bundles.push_back(OpenBundle(bytes));
+            }
         }
     }
     for (const auto& bundle : bundles) CheckBundle(*bundle, bundles);
-    if (soundTable) CheckSoundTable(*soundTable, bundles);
+    CheckRawFiles(files, bundles);
 }
 
 void CheckPackage(const std::filesystem::path& path) {

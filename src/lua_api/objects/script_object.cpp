@@ -87,7 +87,7 @@ void LuaToScriptObject::MarkParentAsChanged() {
 
 void LuaToScriptObject::ShakePosition(Ref<Transform> node, float duration, float x, float y) {
     if (!node) ThrowNullReference();
-    Tweens::ShakePosition(node, duration, {x, y, 0}, SHAKE_VIBRATO, SHAKE_RANDOMNESS, /*fadeOut=*/false).SetSnapping();
+    Tweens::ShakePosition(node, duration, {x, y, 0}, SHAKE_VIBRATO, SHAKE_RANDOMNESS).SetSnapping();
 }
 
 void LuaToScriptObject::SetDrawAlpha(LuaSlot /*widget*/, float alpha) {

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr double PI = std::numbers::pi;
+constexpr double OVERSHOOT = 1.70158;
 
 // What shapes a curve beyond its family. The in-out forms squeeze each half, and make up for it with these.
 struct Shape {
@@ -45,14 +46,14 @@ constexpr std::array<const char*, 3> DIRECTIONS = {"In", "Out", "InOut"};
 
 }  // namespace
 
-float EvaluateEase(Ease ease, float t, float overshoot) {
+float EvaluateEase(Ease ease, float t) {
     if (!(t > 0)) return 0;
     if (t >= 1) return 1;
     if (ease == Ease::Linear) return t;
 
     const std::size_t index = static_cast<std::size_t>(ease) - 1;
     const auto in = FAMILIES.at(index / DIRECTIONS.size()).in;
-    const Shape whole{overshoot, 0.3}, half{overshoot * 1.525, 0.45};
+    const Shape whole{OVERSHOOT, 0.3}, half{OVERSHOOT * 1.525, 0.45};
     switch (index % DIRECTIONS.size()) {
         case 0: return static_cast<float>(in(t, whole));
         case 1: return static_cast<float>(1 - in(1.0 - t, whole));

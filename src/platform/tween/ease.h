@@ -22,10 +22,8 @@ enum class Ease : std::uint8_t {
     // clang-format on
 };
 
-inline constexpr float DEFAULT_OVERSHOOT = 1.70158f;
-
-// Progress at the share `t` of the time. The overshoot shapes the Back curves only.
-float EvaluateEase(Ease ease, float t, float overshoot = DEFAULT_OVERSHOOT);
+// Progress at the share `t` of the time.
+float EvaluateEase(Ease ease, float t);
 
 // Letter case does not matter.
 std::optional<Ease> EaseFromName(std::string_view name);

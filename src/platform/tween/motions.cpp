@@ -30,15 +30,6 @@ Accessor<Vector3> ScaleOf(Ref<Transform> transform) {
     return Access(transform, &Transform::localScale, &Transform::SetLocalScale);
 }
 
-Accessor<float> AxisOf(const Accessor<Vector3>& vector, int axis) {
-    return {[=] { return vector.get()[axis]; },
-            [=](float value) {
-                Vector3 changed = vector.get();
-                changed[axis] = value;
-                vector.set(changed);
-            }};
-}
-
 float LengthOf(float value) {
     return std::abs(value);
 }
@@ -64,8 +55,8 @@ class ValueMotion final : public Motion {
 public:
     ValueMotion(Accessor<T> value, T end) : mValue(std::move(value)), mEnd(end) {}
 
-    float Begin(const TweenState& tween) override {
-        if (!mEndsFixed) FixEnds(tween);
+    float Begin() override {
+        mStart = mValue.get();
         return LengthOf(mEnd - mStart);
     }
     void Apply(const TweenState& tween, float t, float laps) override {
@@ -73,23 +64,11 @@ public:
         const T value = progress == 1 ? mEnd : LerpUnclamped(mStart, mEnd, progress);
         mValue.set(tween.snapping ? Snapped(value) : value);
     }
-    void RunFromEnd(const TweenState& tween) override {
-        FixEnds(tween);
-        std::swap(mStart, mEnd);
-        mValue.set(mStart);
-    }
 
 private:
-    void FixEnds(const TweenState& tween) {
-        mStart = mValue.get();
-        if (tween.relative) mEnd = mStart + mEnd;
-        mEndsFixed = true;
-    }
-
     Accessor<T> mValue;
     T mStart{};
     T mEnd;
-    bool mEndsFixed = false;
 };
 
 class TurnMotion final : public Motion {
@@ -97,9 +76,9 @@ public:
     TurnMotion(Ref<Transform> transform, Vector3 degrees, RotateMode mode)
         : mTransform(transform), mTurn(degrees), mMode(mode) {}
 
-    float Begin(const TweenState& tween) override {
+    float Begin() override {
         mStart = mTransform->localEulerAngles();
-        if (mMode == RotateMode::Add || tween.relative) return glm::length(mTurn);
+        if (mMode == RotateMode::Add) return glm::length(mTurn);
         mTurn -= mStart;
         if (mMode == RotateMode::Shortest) mTurn -= 360.0f * Snapped(mTurn / 360.0f);
         return glm::length(mTurn);
@@ -152,12 +131,9 @@ public:
     PathMotion(Accessor<Vector3> position, std::span<const Vector3> points, PathType type)
         : mPosition(std::move(position)), mWay{{points.begin(), points.end()}, {0}}, mType(type) {}
 
-    float Begin(const TweenState& tween) override {
+    float Begin() override {
         auto& points = mWay.points;
         const Vector3 start = mPosition.get();
-        if (tween.relative) {
-            for (Vector3& point : points) point += start;
-        }
         if (points.empty() || !NearlyEqual(points.front(), start)) points.insert(points.begin(), start);
         if (mType == PathType::CatmullRom) points = CatmullRomThrough(points);
         for (std::size_t i = 1; i < points.size(); ++i) {
@@ -178,7 +154,7 @@ private:
 // Goes through offsets from the start value and back to it, each swing eased and longer than the one before.
 class JoltMotion final : public Motion {
 public:
-    // `offsetOf` gets the swing's number and its strength, which falls from 1.
+    // `offsetOf` gets the swing's number and the share of the swings that is still to come.
     template <class OffsetOf>
     JoltMotion(Accessor<Vector3> value, float duration, int vibrato, OffsetOf offsetOf)
         : mValue(std::move(value)), mOffsets{{Vector3()}, {0}} {
@@ -189,7 +165,7 @@ public:
         }
     }
 
-    float Begin(const TweenState&) override {
+    float Begin() override {
         mStart = mValue.get();
         return 0;
     }
@@ -209,20 +185,10 @@ Tween TweenValue(Accessor<T> value, T end, float duration, Ref<Object> subject =
     return TweenState::Launch(std::make_unique<ValueMotion<T>>(std::move(value), end), duration, subject);
 }
 
-std::unique_ptr<Motion> Punch(Accessor<Vector3> value, Vector3 punch, float duration, int vibrato, float elasticity) {
-    return std::make_unique<JoltMotion>(std::move(value), duration, vibrato, [=](int swing, float strength) {
-        return punch * (swing & 1 ? -strength * Clamp01(elasticity) : strength);
-    });
-}
-
 }  // namespace
 
 Tween Tweens::To(std::function<float()> get, std::function<void(float)> set, float end, float duration) {
     return TweenValue<float>({std::move(get), std::move(set)}, end, duration);
-}
-
-Tween Tweens::To(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 end, float duration) {
-    return TweenValue<Vector3>({std::move(get), std::move(set)}, end, duration);
 }
 
 Tween Tweens::To(std::function<Color()> get, std::function<void(Color)> set, Color end, float duration) {
@@ -235,14 +201,6 @@ Tween Tweens::Move(Ref<Transform> transform, Vector3 end, float duration) {
 
 Tween Tweens::LocalMove(Ref<Transform> transform, Vector3 end, float duration) {
     return TweenValue(LocalPositionOf(transform), end, duration, transform);
-}
-
-Tween Tweens::LocalMoveX(Ref<Transform> transform, float end, float duration) {
-    return TweenValue(AxisOf(LocalPositionOf(transform), 0), end, duration, transform);
-}
-
-Tween Tweens::LocalMoveY(Ref<Transform> transform, float end, float duration) {
-    return TweenValue(AxisOf(LocalPositionOf(transform), 1), end, duration, transform);
 }
 
 Tween Tweens::Scale(Ref<Transform> transform, Vector3 end, float duration) {
@@ -263,22 +221,17 @@ Tween Tweens::LocalPath(Ref<Transform> transform, std::span<const Vector3> point
                               transform);
 }
 
-Tween Tweens::PunchPosition(Ref<Transform> transform, Vector3 punch, float duration, int vibrato, float elasticity) {
-    return TweenState::Launch(Punch(LocalPositionOf(transform), punch, duration, vibrato, elasticity), duration,
-                              transform);
+Tween Tweens::PunchPosition(Ref<Transform> transform, Vector3 punch, float duration, int vibrato) {
+    const auto swingOut = [=](int swing, float left) { return punch * (swing & 1 ? -left : left); };
+    auto motion = std::make_unique<JoltMotion>(LocalPositionOf(transform), duration, vibrato, swingOut);
+    return TweenState::Launch(std::move(motion), duration, transform);
 }
 
-Tween Tweens::PunchScale(Ref<Transform> transform, Vector3 punch, float duration, int vibrato, float elasticity) {
-    return TweenState::Launch(Punch(ScaleOf(transform), punch, duration, vibrato, elasticity), duration, transform);
-}
-
-Tween Tweens::ShakePosition(Ref<Transform> transform, float duration, Vector3 strength, int vibrato, float randomness,
-                            bool fadeOut) {
+Tween Tweens::ShakePosition(Ref<Transform> transform, float duration, Vector3 strength, int vibrato, float randomness) {
     float degrees = Random::Range(0.0f, 360.0f);
-    const auto jolt = [&](int, float fade) {
+    const auto jolt = [&](int, float) {
         degrees += 180 + Random::Range(-randomness, randomness);
-        return Vector3(std::cos(degrees * DEG_TO_RAD), std::sin(degrees * DEG_TO_RAD), 0) * strength *
-               (fadeOut ? fade : 1);
+        return Vector3(std::cos(degrees * DEG_TO_RAD), std::sin(degrees * DEG_TO_RAD), 0) * strength;
     };
     auto motion = std::make_unique<JoltMotion>(LocalPositionOf(transform), duration, vibrato, jolt);
     return TweenState::Launch(std::move(motion), duration, transform).SetEase(Ease::Linear);

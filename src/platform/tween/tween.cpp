@@ -27,8 +27,7 @@ void AdvanceAll() {
     for (std::size_t i = 0, count = gTweens.size(); i < count; ++i) {
         TweenState& tween = *gTweens[i];
         if (!IsRunning(tween) || tween.birthFrame == Time::frameCount()) continue;
-        const float seconds = tween.unscaled ? Time::unscaledDeltaTime() : Time::deltaTime();
-        if (!Guarded("tween", [&] { tween.Advance(seconds); })) tween.gone = true;
+        if (!Guarded("tween", [&] { tween.Advance(Time::deltaTime()); })) tween.gone = true;
     }
     std::erase_if(gTweens, [](const auto& tween) { return !IsRunning(*tween); });
 }
@@ -115,15 +114,14 @@ void TweenState::Advance(double seconds) {
     }
 }
 
-void TweenState::Start(bool fireCallbacks) {
+void TweenState::Start() {
     started = true;
-    const float length = motion ? motion->Begin(*this) : 0;
+    const float length = motion ? motion->Begin() : 0;
     if (speedBased && motion) duration = duration > 0 ? Seconds(length) / duration : 0;
-    if (fireCallbacks) Fire(onStart);
 }
 
 bool TweenState::Seek(double time, bool fireCallbacks) {
-    if (!started) Start(fireCallbacks);
+    if (!started) Start();
     const bool endless = loops == Tween::ENDLESS;
     const bool atEnd = !endless && time + ROUNDING_SLACK >= TotalDuration();
     const double turns = duration > 0 ? std::max(0.0, time) / duration : 0;
@@ -133,12 +131,10 @@ bool TweenState::Seek(double time, bool fireCallbacks) {
     mLoop = std::clamp(mLoop, loop - MOST_LOOPS_A_FRAME, loop);
     while (mLoop < loop && !gone) {
         ShowLoop(mLoop++, 1, fireCallbacks);
-        if (fireCallbacks && !gone) Fire(onStepComplete);
         if (!motion && !gone && loopType != LoopType::Yoyo) MoveCursor(-1, false);
     }
     ShowLoop(loop, atEnd || duration == 0 ? 1 : turns - loop, fireCallbacks);
     if (fireCallbacks && !gone) Fire(onUpdate);
-    if (fireCallbacks && !gone && atEnd) Fire(onStepComplete);
     return atEnd;
 }
 
@@ -173,7 +169,7 @@ void TweenState::MoveCursor(double to, bool fireCallbacks) {
 void TweenState::Finish(bool fireCompletion) {
     if (!IsRunning(*this) || loops == Tween::ENDLESS) return;
     Guarded("tween", [this] {
-        if (!started) Start(false);
+        if (!started) Start();
         Seek(TotalDuration(), false);
     });
     if (std::exchange(gone, true)) return;
@@ -187,8 +183,7 @@ void TweenState::Kill() {
     Fire(onKill);
 }
 
-Tween Tween::SetEase(Ease ease, float overshoot) const {
-    Set(*this, mState, &TweenState::overshoot, overshoot);
+Tween Tween::SetEase(Ease ease) const {
     return Set(*this, mState, &TweenState::ease, ease);
 }
 
@@ -214,35 +209,12 @@ Tween Tween::SetSpeedBased(bool speedBased) const {
     return *this;
 }
 
-Tween Tween::SetRelative() const {
-    return Set(*this, mState, &TweenState::relative, true);
-}
-
-Tween Tween::From() const {
-    IfAlive(mState, [](TweenState& tween) {
-        if (tween.motion) tween.motion->RunFromEnd(tween);
-    });
-    return *this;
-}
-
 Tween Tween::SetSnapping() const {
     return Set(*this, mState, &TweenState::snapping, true);
 }
 
-Tween Tween::SetUnscaled() const {
-    return Set(*this, mState, &TweenState::unscaled, true);
-}
-
-Tween Tween::OnStart(Callback callback) const {
-    return Set(*this, mState, &TweenState::onStart, std::move(callback));
-}
-
 Tween Tween::OnUpdate(Callback callback) const {
     return Set(*this, mState, &TweenState::onUpdate, std::move(callback));
-}
-
-Tween Tween::OnStepComplete(Callback callback) const {
-    return Set(*this, mState, &TweenState::onStepComplete, std::move(callback));
 }
 
 Tween Tween::OnComplete(Callback callback) const {
@@ -258,19 +230,8 @@ bool Tween::IsActive() const {
     return tween && !tween->gone && !tween->IsOrphan();
 }
 
-float Tween::Duration() const {
-    const auto tween = mState.lock();
-    if (!tween) return 0;
-    return tween->loops == ENDLESS ? std::numeric_limits<float>::infinity()
-                                   : static_cast<float>(tween->TotalDuration());
-}
-
 void Tween::Kill() const {
     IfAlive(mState, [](TweenState& tween) { tween.Kill(); });
-}
-
-void Tween::Complete(bool fireCompletion) const {
-    IfAlive(mState, [=](TweenState& tween) { tween.Finish(fireCompletion); });
 }
 
 Sequence Sequence::Append(Tween child) const {
@@ -327,10 +288,6 @@ int Tweens::Kill(const TweenKey& key, bool completeFirst) {
 
 int Tweens::Complete(const TweenKey& key, bool fireCompletion) {
     return ForEachWithKey(key, [=](TweenState& tween) { tween.Finish(fireCompletion); });
-}
-
-bool Tweens::IsTweening(const TweenKey& key) {
-    return ForEachWithKey(key, [](const TweenState&) {}) > 0;
 }
 
 int Tweens::ActiveCount() {

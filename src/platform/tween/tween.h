@@ -47,7 +47,7 @@ public:
     Tween() = default;
 
     // Out-quad unless set; a sequence is linear unless set.
-    Tween SetEase(Ease ease, float overshoot = DEFAULT_OVERSHOOT) const;
+    Tween SetEase(Ease ease) const;
     Tween SetDelay(float seconds) const;
     Tween SetLoops(int loops, LoopType type = LoopType::Restart) const;
     Tween SetId(TweenKey id) const;
@@ -55,28 +55,16 @@ public:
     Tween SetTarget(Ref<Object> target) const;
     // The duration is a speed, in units a second; inside a sequence it stays a duration.
     Tween SetSpeedBased(bool speedBased = true) const;
-    // The end value is an offset from the start value.
-    Tween SetRelative() const;
-    // Runs from the given value to the present one, and jumps to the given one now.
-    Tween From() const;
     // Values are rounded to whole units.
     Tween SetSnapping() const;
-    // Runs by unscaled time.
-    Tween SetUnscaled() const;
-    Tween OnStart(Callback callback) const;
     Tween OnUpdate(Callback callback) const;
-    Tween OnStepComplete(Callback callback) const;
     Tween OnComplete(Callback callback) const;
     // When the tween goes, by completion or by a kill, but not with a destroyed target.
     Tween OnKill(Callback callback) const;
 
     bool IsActive() const;
-    // Of all loops, without the delay; a speed-based tween knows it once it has started.
-    float Duration() const;
     // Stops it where it is.
     void Kill() const;
-    // Jumps to the end. A sequence's inserted callbacks are never fired; an endless tween is left alone.
-    void Complete(bool fireCompletion = true) const;
 
     auto operator co_await() const {
         return WaitUntil{[tween = *this] { return !tween.IsActive(); }};
@@ -121,14 +109,11 @@ public:
 
     // Give these a target when the accessors use an object.
     static Tween To(std::function<float()> get, std::function<void(float)> set, float end, float duration);
-    static Tween To(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 end, float duration);
     static Tween To(std::function<Color()> get, std::function<void(Color)> set, Color end, float duration);
 
     // The transform is the target of these.
     static Tween Move(Ref<Transform> transform, Vector3 end, float duration);
     static Tween LocalMove(Ref<Transform> transform, Vector3 end, float duration);
-    static Tween LocalMoveX(Ref<Transform> transform, float end, float duration);
-    static Tween LocalMoveY(Ref<Transform> transform, float end, float duration);
     static Tween Scale(Ref<Transform> transform, Vector3 end, float duration);
     static Tween LocalRotate(Ref<Transform> transform, Vector3 degrees, float duration,
                              RotateMode mode = RotateMode::Shortest);
@@ -137,18 +122,15 @@ public:
                       PathType type = PathType::Linear);
     static Tween LocalPath(Ref<Transform> transform, std::span<const Vector3> points, float duration,
                            PathType type = PathType::Linear);
-    // Out by `punch` and back to rest, swinging `vibrato` times a second; elasticity is how far it swings past.
-    static Tween PunchPosition(Ref<Transform> transform, Vector3 punch, float duration, int vibrato = 10,
-                               float elasticity = 1);
-    static Tween PunchScale(Ref<Transform> transform, Vector3 punch, float duration, int vibrato = 10,
-                            float elasticity = 1);
-    // Jolts in random directions, ending at rest.
-    static Tween ShakePosition(Ref<Transform> transform, float duration, Vector3 strength, int vibrato = 10,
-                               float randomness = 90, bool fadeOut = true);
+    // Out by `punch` and back to rest, swinging `vibrato` times a second.
+    static Tween PunchPosition(Ref<Transform> transform, Vector3 punch, float duration, int vibrato);
+    // Jolts of full strength, ending at rest. Each goes opposite to the last, give or take `randomness` degrees.
+    static Tween ShakePosition(Ref<Transform> transform, float duration, Vector3 strength, int vibrato,
+                               float randomness);
 
     // Both return how many they found.
     static int Kill(const TweenKey& key, bool completeFirst = false);
+    // Jumps to the end. A sequence's inserted callbacks are never fired; an endless tween is left alone.
     static int Complete(const TweenKey& key, bool fireCompletion = true);
-    static bool IsTweening(const TweenKey& key);
     static int ActiveCount();
 };

@@ -12,10 +12,9 @@ public:
     virtual ~Motion() = default;
 
     // Reads the start value. Returns the length of the way, for a speed-based tween.
-    virtual float Begin(const TweenState& tween) = 0;
+    virtual float Begin() = 0;
     // `t` is the share of the loop's time, not yet eased; `laps` counts the finished loops of an incremental tween.
     virtual void Apply(const TweenState& tween, float t, float laps) = 0;
-    virtual void RunFromEnd(const TweenState& /*tween*/) {}
 };
 
 struct TweenState {
@@ -29,7 +28,7 @@ struct TweenState {
     // Starts a tween; with no motion, a sequence. It dies with its subject, if it has one.
     static Tween Launch(std::unique_ptr<Motion> motion, float duration, Ref<Object> subject = {});
 
-    float Eased(float t) const { return EvaluateEase(ease, t, overshoot); }
+    float Eased(float t) const { return EvaluateEase(ease, t); }
     bool IsOrphan() const;
     double TotalDuration() const { return duration * loops; }
 
@@ -51,12 +50,9 @@ struct TweenState {
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
-    float overshoot = DEFAULT_OVERSHOOT;
     bool speedBased = false;
-    bool relative = false;
     bool snapping = false;
-    bool unscaled = false;
-    Tween::Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
+    Tween::Callback onUpdate, onComplete, onKill;
 
     int birthFrame = 0;
     double elapsed = 0;
@@ -65,7 +61,7 @@ struct TweenState {
     bool gone = false;
 
 private:
-    void Start(bool fireCallbacks);
+    void Start();
     void ShowLoop(double loop, double t, bool fireCallbacks);
     void MoveCursor(double to, bool fireCallbacks);
 

@@ -1,11 +1,9 @@
-// A bar that shows a value from 0 to 1.
+// A bar that shows a value from 0 to 1, growing from left to right.
 //
 //     "UIProgressBar": {"value": 1,
 //                       "foreground": null,            the widget at its full size; a Filled sprite is cut off,
 //                                                      a Sliced one keeps both of its ends
 //                       "thumb": null,                 an object that rides on the end of the foreground
-//                       "direction": "LeftToRight",    RightToLeft, BottomToTop, TopToBottom
-//                       "numberOfSteps": 0,            2 or more: the value takes only that many positions
 //                       "onChange": []}
 #pragma once
 
@@ -15,16 +13,12 @@ class UIWidget;
 
 class UIProgressBar : public Component {
 public:
-    enum class FillDirection : std::uint8_t { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
-
     float value() const { return mValue; }
     // Kept within 0..1. A change shows at once and runs onChange.
     void SetValue(float value);
 
     Ref<UIWidget> foregroundWidget;
     Ref<Transform> thumb;
-    FillDirection fillDirection = FillDirection::LeftToRight;
-    int numberOfSteps = 0;
     EventDelegateList onChange;
 
 protected:
@@ -36,13 +30,8 @@ private:
 
     void OnEnable() override;
     void Start() override { ShowValue(); }
-    // 0 for x, 1 for y.
-    int axis() const;
-    bool isInverted() const;
     void ShowValue();
-    void PlaceThumb(float along);
+    void PlaceThumb();
 
     float mValue = 1;
 };
-
-EnumTable<UIProgressBar::FillDirection> EnumNames(UIProgressBar::FillDirection);

@@ -6,7 +6,6 @@ REGISTER_TYPE(UIToggle, Component, "UIToggle") {
     type.Field("value", &UIToggle::mValue)
         .Field("activeSprite", &UIToggle::activeSprite)
         .Field("group", &UIToggle::group)
-        .Field("optionCanBeNone", &UIToggle::optionCanBeNone)
         .Field("onChange", &UIToggle::onChange);
 }
 
@@ -45,7 +44,7 @@ void UIToggle::OnDisable() {
 
 void UIToggle::OnClick() {
     if (!enabled() || !IsPrimaryTouch()) return;
-    if (!mValue || group == 0 || optionCanBeNone) SetValue(!mValue);
+    if (!mValue || group == 0) SetValue(!mValue);
 }
 
 void UIToggle::UncheckOthers() {

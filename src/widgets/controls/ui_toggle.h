@@ -2,8 +2,7 @@
 //
 //     "UIToggle": {"value": false,
 //                  "activeSprite": null,         the widget that shows, with those below it, while it is checked
-//                  "group": 0,                   0: none
-//                  "optionCanBeNone": false,     whether a click may uncheck the checked one of a group
+//                  "group": 0,                   0: none; in a group, a click never unchecks
 //                  "onChange": []}
 #pragma once
 
@@ -22,7 +21,6 @@ public:
 
     Ref<UIWidget> activeSprite;
     int group = 0;
-    bool optionCanBeNone = false;
     EventDelegateList onChange;
 
 private:

@@ -75,13 +75,6 @@ Ref<Texture> UIAtlas::texture() {
     return material ? material->mainTexture : nullptr;
 }
 
-void UIAtlas::SetReplacement(Hold<UIAtlas> replacement) {
-    for (Ref<UIAtlas> link = replacement; link; link = link->mReplacement) {
-        if (link == this) throw std::invalid_argument("an atlas cannot stand in for itself");
-    }
-    mReplacement = std::move(replacement);
-}
-
 Ref<Material> UIAtlas::GetMaterial() {
     if (mMaterial) return mMaterial;
     if (!mLazy) return mMaterial = LoadMaterial();

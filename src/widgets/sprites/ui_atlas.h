@@ -44,8 +44,6 @@ public:
 
     void AddSprite(std::string name, UISpriteData sprite) { mSprites[std::move(name)] = sprite; }
     void SetSpriteMaterial(Hold<Material> material) { mMaterial = std::move(material); }
-    // Throws std::invalid_argument when that would make a loop.
-    void SetReplacement(Hold<UIAtlas> replacement);
 
     // This atlas's own material, loaded when needed.
     Ref<Material> GetMaterial();

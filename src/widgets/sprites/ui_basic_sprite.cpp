@@ -103,21 +103,12 @@ void AddSector(UIQuads& quads, Span x, Span y, float amount, bool counterClockwi
 
 }  // namespace
 
-void UIBasicSprite::SetType(Type type) {
-    Change(mType, type);
-}
-
 void UIBasicSprite::SetFlip(Flip flip) {
     Change(mFlip, flip);
 }
 
 void UIBasicSprite::SetFillAmount(float amount) {
     Change(mFillAmount, Clamp01(amount));
-}
-
-void UIBasicSprite::SetFillDirection(FillDirection direction, bool invert) {
-    Change(mFillDirection, direction);
-    Change(mInvert, invert);
 }
 
 Vector4 UIBasicSprite::Flipped(Vector4 edges) const {

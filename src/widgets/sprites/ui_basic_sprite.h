@@ -20,14 +20,11 @@ public:
     enum class AdvancedType : std::uint8_t { Invisible, Sliced, Tiled };
 
     Type type() const { return mType; }
-    void SetType(Type type);
     Flip flip() const { return mFlip; }
     void SetFlip(Flip flip);
     float fillAmount() const { return mFillAmount; }
     // Kept within 0..1.
     void SetFillAmount(float amount);
-    FillDirection fillDirection() const { return mFillDirection; }
-    void SetFillDirection(FillDirection direction, bool invert = false);
 
     // Left, bottom, right and top, in local units.
     virtual Vector4 border() const { return {}; }

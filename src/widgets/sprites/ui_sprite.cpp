@@ -16,10 +16,6 @@ void UISprite::SetSpriteName(std::string_view name) {
     Change(mSpriteName, name);
 }
 
-void UISprite::SetShader(Hold<Shader> shader) {
-    Change(mShader, shader);
-}
-
 const UISpriteData* UISprite::GetAtlasSprite() const {
     return mAtlas && !mSpriteName.empty() ? mAtlas->GetSprite(mSpriteName) : nullptr;
 }

@@ -24,7 +24,6 @@ public:
     Ref<Material> material() override;
     Ref<Texture> mainTexture() override;
     Ref<Shader> shader() override { return mShader; }
-    void SetShader(Hold<Shader> shader);
     Vector4 border() const override;
     Vector4 drawingDimensions() const override;
 

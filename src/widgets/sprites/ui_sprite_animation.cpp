@@ -6,7 +6,6 @@ REGISTER_TYPE(UISpriteAnimation, Component, "UISpriteAnimation") {
     type.Field("namePrefix", &UISpriteAnimation::mPrefix)
         .Field("framesPerSecond", &UISpriteAnimation::framesPerSecond)
         .Field("loop", &UISpriteAnimation::loop)
-        .Field("snap", &UISpriteAnimation::snap)
         .Field("baseWidth", &UISpriteAnimation::baseWidth);
 }
 
@@ -53,9 +52,9 @@ void UISpriteAnimation::ShowFrame() {
     const auto sprite = GetComponent<UISprite>();
     if (!sprite || mIndex >= frames()) return;
     sprite->SetSpriteName(mSpriteNames[static_cast<std::size_t>(mIndex)]);
-    if (!snap && baseWidth <= 0) return;
+    if (baseWidth <= 0) return;
     sprite->MakePixelPerfect();
-    if (baseWidth > 0 && sprite->width() > 0) {
+    if (sprite->width() > 0) {
         sprite->SetDimensions(baseWidth, RoundToInt(1.0 * baseWidth * sprite->height() / sprite->width()));
     }
 }

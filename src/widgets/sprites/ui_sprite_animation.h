@@ -1,7 +1,6 @@
 // Shows in turn the sprites whose names begin with a prefix, on the UISprite of its object. It plays from the start.
 //
 //     "UISpriteAnimation": {"namePrefix": "idle_", "framesPerSecond": 30, "loop": true,
-//                           "snap": false,      each frame takes its own size
 //                           "baseWidth": 0}     above 0: each frame takes this width and keeps its shape
 #pragma once
 
@@ -15,7 +14,6 @@ public:
     const std::string& namePrefix() const { return mPrefix; }
     void SetNamePrefix(std::string_view prefix);
     int frames() const { return static_cast<int>(mSpriteNames.size()); }
-    int frameIndex() const { return mIndex; }
 
     // Without a loop it stops on the last frame.
     bool isPlaying() const { return mPlaying; }
@@ -26,7 +24,6 @@ public:
 
     int framesPerSecond = 30;
     bool loop = true;
-    bool snap = false;
     int baseWidth = 0;
 
 private:

@@ -32,10 +32,7 @@ EnumTable<UILabel::Alignment> EnumNames(UILabel::Alignment) {
 
 EnumTable<UILabel::Overflow> EnumNames(UILabel::Overflow) {
     using enum UILabel::Overflow;
-    return {{"ShrinkContent", ShrinkContent},
-            {"ClampContent", ClampContent},
-            {"ResizeFreely", ResizeFreely},
-            {"ResizeHeight", ResizeHeight}};
+    return {{"ShrinkContent", ShrinkContent}, {"ResizeFreely", ResizeFreely}, {"ResizeHeight", ResizeHeight}};
 }
 
 namespace {
@@ -77,23 +74,6 @@ void UILabel::SetSpacingY(int spacing) {
     if (Change(mSpacingY, spacing)) SettleSize();
 }
 
-void UILabel::SetAlignment(Alignment alignment) {
-    Change(mAlignment, alignment);
-}
-
-void UILabel::SetOverflow(Overflow overflow) {
-    if (Change(mOverflow, overflow)) SettleSize();
-}
-
-void UILabel::SetMaxLineCount(int count) {
-    if (Change(mMaxLineCount, count)) SettleSize();
-}
-
-void UILabel::SetOutline(float width, Color color) {
-    Change(mOutline, width);
-    Change(mOutlineColor, color);
-}
-
 void UILabel::SetCaret(std::optional<int> index) {
     Change(mCaret, index);
 }
@@ -129,7 +109,7 @@ void UILabel::SettleSize() {
 
 TextLayout UILabel::Layout() const {
     const Overflow overflow = EffectiveOverflow();
-    const bool boxed = overflow == Overflow::ShrinkContent || overflow == Overflow::ClampContent;
+    const bool boxed = overflow == Overflow::ShrinkContent;
     const float wrapWidth = overflow == Overflow::ResizeFreely ? INFINITY : ToFloat(width());
     const auto tooManyLines = [&](const TextLayout& layout) {
         return (mMaxLineCount > 0 && std::ssize(layout.lines) > mMaxLineCount) ||
@@ -138,8 +118,7 @@ TextLayout UILabel::Layout() const {
 
     TextStyle style{bitmapFont().get(), ToFloat(std::clamp(mFontSize, 1, LARGEST_FONT_SIZE)), {mSpacingX, mSpacingY}};
     TextLayout layout(ToCodePoints(mText), style, wrapWidth);
-    while (overflow == Overflow::ShrinkContent && style.size > SMALLEST_SHRUNK_SIZE &&
-           (layout.splitsWord || tooManyLines(layout))) {
+    while (boxed && style.size > SMALLEST_SHRUNK_SIZE && (layout.splitsWord || tooManyLines(layout))) {
         --style.size;
         layout = TextLayout(std::move(layout.text), style, wrapWidth);
     }
@@ -156,8 +135,9 @@ float UILabel::ScreenScale() const {
 
 void UILabel::FollowScreenScale() {
     const float magnification = std::max(1.0f, Screen::magnification());
+    const std::uint32_t version = transform()->version();
     const bool resized = std::exchange(mMagnification, magnification) != magnification;
-    if (std::exchange(mScaleVersion, transform()->version()) != mScaleVersion || resized) {
+    if (std::exchange(mScaleVersion, version) != version || resized) {
         const float scale = ScreenScale();
         if (Differ(scale, mScreenScale)) {
             mScreenScale = scale;

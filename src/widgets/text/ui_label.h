@@ -3,8 +3,8 @@
 //     "UILabel": {"text": "", "fontSize": 32,
 //                 "bitmapFont": null,           a template with a UIFont; without one, the game's typeface
 //                 "alignment": "Automatic",     by the pivot; or Left, Center, Right
-//                 "overflow": "ShrinkContent",  wraps, and shrinks until the text fits; ClampContent: drops the lines
-//                                               that do not; ResizeFreely (also when "width" is left out);
+//                 "overflow": "ShrinkContent",  wraps, and shrinks until the text fits;
+//                                               ResizeFreely (also when "width" is left out);
 //                                               ResizeHeight (also when only "height" is left out)
 //                 "maxLineCount": 0,            0: any number
 //                 "spacingX": 0, "spacingY": 0,
@@ -25,7 +25,7 @@ struct TextLayout;
 class UILabel : public UIWidget {
 public:
     enum class Alignment : std::uint8_t { Automatic, Left, Center, Right };
-    enum class Overflow : std::uint8_t { ShrinkContent, ClampContent, ResizeFreely, ResizeHeight };
+    enum class Overflow : std::uint8_t { ShrinkContent, ResizeFreely, ResizeHeight };
 
     const std::string& text() const { return mText; }
     // A label that resizes does so at once, here and in the other setters.
@@ -39,10 +39,6 @@ public:
     int spacingY() const { return mSpacingY; }
     void SetSpacingX(int spacing);
     void SetSpacingY(int spacing);
-    void SetAlignment(Alignment alignment);
-    void SetOverflow(Overflow overflow);
-    void SetMaxLineCount(int count);
-    void SetOutline(float width, Color color);
 
     // The size of the text as it is laid out now.
     Vector2 printedSize() const;

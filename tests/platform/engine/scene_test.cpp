@@ -145,7 +145,7 @@ TEST_F(Scene, AQuickTapIsSeenAndFingersTakeTheLowestFreeId) {
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     EXPECT_EQ(Input::touches()[0].phase, TouchPhase::Began);
     RunFrames();
-    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetMouseButton(0));
     EXPECT_EQ(Input::touches()[0].phase, TouchPhase::Ended);
 
     Input::PostTouch(90, TouchPhase::Began, {3, 3});

@@ -38,7 +38,7 @@ TEST(Eases, FollowTheirClosedFormulas) {
 class Tweening : public EngineTest {
 protected:
     Tween Slide(float to, float duration) const {
-        return Tweens::LocalMoveX(mNode, to, duration).SetEase(Ease::Linear);
+        return Tweens::LocalMove(mNode, {to, 0, 0}, duration).SetEase(Ease::Linear);
     }
     Tween::Callback Note(std::string event) {
         return [this, event] { mEvents.push_back(event); };
@@ -64,7 +64,6 @@ TEST_F(Tweening, EachKindIsWhereItShouldBeOnTheWayAndAtTheEnd) {
         {"delay", [&] { return Slide(8, 1).SetDelay(0.5f); }, 1, 4, 8},
         {"speed", [&] { return Slide(8, 4).SetSpeedBased(); }, 0.5, 2, 8},
         {"snapping", [&] { return Slide(3.2f, 1).SetSnapping(); }, 0.5, 2, 3},
-        {"from", [&] { return Slide(8, 1).From(); }, 0.25, 6, 0},
         {"restart", [&] { return Slide(8, 1).SetLoops(2); }, 1.25, 2, 8},
         {"yoyo", [&] { return Slide(8, 1).SetLoops(2, LoopType::Yoyo); }, 1.25, 6, 0},
         {"incremental", [&] { return Slide(8, 1).SetLoops(2, LoopType::Incremental); }, 1.25, 10, 16},
@@ -72,7 +71,7 @@ TEST_F(Tweening, EachKindIsWhereItShouldBeOnTheWayAndAtTheEnd) {
         {"path", [&] { return Tweens::LocalPath(mNode, corner, 2).SetEase(Ease::Linear); }, 1.75, 5, 10},
         {"curve", [&] { return Tweens::Path(mNode, arch, 1, PathType::CatmullRom).SetEase(Ease::Linear); }, 0.5, 5, 10},
         {"punch", [&] { return Tweens::PunchPosition(mNode, {8, 0, 0}, 1.5f, 0); }, 0.5, 8, 0},
-        {"shake", [&] { return Tweens::ShakePosition(mNode, 1, {5, 5, 0}); }, 1, 0, 0},
+        {"shake", [&] { return Tweens::ShakePosition(mNode, 1, {5, 5, 0}, 10, 90); }, 1, 0, 0},
         {"child's speed", [&] { return Tweens::MakeSequence().Append(Slide(8, 2).SetSpeedBased()); }, 1, 4, 8},
         {"looping sequence",
          [&] { return Tweens::MakeSequence().Append(Slide(8, 0.5f)).Append(Slide(4, 0.5f)).SetLoops(2); }, 1.25, 4, 4},

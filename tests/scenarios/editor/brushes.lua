@@ -99,3 +99,17 @@ editor.cell(4, 99, editor.LEFT, "e")
 editor.cell(4, 100)
 editor.cell(4, 87)
 check.equal(drawn(), "5,98:0/0 4,99:0/0")
+
+-- Inserting rows pushes the highest two off the board.
+editor.draw("Blue", 0, 97)
+editor.cell(0, 97, editor.LEFT, "x")
+check.equal(drawn(), "0,99:0/2")
+
+-- A group key also widens the clearing that goes with a row move, so only the row's last cover arrives.
+editor.draw("Red", 0, 96, 9, 96)
+editor.draw("Rope", 0, 96, 9, 96)
+Drive.key("q", true)
+editor.cell(0, 96, editor.LEFT, "x")
+Drive.key("q", false)
+check.equal(drawn(), "0,98:0/0 9,98:0/0")
+check.equal(editor.describe(editor.save().covers), "9,98:16/0")

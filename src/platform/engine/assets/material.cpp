@@ -77,12 +77,6 @@ void Material::SetFloat(std::string_view property, float value) {
     (found == mFloats.end() ? mFloats[std::string(property)] : found->second) = value;
 }
 
-Ref<Texture> Material::GetTexture(std::string_view property) const {
-    if (property == MAIN_TEXTURE) return mainTexture;
-    const auto found = mTextures.find(property);
-    return found == mTextures.end() ? nullptr : found->second;
-}
-
 void Material::SetTexture(std::string_view property, Hold<Texture> texture) {
     (property == MAIN_TEXTURE ? mainTexture : mTextures[std::string(property)]) = std::move(texture);
 }

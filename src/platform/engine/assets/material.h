@@ -51,7 +51,6 @@ public:
     // 0 for an unknown one.
     float GetFloat(std::string_view property) const;
     void SetFloat(std::string_view property, float value);
-    Ref<Texture> GetTexture(std::string_view property) const;
     void SetTexture(std::string_view property, Hold<Texture> texture);
 
     // None draws plain.

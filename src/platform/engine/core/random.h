@@ -24,7 +24,6 @@ public:
     static void Seed(int seed) { sSequence = RandomSequence(static_cast<std::uint32_t>(seed)); }
     static int Range(int low, int high) { return sSequence.Range(low, high); }
     static float Range(float low, float high) { return sSequence.Range(low, high); }
-    static float value() { return Range(0.0f, 1.0f); }
 
 private:
     static inline RandomSequence sSequence;

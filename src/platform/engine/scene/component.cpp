@@ -55,10 +55,6 @@ void Component::Invoke(std::string_view method, float seconds) {
     Scheduler::AddDelayedCall(*this, *found, seconds);
 }
 
-void Component::CancelInvoke() {
-    Scheduler::CancelDelayedCalls(*this);
-}
-
 void Component::Lacks(FrameHook hook) {
     mLackedHooks |= BitOf(static_cast<std::size_t>(hook));
 }
@@ -152,10 +148,6 @@ void HookLists::ForEachAwake(const char* hookName, const std::function<void(Comp
 
 void HookLists::NotifyFocus(bool focused) {
     ForEachAwake("OnApplicationFocus", [focused](Component& component) { component.OnApplicationFocus(focused); });
-}
-
-void HookLists::NotifyPause(bool paused) {
-    ForEachAwake("OnApplicationPause", [paused](Component& component) { component.OnApplicationPause(paused); });
 }
 
 void HookLists::NotifyQuit() {

@@ -42,7 +42,6 @@ public:
 
     // Calls a registered method after scaled seconds, also when the object is inactive by then.
     void Invoke(std::string_view method, float seconds);
-    void CancelInvoke();
 
 protected:
     Component() = default;
@@ -58,7 +57,6 @@ protected:
     // The object or one of its ancestors has got another parent. Only after Awake.
     virtual void OnParentChanged() {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
-    virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
 private:

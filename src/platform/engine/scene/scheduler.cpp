@@ -150,12 +150,6 @@ void Scheduler::AddDelayedCall(Component& target, const TypeInfo::Method& method
     gDelayedCalls.push_back({&target, &method, Time::preciseTime() + seconds});
 }
 
-void Scheduler::CancelDelayedCalls(const Component& target) {
-    for (DelayedCall& call : gDelayedCalls) {
-        if (call.target == &target) call.target = nullptr;
-    }
-}
-
 void Scheduler::RunFrame() {
     RunDelayedCalls();
     for (std::size_t i = 0, count = gTasks.size(); i < count; ++i) {

@@ -14,7 +14,6 @@ public:
     static void StopAll(const Component& host);
 
     static void AddDelayedCall(Component& target, const TypeInfo::Method& method, float seconds);
-    static void CancelDelayedCalls(const Component& target);
 
     // Resumes what waits for a frame, a time or a condition, and makes the delayed calls that are due.
     static void RunFrame();
@@ -34,7 +33,6 @@ public:
     static void Run(FrameHook hook);
 
     static void NotifyFocus(bool focused);
-    static void NotifyPause(bool paused);
     static void NotifyQuit();
 
 private:

@@ -11,10 +11,6 @@ glm::dvec3 Reciprocal(glm::dvec3 scale) {
 
 REGISTER_TYPE(Transform, Component, "Kestrix.Transform") {}
 
-Ref<Transform> Transform::root() {
-    return mParent ? mParent->root() : this;
-}
-
 void Transform::SetParent(Ref<Transform> parent, bool keepWorldPlacement) {
     if (parent.get() == mParent) return;
     const Ref<GameObject> object = gameObject();
@@ -63,17 +59,6 @@ Ref<Transform> Transform::Find(std::string_view path) {
         if (const Ref<Transform> found = child->Find(rest)) return found;
     }
     return {};
-}
-
-int Transform::GetSiblingIndex() const {
-    return mParent ? static_cast<int>(std::ranges::find(mParent->mChildren, this) - mParent->mChildren.begin()) : 0;
-}
-
-void Transform::SetSiblingIndex(int index) {
-    if (!mParent) return;
-    auto& siblings = mParent->mChildren;
-    std::erase(siblings, this);
-    siblings.insert(siblings.begin() + std::clamp(index, 0, mParent->childCount()), this);
 }
 
 void Transform::SetLocalPosition(Vector3 position) {

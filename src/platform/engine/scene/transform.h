@@ -10,7 +10,6 @@
 class Transform final : public Component {
 public:
     Ref<Transform> parent() const { return mParent; }
-    Ref<Transform> root();
     // A false parent is the scene root. The object becomes the last child. Throws when that would make a loop.
     void SetParent(Ref<Transform> parent, bool keepWorldPlacement = true);
     // True also for the transform itself.
@@ -23,8 +22,6 @@ public:
     std::vector<Ref<Transform>> children() const { return {mChildren.begin(), mChildren.end()}; }
     // One level per name of "a/b/c"; finds inactive children too. The empty path is the transform itself.
     Ref<Transform> Find(std::string_view path);
-    int GetSiblingIndex() const;
-    void SetSiblingIndex(int index);
 
     Vector3 localPosition() const { return mPosition; }
     Quaternion localRotation() const { return mRotation; }
@@ -39,7 +36,6 @@ public:
 
     Vector3 position() const { return Vector3(localToWorld()[3]); }
     Quaternion rotation() const;
-    Vector3 lossyScale() const { return Vector3(WorldScale()); }
     void SetPosition(Vector3 position);
     void SetRotation(Quaternion rotation);
 

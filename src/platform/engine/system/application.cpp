@@ -87,10 +87,6 @@ void Application::NotifyFocus(bool focused) {
     HookLists::NotifyFocus(focused);
 }
 
-void Application::NotifyPause(bool paused) {
-    HookLists::NotifyPause(paused);
-}
-
 int Screen::width() {
     return Engine::Get().options().screenWidth;
 }

@@ -31,9 +31,8 @@ public:
     static int AddLowMemoryHandler(std::function<void()> handler);
     static void RemoveLowMemoryHandler(int handle);
     static void NotifyLowMemory();
-    // Tell every woken component; the window calls them.
+    // Tells every woken component; the window calls it.
     static void NotifyFocus(bool focused);
-    static void NotifyPause(bool paused);
 };
 
 // The screen's size is fixed at start; the window only scales the picture.
@@ -65,7 +64,6 @@ struct SystemInfo {
 // a failed write is logged.
 class PlayerPrefs {
 public:
-    static bool HasKey(const std::string& key);
     static std::string GetString(const std::string& key, const std::string& fallback = {});
     static int GetInt(const std::string& key, int fallback = 0);
     static void SetString(const std::string& key, const std::string& value);

@@ -18,7 +18,7 @@ struct Switches {
     std::bitset<KEY_CODES> changed;
 
     bool IsHeld(std::size_t index) const { return index < KEY_CODES && held[index]; }
-    bool Went(bool down, std::size_t index) const { return index < KEY_CODES && changed[index] && held[index] == down; }
+    bool WentDown(std::size_t index) const { return IsHeld(index) && changed[index]; }
     // False when it has changed in this frame already.
     bool Set(std::size_t index, bool down) {
         if (index >= KEY_CODES || held[index] == down) return true;
@@ -56,7 +56,7 @@ bool ApplyTouch(std::int64_t finger, TouchPhase phase, Vector2 position) {
     const auto known = std::ranges::find(gState.fingers, finger);
     if (known == gState.fingers.end()) {
         if (phase != TouchPhase::Began) return true;
-        gState.touches.push_back({LowestFreeFingerId(), phase, position, {}});
+        gState.touches.push_back({LowestFreeFingerId(), phase, position});
         gState.fingers.push_back(finger);
         return true;
     }
@@ -64,7 +64,6 @@ bool ApplyTouch(std::int64_t finger, TouchPhase phase, Vector2 position) {
     const bool movesOn = touch.phase == TouchPhase::Moved && phase == TouchPhase::Moved;
     if (touch.phase != TouchPhase::Stationary && !movesOn) return false;
     touch.phase = IsOver(phase) ? phase : TouchPhase::Moved;
-    touch.deltaPosition += position - touch.position;
     touch.position = position;
     return true;
 }
@@ -77,7 +76,6 @@ void AgeTouches() {
             gState.fingers.erase(gState.fingers.begin() + i);
         } else {
             touch->phase = TouchPhase::Stationary;
-            touch->deltaPosition = {};
         }
     }
 }
@@ -129,11 +127,7 @@ bool Input::GetMouseButton(int button) {
 }
 
 bool Input::GetMouseButtonDown(int button) {
-    return gState.buttons.Went(true, static_cast<std::size_t>(button));
-}
-
-bool Input::GetMouseButtonUp(int button) {
-    return gState.buttons.Went(false, static_cast<std::size_t>(button));
+    return gState.buttons.WentDown(static_cast<std::size_t>(button));
 }
 
 float Input::mouseScroll() {
@@ -145,7 +139,7 @@ bool Input::GetKey(KeyCode key) {
 }
 
 bool Input::GetKeyDown(KeyCode key) {
-    return gState.keys.Went(true, static_cast<std::size_t>(key));
+    return gState.keys.WentDown(static_cast<std::size_t>(key));
 }
 
 const std::string& Input::typedText() {

@@ -43,7 +43,6 @@ struct Touch {
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
     Vector2 position;
-    Vector2 deltaPosition;
 };
 
 class Input {
@@ -56,7 +55,6 @@ public:
     // Buttons 0, 1 and 2 are left, right and middle.
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
-    static bool GetMouseButtonUp(int button);
     // Notches of the wheel, positive away from the user.
     static float mouseScroll();
 

@@ -40,10 +40,6 @@ void Store(const std::string& key, const json& value) {
 
 }  // namespace
 
-bool PlayerPrefs::HasKey(const std::string& key) {
-    return Values().contains(key);
-}
-
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& fallback) {
     const json value = Values().value(key, json());
     return value.is_string() ? value.get<std::string>() : fallback;

@@ -117,8 +117,6 @@ void Window::OnWindowEvent(const SDL_WindowEvent& event) {
     if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         Application::NotifyFocus(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
     }
-    const bool minimised = (SDL_GetWindowFlags(mWindow.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
-    if (std::exchange(mMinimised, minimised) != minimised) Application::NotifyPause(minimised);
 }
 
 // A repeated key press changes nothing but the typed text.
@@ -156,7 +154,7 @@ SDL_Texture* Window::TextureFor(const Picture::Paint& paint) {
 
 void Window::Draw() {
     std::erase_if(mUploads, [](const auto& entry) { return !entry.first.first.IsAlive(); });
-    if (mMinimised) return;
+    if (SDL_GetWindowFlags(mWindow.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
     mPicture.ComposeScreen();
 
     SDL_Renderer* renderer = mRenderer.get();

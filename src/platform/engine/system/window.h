@@ -46,5 +46,4 @@ private:
     // By texture, and whether it is the gray copy.
     std::map<std::pair<ObjectId, bool>, Upload> mUploads;
     Picture mPicture;
-    bool mMinimised = false;
 };
