@@ -88,6 +88,10 @@ float Window::magnification() const {
     return scale;
 }
 
+bool Window::minimised() const {
+    return (SDL_GetWindowFlags(mWindow.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
 void Window::PumpEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
@@ -154,7 +158,7 @@ SDL_Texture* Window::TextureFor(const Picture::Paint& paint) {
 
 void Window::Draw() {
     std::erase_if(mUploads, [](const auto& entry) { return !entry.first.first.IsAlive(); });
-    if (SDL_GetWindowFlags(mWindow.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+    if (minimised()) return;
     mPicture.ComposeScreen();
 
     SDL_Renderer* renderer = mRenderer.get();

@@ -21,7 +21,7 @@ public:
     void Draw();
     void SetVerticalSync(bool on);
     float magnification() const;
-    bool minimised() const { return mMinimised; }
+    bool minimised() const;
 
 private:
     struct Video {
