@@ -14,6 +14,7 @@
 #include "platform/engine/parts/audio.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/system/engine.h"
+#include "platform/pack/ascii.h"
 #include "platform/pack/package.h"
 #include "widgets/controls/ui_button.h"
 #include "widgets/sprites/ui_sprite.h"

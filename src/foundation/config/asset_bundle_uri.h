@@ -4,13 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/system/application.h"
+
 namespace Ostrel {
 
 // The paths are worked out on first use, which must be on the main thread, and stay until the engine ends.
 // Every folder ends in a slash.
 class AssetBundleUri {
 public:
-    static constexpr std::string_view m_app_platform = "Android";
+    static constexpr std::string_view m_app_platform = Application::PLATFORM;
     static constexpr std::string_view m_app_sign = "Pro";
     static constexpr std::string_view m_app_maker = "Didivi";
     // The preference that holds the client's resource version.
