@@ -157,7 +157,8 @@ void BubbleCreator::DeleteTowLinesInGrid(BlockPoint point) {
     if (!BeginRowMove(point)) return;
     for (int y = point.y; y < ROWS; ++y) {
         const auto source = y + MOVED_ROWS < ROWS ? std::optional(y + MOVED_ROWS) : std::nullopt;
-        for (int x = 0; x < BubblesFooter::coordinate.CellsInRow(y); ++x) ReplaceCell({x, y}, source);
+        // A file may hold a record just past the end of a short row, and nothing else can erase that.
+        for (int x = 0; x < editCtrl->grid.width(); ++x) ReplaceCell({x, y}, source);
     }
 }
 

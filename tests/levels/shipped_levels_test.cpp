@@ -29,7 +29,7 @@ TEST(ShippedLevels, BringEachBubbleWhereTheMapAnnouncesItAndLeaveNoneOut) {
     ASSERT_EQ(BubbleGlobal::mPackage.GetCount(), 64);
     std::map<int, int> firstLevel;
     for (const auto& level : BubbleGlobal::GetLevels()) {
-        for (const auto* layer : {&level->bubbles, &level->covers}) {
+        for (const auto* layer : {&level->bubbles, &level->covers, &level->creators}) {
             for (const auto& bubble : *layer) firstLevel.emplace(KindOf(bubble), level->num + 1);
         }
     }
@@ -38,9 +38,10 @@ TEST(ShippedLevels, BringEachBubbleWhereTheMapAnnouncesItAndLeaveNoneOut) {
         const BubbleData::Bubble novelty = BubbleSprite::GetBubble(number);
         if (novelty.t != None) EXPECT_EQ(firstLevel[KindOf(novelty)], number);
     }
-    for (const int type : {IceCube,    Copy,        Morph,        GoldenKey, Cloud,    Wood, GoldCoin,  LargeBalloon,
-                           Leaves,     GhostOn,     GhostOff,     Wing,      SilverKey, RotaryWheel, AwakeSpike,
-                           SleepySpike, WaterBalloon, Paint, WaterFog, Worm, TreeDemon, Owl, Firefly, Snake, Spider})
+    for (const int type : {IceCube,      Copy,        Morph,        GoldenKey, Cloud,    Wood,       GoldCoin,
+                           LargeBalloon, Leaves,      GhostOn,      GhostOff,  Wing,     SilverKey,  RotaryWheel,
+                           AwakeSpike,   SleepySpike, WaterBalloon, Paint,     WaterFog, BeeCreator, LadybirdCreator,
+                           Worm,         TreeDemon,   Owl,          Firefly,   Snake,    Spider})
         EXPECT_TRUE(firstLevel.contains(type)) << "type " << type;
 }
 

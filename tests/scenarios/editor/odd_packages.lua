@@ -9,7 +9,8 @@ Quorril.SaveDataText(editor.FILE, [[{"target": [
      "bubbles": [{"x": 1, "y": 99}, {"x": 10, "y": 0}, {"x": 0, "y": 100}, {"x": 0, "y": -1}, {"c": 99}],
      "creators": [{"x": 0, "y": 0, "t": 16}, {"x": 2, "y": 0, "t": 9}],
      "boardCondition": {"color": [5], "startColor": [5, 6], "starScore": [10, 20], "moveCount": 7}},
-    {"rubberDuckCount": 2, "boardCondition": {"startColor": [6, 6, 6, 6, 6, 6], "starScore": [1, 2, 3, 4]}}]}]], true)
+    {"rubberDuckCount": 2, "bubbles": [{"x": 9, "y": 1}, {"x": 9, "y": 3, "c": 2}],
+     "boardCondition": {"startColor": [6, 6, 6, 6, 6, 6], "starScore": [1, 2, 3, 4]}}]}]], true)
 BubbleGlobal.LoadPackage("NOVICE")
 
 BubbleCreator.LoadLevelDraw(1)
@@ -26,6 +27,10 @@ level = editor.save()
 check.equal({level.isSpinner, level.rubberDuckCount}, {false, 2})
 check.equal(level.boardCondition,
             {color = {0, 1, 2, 3, 4, 5, 6}, startColor = {6, 6, 6, 6, 6}, starScore = {1, 2, 3}, moveCount = 40})
+
+-- Removing rows also reaches what lies past the end of a short row.
+editor.cell(0, 0, editor.RIGHT, "x")
+check.equal(editor.describe(editor.save().bubbles), "9,1:0/2")
 
 -- A file that cannot be read is reported, and never saved over.
 Quorril.SaveDataText(editor.FILE, "{broken", true)
