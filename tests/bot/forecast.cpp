@@ -54,7 +54,8 @@ private:
         for (int i = 0; i < group.Count(); ++i) {
             for (const BlockPoint cell : Around(group[i])) {
                 const auto bubble = mGrid.Get(cell);
-                if (bubble && !HasLeaves(mGrid, cell) && IsMatchTarget(*bubble->mBubbleInfo, color)) group.AddUnique(cell);
+                if (bubble && !HasLeaves(mGrid, cell) && IsMatchTarget(*bubble->mBubbleInfo, color))
+                    group.AddUnique(cell);
             }
         }
         return group;
@@ -82,7 +83,8 @@ private:
             if (!bubble) continue;
             if (bubble->GetIsNormal() && BubbleColor::IsTwoColor(bubble->color())) {
                 mWorth += WEAKENED;
-            } else if (Remove(bubble) && bubble->mBossAIObj && IsGateKeeperType(bubble->mBossAIObj->GetIsBubbleType())) {
+            } else if (Remove(bubble) && bubble->mBossAIObj &&
+                       IsGateKeeperType(bubble->mBossAIObj->GetIsBubbleType())) {
                 mHitsGuardian = true;
             }
         }
@@ -147,7 +149,8 @@ private:
     float WorthOfParking() const {
         BubbleList neighbors;
         mGrid.GetNeighborBubbles(neighbors, mCell.x, mCell.y);
-        if (std::ranges::any_of(neighbors, [](const auto& each) { return IsAroundMatchBubble(each->type()); })) return 0;
+        if (std::ranges::any_of(neighbors, [](const auto& each) { return IsAroundMatchBubble(each->type()); }))
+            return 0;
         return (GroupOf(mShot.c).Count() > 1 ? PAIR : CLUTTER) + PER_BURIED_NEIGHBOR * ToFloat(neighbors.Count());
     }
 

@@ -39,7 +39,8 @@ BubbleData::Levels ShippedLevels() {
 
 // Since the last question.
 bool HasRaised(PuzzlePlayer& player, std::string_view name) {
-    return std::ranges::any_of(player.TakeEvents(), [name](const std::string& event) { return event.starts_with(name); });
+    return std::ranges::any_of(player.TakeEvents(),
+                               [name](const std::string& event) { return event.starts_with(name); });
 }
 
 // Taps tutorials away until a shot can be fired and nothing flies. False once the level is decided.
@@ -152,7 +153,8 @@ int main(int argc, char** argv) {
     app.add_option("LEVEL", options.levels, "By default all")->check(CLI::PositiveNumber);
     app.add_option("--games", options.games, "Of each level")->check(CLI::PositiveNumber)->capture_default_str();
     app.add_option("--seed", options.seed, "Of each level's first game; the others count on")->capture_default_str();
-    app.add_option("--extra-moves", options.extraMoves, "To learn what a new level needs")->check(CLI::NonNegativeNumber);
+    app.add_option("--extra-moves", options.extraMoves, "To learn what a new level needs")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--shake", options.shake, "Misses the aim by up to so many degrees")->check(CLI::Range(0, 10));
     app.add_option("--pictures", options.pictures, "For each level's opening and each loss")->type_name("FOLDER");
     CLI11_PARSE(app, argc, argv);

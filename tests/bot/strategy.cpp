@@ -43,9 +43,7 @@ std::vector<Lane> FindLanes(BubblePuzzle& puzzle) {
         lanes.back().last = degrees;
     }
     puzzle.DirectionActive(false);
-    std::erase_if(lanes, [](const Lane& lane) {
-        return lane.width() < NARROWEST_LANE || lane.bounces > MOST_BOUNCES;
-    });
+    std::erase_if(lanes, [](const Lane& lane) { return lane.width() < NARROWEST_LANE || lane.bounces > MOST_BOUNCES; });
     return lanes;
 }
 
@@ -64,7 +62,8 @@ Shot Strategy::Choose(BubblePuzzle& puzzle) {
             if (swap && !canSwap) continue;
             const auto bubble = swap ? puzzle.mNextShooter : current;
             const float worth = WorthOfShot(*puzzle.grid, {lane.cell.x, lane.cell.y, bubble->color(), bubble->type()}) +
-                                WORTH_PER_DEGREE * lane.width() + WORTH_PER_REPEAT * ToFloat(std::ranges::count(mTargets, lane.cell));
+                                WORTH_PER_DEGREE * lane.width() +
+                                WORTH_PER_REPEAT * ToFloat(std::ranges::count(mTargets, lane.cell));
             if (worth <= bestWorth) continue;
             bestWorth = worth;
             target = lane.cell;
