@@ -41,11 +41,20 @@ TEST(Texts, DigestsAndEncodingsMatchKnownValues) {
 TEST(Texts, ListsAndTablesKeepTheirGaps) {
     EXPECT_THAT(Tools::load_int("1**3"), ElementsAre(1, 0, 3));
     EXPECT_THAT(Tools::load_float("(1.5)*2"), ElementsAre(1.5f, 2));
+    EXPECT_THAT(Tools::load_string("a,b**c"), ElementsAre("a,b", "", "c"));
+    EXPECT_THAT(Tools::load_string_dot("a,b**c"), ElementsAre("a", "b**c"));
     EXPECT_ANY_THROW(Tools::load_int_dot("1,x"));
     const char* table = "a\tb\r\n1\t2\tignored\n\n3\t \n";
     EXPECT_THAT(qn_table::readFromBytes(table, true, false),
                 ElementsAre(ElementsAre("a", "1", std::nullopt, "3"), ElementsAre("b", "2")));
     EXPECT_EQ(qn_table::readFromBytes(table, false, true).at(1).size(), 3);
+}
+
+TEST(Texts, NumbersAreCutTowardsZeroAndNamesAreAsciiOnly) {
+    EXPECT_EQ(Tools::FixVector3({1.29f, -1.29f, 0.04f}, 1), Vector3(1.2f, -1.2f, 0));
+    EXPECT_EQ(Tools::IPToStr(0xC801A8C0), "192.168.1.200");
+    EXPECT_TRUE(Tools::IsNumOrLetter("aZ09"));
+    for (const char* bad : {"", "a b", "a_", "é"}) EXPECT_FALSE(Tools::IsNumOrLetter(bad)) << bad;
 }
 
 TEST(Ciphers, TheStoredFormsNeverChange) {
@@ -75,6 +84,9 @@ TEST_F(Toolbox, GameTimeFollowsTheLocalClock) {
     EXPECT_EQ(Tools::GetDailyResetTick().hour, 22);
     EXPECT_EQ(Tools::GetDailyResetTick().minute, -30);
     EXPECT_EQ(Tools::HMS_TimeIntToStr(86400), "1970-01-02 05:30");
+    EXPECT_EQ(Tools::TimeIntToStr(86400), "01-02 05:30");
+    EXPECT_EQ(Tools::HM_TimeIntToStr(86400), "05:30");
+    EXPECT_EQ(Tools::YMD_TimeIntToStr(86400), "1970-01-02");
 }
 
 TEST_F(Toolbox, FilesReadBackInEveryForm) {

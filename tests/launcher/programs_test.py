@@ -82,6 +82,12 @@ class Window(ProgramTest):
         self.assertEqual(result.returncode, 0)
         self.assertNotIn("ALSA", result.stderr)
 
+    def test_without_a_data_dir_the_data_goes_to_the_users_folder(self):
+        for data_home, expected in ((self.folder / "xdg", "xdg"), ("", ".local/share")):
+            with mock.patch.dict(os.environ, HOME=str(self.folder), XDG_DATA_HOME=str(data_home)):
+                subprocess.run([BUILD / "bubble", "--frames", "3"], check=True, timeout=120)
+            self.assertTrue((self.folder / expected / "bubble-puzzle").is_dir(), expected)
+
     def test_a_missing_or_damaged_version_pack_ends_the_start(self):
         for content in (None, "no pack"):
             result = self.run_program("bubble", "--package", self.package_with_version_pack(content))

@@ -171,6 +171,19 @@ TEST_F(Frames, SortedRenderersFollowTheirWidgetsDrawCall) {
     EXPECT_EQ(CenterPixel(), RED);
 }
 
+TEST_F(Frames, SortingByLeavesPassesOverRenderersThatHaveChildren) {
+    const auto go = Show(R"({"components": {"SortedBehavior": {"includedChildren": true, "fixedRQ": 100}}, "children": [
+        {"name": "Branch", "components": {"SpriteRenderer": {"material": {}}}, "children": [
+            {"name": "Leaf", "components": {"SpriteRenderer": {"material": {}}}}]}]})");
+    go->GetComponent<SortedBehavior>()->particleLayer = SortedBehavior::ParticleLayer::Leaves;
+    RunFrames(3);
+    const auto queueOf = [&](const char* path) {
+        return Child(go, path)->GetComponent<Renderer>()->material()->renderQueue;
+    };
+    EXPECT_EQ(queueOf("Branch/Leaf"), 100);
+    EXPECT_NE(queueOf("Branch"), 100);
+}
+
 TEST_F(Frames, ActivationGoesDownToTheFirstLevelWithAnActiveChild) {
     const auto go = Show(R"({"active": false, "children": [{"name": "A", "active": false, "children": [
         {"name": "On"}, {"name": "Off", "active": false}]}]})");

@@ -113,4 +113,17 @@ TEST_F(Layout, AGridPlacesItsActiveChildrenAndShiftsAllToItsPivot) {
     }
 }
 
+TEST_F(Layout, AGridMakesRoomForANewChildAndClosesTheGapOfARemovedOne) {
+    const auto go = Show(R"({"components": {"V7UIGrid": {"arrangement": "Vertical"}},
+                             "children": [{"name": "A"}, {"name": "B"}]})");
+    const auto grid = go->GetComponent<V7UIGrid>();
+    const auto added = GameObject::Create("C")->transform();
+    EXPECT_FALSE(grid->RemoveChild(added));
+    grid->AddChild(added);
+    EXPECT_EQ(grid->GetIndex(added), 2);
+    EXPECT_THAT(added->localPosition(), IsAt(Vector2(0, -400)));
+    EXPECT_TRUE(grid->RemoveChild(grid->GetChild(0)));
+    EXPECT_THAT(added->localPosition(), IsAt(Vector2(0, -200)));
+}
+
 }  // namespace

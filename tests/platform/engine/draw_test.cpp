@@ -4,6 +4,7 @@
 #include "platform/engine/draw/camera.h"
 #include "platform/engine/draw/renderer.h"
 #include "platform/engine/parts/audio.h"
+#include "platform/engine/system/input.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -63,6 +64,38 @@ TEST_F(Drawing, TheSameShowsInAWindow) {
     ExpectScene(screen);
 }
 
+TEST_F(Drawing, KeysArriveInAWindow) {
+    Restart({.screenWidth = 200, .screenHeight = 200, .window = true});
+    const std::pair<SDL_Keycode, KeyCode> keys[] = {{SDLK_ESCAPE, KeyCode::Escape},
+                                                    {SDLK_AC_BACK, KeyCode::Escape},
+                                                    {SDLK_KP_ENTER, KeyCode::Return},
+                                                    {SDLK_LEFT, KeyCode::LeftArrow}};
+    for (const auto& [symbol, key] : keys) {
+        for (const bool down : {true, false}) {
+            SDL_Event event{};
+            event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+            event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+            event.key.keysym.sym = symbol;
+            SDL_PushEvent(&event);
+            RunFrames();
+            EXPECT_EQ(Input::GetKey(key), down) << SDL_GetKeyName(symbol);
+        }
+    }
+}
+
+TEST_F(Drawing, ATrailFollowsItsObjectAndRunsOut) {
+    const auto line = BuildScene()->Find("Line");
+    const auto trail = line->gameObject()->AddComponent<TrailRenderer>();
+    trail->startWidth = trail->endWidth = 0.1f;
+    for (const float x : {-0.5f, 0.5f}) {
+        line->SetPosition({x, -0.2f, 0});
+        RunFrames();
+    }
+    EXPECT_NE(mEngine->CaptureScreen().At(140, 80), BLACK);
+    RunSeconds(trail->time + 0.1);
+    EXPECT_EQ(mEngine->CaptureScreen().At(140, 80), BLACK);
+}
+
 TEST_F(Drawing, MaterialsChangeTheLook) {
     const auto material = BuildScene()->Find("Sprite")->GetComponent<Renderer>()->material();
     const auto pixel = [&](int x, int y) { return mEngine->CaptureScreen().At(x, y); };
@@ -83,6 +116,9 @@ TEST_F(Drawing, MaterialsChangeTheLook) {
     material->SetFloat("_FlowLightOffset", 0.575f);
     EXPECT_GT(pixel(50, 175).r, 200);
     EXPECT_EQ(pixel(5, 175).r, 128);
+
+    material->shader = Shader::Find("Unlit/BrightShader");
+    EXPECT_GT(pixel(5, 175).r, 140);
 }
 
 TEST_F(Drawing, ACameraDrawsOneLayerOffScreen) {

@@ -27,6 +27,11 @@ local CASES = {
     {"ice breaks at the third", {"R Y Y Y ice spike"}, {"R Y Y Y . spike"}, shots = 3, score = 50},
     {"a balloon pops with its fillers", {"Y", " . . . . balloon:R", ". . . R"}, {"Y"}, score = 70},
     {"a rope holds what would drop", {"Y . . . R", SHOT, ". . . . R G+rope B"}, {"Y", "", ". . . . . G+rope B"}},
+    {"a rope goes with its bubble", {"Y . . . R+rope R"}, {"Y"}},
+    {"a rope stays on what is left of two colours", {"Y . . B RG+rope R"}, {"Y . . B G+rope"}},
+    {"a rope stays on a copy", {"Y . B copy+rope R R"}, {"Y . B R+rope"}},
+    {"a rope with nothing around it gives way", {"Y . . . RG+rope R"}, {"Y"}},
+    {"a coin's rope goes with it", {YELLOW, " G G G G coin+rope", "R"}, {YELLOW, " G G G G R", "R"}},
     {"leaves keep a bubble from its group", {"Y . . R+leaves R R"}, {"Y . . R"}},
     {"fog lifts at a touch", {"R Y Y Y G+fog Y"}, {"R Y Y Y G Y", SHOT}},
     {"a coin is collected in passing", {YELLOW, " G G G G coin", "R"}, {YELLOW, " G G G G R", "R"},
@@ -74,6 +79,15 @@ for _, case in ipairs(CASES) do
         check.equal(Drive.await("ZANDROVE_USEITEM", 0), case.booster:upper(), what)
     end
 end
+
+-- The second drop in a row earns four times its score on top, once it has landed.
+levels.play({"Y . . . B", " . . . . B", ". . . . B G", SHOT, ". . . . R G"}, {shots = "RBY"})
+Drive.shoot(90)
+Drive.seconds(3)
+check.equal(Drive.puzzle().score, 30 + 20)
+Drive.shoot(90)
+Drive.seconds(3)
+check.equal(Drive.puzzle().score, 50 + 40 + 20 + 4 * 20, "a drop combo")
 
 -- Each cell of a balloon pops once, also those that the group reaches after the anchor.
 levels.play({"Y", " . . . . balloon:R", ". . . R"}, {shots = "R"})
