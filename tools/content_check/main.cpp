@@ -6,7 +6,6 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "foundation/text/strings.h"
 #include "platform/engine/assets/asset_bundle.h"
@@ -93,20 +92,13 @@ void CheckBundle(AssetBundle& bundle, const Bundles& visible) {
     }
 }
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::istringstream stream(text);
-    for (std::string part; std::getline(stream, part, separator);) parts.push_back(part);
-    return parts;
-}
-
 void CheckSoundTable(const std::string& table, const Bundles& bundles) {
-    const std::vector<std::string> rows = Split(table, '\n');
-    const std::vector<std::string> columns = Split(rows.at(0), '\t');
+    const std::vector<std::string> rows = SplitText(table, "\n");
+    const std::vector<std::string> columns = SplitText(rows.at(0), "\t");
     const auto column = static_cast<std::size_t>(std::ranges::find(columns, "path") - columns.begin());
     for (std::size_t row = 1; row < rows.size(); ++row) {
-        const std::vector<std::string> cells = Split(rows[row], '\t');
-        if (cells.empty()) continue;
+        if (rows[row].empty()) continue;
+        const std::vector<std::string> cells = SplitText(rows[row], "\t");
         const std::string name = std::string(SOUND_FOLDER) + (column < cells.size() ? cells[column] : "");
         if (!Load(bundles, name).As<AudioClip>())
             Report(SOUND_TABLE, fmt::format(R"(row {} names the missing sound "{}")", cells[0], name));
@@ -164,7 +156,8 @@ std::shared_ptr<AssetBundle> OpenBundle(const Pack::Region& region) {
 }
 
 std::vector<std::string> Listed(std::string_view list) {
-    return Split(Resources::ReadBytes(list).value_or(""), '\n');
+    const auto lines = Resources::ReadBytes(list);
+    return lines ? SplitText(*lines, "\n") : std::vector<std::string>();
 }
 
 // What the game's asset catalogue holds.
