@@ -81,12 +81,15 @@ void Swing(Ref<Transform> node, Vector2 offset, float duration, EaseName easeNam
         .SetLoops(loops.value_or(Tween::ENDLESS), LoopType::Yoyo);
 }
 
-// DOFade ends the earlier fade. Killing by the object would also cut short a pop that opens the same window.
-void Fade(Ref<UIPanel> panel, float from, float to, float duration, EaseName easeName) {
-    if (!panel) return;
+// A fade first ends every motion of the object, its pops and wobbles too.
+void Fade(Ref<GameObject> object, float from, float to, float duration, EaseName easeName) {
+    if (!object) return;
     const Ease ease = EaseOr(easeName, Ease::InOutBack);
+    Tweens::Kill(object);
+    const auto panel = object->GetComponent<UIPanel>();
+    if (!panel) return;
     panel->SetAlpha(from);
-    TwirlaExtension::DOFade(panel, to, duration).SetEase(ease);
+    TwirlaExtension::DOFade(panel, to, duration).SetTarget(object).SetEase(ease);
 }
 
 void Kill(Ref<GameObject> object, std::optional<bool> complete) {

@@ -68,15 +68,23 @@ check.near(toy:GO_GetScale(), 2.4)
 Drive.seconds(0.5)
 check.near(toy:GO_GetScale(), 2)
 
--- A fade replaces the earlier fade, and lets a pop finish.
-local window = find("Window")
+-- A fade replaces the earlier fade, and stops the object's other motions where they are.
+local window, left = find("Window"), find("Window/Left")
+local function tilt()
+    local edge, middle = left.GO_worldPoint, window.GO_worldPoint
+    return math.deg(math.atan2(edge.y - middle.y, middle.x - edge.x))
+end
 window:GO_TweenVexilFade(1, 0, 5)
+window:GO_TweenVexilShakeRound()
 window:GO_TweenVexilPopScale()
 Drive.frames(5)
 window:GO_TweenVexilFade(0, 0.5, 0.5, "Linear")
+local scale, tilted = window:GO_GetScale(), tilt()
+assert(scale > 1.02 and math.abs(tilted) > 0.5, "both were under way")
 Drive.seconds(1)
-check.near(widgets.colour(find("Window/Left"))[1], 128, 2)
-check.near(window:GO_GetScale(), 1)
+check.near(widgets.colour(left)[1], 128, 2)
+check.near(window:GO_GetScale(), scale)
+check.near(tilt(), tilted)
 
 local hand = find("Toy/Arm/Hand")
 hand:GO_SetPosition(100, 0)
