@@ -117,7 +117,7 @@ TEST_F(Animations, AHitMayOnlyChangeTheColourEvenWhenTheHitterIsGone) {
     const Case cases[] = {
         {25, Normal, BubbleState::Matched, 1, 5, true},
         {25, RainbowShot, BubbleState::Matched, 5, 1, true},
-        {25, WaterBomb, BubbleState::WaterBombArea, 5, 1, true},
+        {25, WaterBomb, BubbleState::WaterBombArea, 5, 25, false},
         {25, Lightning, BubbleState::LightningArea, 5, 25, false},
         {0, ColorBottle, BubbleState::BottleArea, 0, 3, true},
     };

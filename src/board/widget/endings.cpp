@@ -75,10 +75,10 @@ Routine CoPop(Held bubble, Pop pop) {
     co_await CoPlayAndReport(bubble, std::move(pop));
 }
 
-// True when the hit only changes the bubble's colour.
+// True when the hit only changes the bubble's colour. Only a colour, a rainbow or a mine splits two colours.
 bool Recolor(BubbleWidget& bubble, int hitType, int matchColor) {
     int& code = bubble.mBubbleInfo->c;
-    if (BubbleColor::IsTwoColor(code) && Is::IsOneOf(hitType, {Normal, RainbowShot, ColorMine, WaterBomb})) {
+    if (BubbleColor::IsTwoColor(code) && Is::IsOneOf(hitType, {Normal, RainbowShot, ColorMine})) {
         const int tens = BubbleColor::TensColor(code);
         code = tens == matchColor ? BubbleColor::UnitsColor(code) : tens;
         return true;

@@ -14,6 +14,7 @@ local CASES = {
     {"a morph bubble matches", {"Y . . . morph:R R"}, {"Y"}},
     {"lightning clears its row", {YELLOW, GREEN, "R GB wood:1 B bolt B spike B B B"}, {YELLOW, GREEN}},
     {"a water bomb spares wood", {"R Y Y G water wood:1"}, {"R Y Y . . wood:1"}},
+    {"a water bomb leaves two colours whole", {"R Y Y G water GB"}, {"R Y Y . . GB"}},
     {"specials chain", {YELLOW, " G G G bolt G G G G G", "R B B B water B"}, {YELLOW}},
     {"a mine takes its colour", {"G R Y G mine:G Y G+leaves Y GB"}, {". R Y . . Y G+leaves Y B", SHOT}},
     {"a bottle dyes the top row", {"R G Y G bottle Y G spike Y"}, {"R R R R . R R spike R", SHOT}},
