@@ -47,11 +47,6 @@ void SetRestrictBounds(Ref<Objects> list, bool instant) {
     list->scrollView()->RestrictWithinBounds(instant);
 }
 
-void RestrainScroll(Ref<Objects> list, int index) {
-    list->scrollView()->InvalidateBounds();
-    list->RestrainScroll(index);
-}
-
 void InitEndless(Ref<Endless> list) {
     list->ForceAwake();
     list->Init();
@@ -85,12 +80,12 @@ void LuaToScrollObjects::Register() {
     LuaScope scope = Lua::RgsClass<Objects, Component>("ScrollObjects");
     scope.ClassType()
         .FunctionX("Init", &Objects::Init)
-        .FunctionX("ResetPosition", [](Ref<Objects> list) { list->ResetPosition(false); })
+        .FunctionX("ResetPosition", &Objects::ResetPosition)
         .FunctionX("RepositionNow", &Objects::RepositionNow)
         .FunctionX("ConstrainOffset", [](Ref<Objects> list) { return list->scrollView()->ConstrainOffset(); },
                    {.invalid = "invalid arguments to method: ScrollObjects.ConstraitOffset"})
         .FunctionX("SetRestrictBounds", SetRestrictBounds)
-        .FunctionX("RestrainScroll", RestrainScroll);
+        .FunctionX("RestrainScroll", &Objects::RestrainScroll);
     for (const DragCallback& callback : DRAG_CALLBACKS) {
         scope.Property(callback.name, nullptr, [callback](Ref<Objects> list, LuaFunctionRef function) {
             list->SetScriptFunc(callback.name, function);
@@ -108,8 +103,7 @@ void LuaToScrollEndless::Register() {
         .FunctionX("GetTab", &Endless::GetTab)
         .FunctionX("SetCapacity", &Endless::SetCapacity)
         .FunctionX("SetDragScroll", &Endless::SetDragScroll)
-        .FunctionX("SetDragMomentum",
-                   [](Ref<Endless> list, float amount) { list->scrollView()->momentumAmount = amount; })
+        .FunctionX("SetDragMomentum", &Endless::SetDragMomentum)
         .FunctionX("SetCenterOnIndex", &Endless::SetCenterOnIndex)
         .FunctionX("SetCenterOnChild", &Endless::SetCenterOnChild)
         .FunctionX("SetGapOnSurface", &Endless::SetGapOnSurf)

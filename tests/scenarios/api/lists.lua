@@ -12,9 +12,14 @@ local list = ScrollView.GetScrollObjects(column)
 for _ = 1, 6 do
     rows:GO_AddChild("fixture/Row")
 end
-list:Init()
+-- Before Init a list moves without restricting.
 list:RepositionNow()
 widgets.checkPlace(rows:GO_GetChild(5), 0, -500)
+list:RestrainScroll(5)
+Drive.frames(2)
+widgets.checkPlace(rows, 0, 500)
+rows:GO_SetPosition(0, 100)
+list:Init()
 list:RestrainScroll(2)
 widgets.checkPlace(rows, 0, 300)
 list:RestrainScroll(5)
@@ -40,9 +45,18 @@ heard, list.OnDragWhenStarted = {}, nil
 widgets.drag(column, 0, 100)
 check.equal(heard, {OnDragWithinBounds = true, OnDragWhenFinished = true})
 
--- Five slots, one in view.
+-- A reset restricts at once when asked to.
+rows:GO_SetPosition(0, 40)
+list:Init()
+for _, case in ipairs({{true, 100}, {false, 40}, {nil, 40}}) do
+    list:ResetPosition(case[1])
+    widgets.checkPlace(rows, 0, case[2], 1)
+end
+
+-- Five slots, one in view; before Init a ring ignores the momentum.
 ScrollView.SetCardSpacing(pages, 100)
 local ring = ScrollView.GetScrollEndless(pages)
+check.equal(select("#", ring:SetDragMomentum(0)), 0)
 ring:Init()
 ring:SetCapacity(5)
 local slots = ring:GetTab()

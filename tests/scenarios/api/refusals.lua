@@ -76,7 +76,6 @@ for _, case in ipairs({
     {widgets.FAILURE, toy.GO_Find, toy},
     {widgets.FAILURE, Wogui.SendVexilEvent},
     {widgets.FAILURE, Wogui.ScreenSnapshot, red},
-    {widgets.FAILURE, ScrollEndless.SetDragMomentum, ScrollView.GetScrollEndless(find("Pages")), 1},
 }) do
     check.raises(unpack(case))
 end
