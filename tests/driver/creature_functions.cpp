@@ -69,7 +69,8 @@ std::string Landings() {
 std::string Look(Ref<GameObject> object) {
     const auto widget = object->GetComponent<UIWidget>();
     const auto [r, g, b, a] = widget->color();
-    Json look = {{"width", widget->width()}, {"color", {{"r", r}, {"g", g}, {"b", b}, {"a", a}}}};
+    Json look = {
+        {"width", widget->width()}, {"height", widget->height()}, {"color", {{"r", r}, {"g", g}, {"b", b}, {"a", a}}}};
     if (const auto sprite = widget.As<UISprite>()) {
         look["sprite"] = sprite->spriteName();
         if (sprite->atlas()) look["atlas"] = sprite->atlas()->name();

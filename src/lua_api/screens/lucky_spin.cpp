@@ -49,10 +49,15 @@ void ShowPicture(Ref<VexilLazyTexture> widget, std::string_view picture) {
     widget->MakePixelPerfect();
 }
 
-void ShowIcon(Ref<VexilLazyTexture> widget, std::string_view picture) {
+// The picture's own size, then the height of an icon. Whether the width follows is the widget's own rule.
+void ShowSized(Ref<VexilLazyTexture> widget, std::string_view picture) {
     ShowPicture(widget, picture);
-    widget->SetKeepAspectRatio(UIWidget::AspectRatioSource::BasedOnHeight);
     widget->SetHeight(ICON_HEIGHT);
+}
+
+void ShowIcon(Ref<VexilLazyTexture> widget, std::string_view picture) {
+    widget->SetKeepAspectRatio(UIWidget::AspectRatioSource::BasedOnHeight);
+    ShowSized(widget, picture);
 }
 
 void SetAngle(Ref<GameObject> object, float degrees) {
@@ -126,7 +131,7 @@ void LuckySpinPopupHandler::ShowSegments() {
     for (const Prize& prize : LuckySpinRules::PRIZES) {
         const auto segment = W4UIPrefs::GO_FindCall_X(wheelCircle, Format("coinItem-{0}", ++number));
         if (!segment) continue;
-        if (const auto picture = segment->GetComponent<VexilLazyTexture>()) ShowIcon(picture, prize.picture);
+        if (const auto picture = segment->GetComponent<VexilLazyTexture>()) ShowSized(picture, prize.picture);
         if (const auto label = W4UIPrefs::FindCall_label(segment, "TEXT")) label->SetText(Format("x{0}", prize.count));
     }
 }
@@ -156,7 +161,9 @@ void LuckySpinPopupHandler::KillIdleMotions() {
 }
 
 void LuckySpinPopupHandler::SwitchLightsOff() {
-    for (const Ref<UISprite>& light : mItemLightArray) SetLight(light, false);
+    for (const Ref<UISprite>& light : mItemLightArray) {
+        if (light) SetLight(light, false);
+    }
 }
 
 void LuckySpinPopupHandler::ClickStop() {

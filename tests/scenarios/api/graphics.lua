@@ -96,3 +96,14 @@ end
 find("Button/Caption").GO_active = false
 screen.u_button:SetVisible(true)
 check.equal(find("Button/Icon").GO_active, true, "children that were all off")
+
+-- A wheel's segment gets its picture's width and an icon's height; one that keeps its aspect stays square.
+local wheel = screen.gameObject:GO_AddChild("fixture/Wheel")
+LuckySpinPopup.ClickEnterPopup(wheel)
+Drive.frames(1)
+local native = Drive.look(wheel:GO_Find("Native"))
+assert(native.height ~= 64 and native.width ~= 64, "a picture of another size")
+for path, size in pairs({["Face/coinItem-1"] = {native.width, 64}, ["Face/coinItem-2"] = {64, 64}}) do
+    local look = Drive.look(wheel:GO_Find(path))
+    check.equal({look.width, look.height}, size, path)
+end
