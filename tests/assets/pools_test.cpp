@@ -97,6 +97,21 @@ TEST_F(Pools, AClearLeavesALoadUnderWayAndAResetForgetsTheEntry) {
     EXPECT_TRUE(GameObject::Find("AssetPoolManager/Texture"));
 }
 
+TEST_F(Pools, ANameOfAnotherKindFailsInAPoolOfItsOwnType) {
+    AssetPool& textures = *AssetPoolManager::texturesPool();
+    EXPECT_FALSE(textures.Load("plain"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[AssetPool] failed load asset plain")));
+
+    AssetPool& sounds = *AssetPoolManager::soundsPool();
+    const auto entry = sounds.LoadAsync("red");
+    ASSERT_TRUE(entry);
+    RunFrames(5);
+    EXPECT_TRUE(entry->isFail());
+    EXPECT_FALSE(sounds.LoadAsync("red"));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_EQ(textures.Load("red")->state(), AssetPool::CacheState::Done);
+}
+
 TEST_F(Pools, WhatLiesIdleIsLetGo) {
     const auto parked = SpawnGameObject(nullptr, "plain");
     const auto used = SpawnGameObject(nullptr, "plain");

@@ -20,8 +20,7 @@ bool AssetPool::Cache::Load() {
 }
 
 bool AssetPool::Cache::LoadCacheAsset() {
-    const Hold<Object> loaded = AssetBundleManager::Load(fileUri);
-    if (Commit(loaded.As<Ostrel::RawAsset>() ? nullptr : loaded)) return true;
+    if (Commit(AssetBundleManager::Load(fileUri))) return true;
     FWDebugUtil::LogError("[AssetPool] failed load asset {0}", fileUri);
     return false;
 }
@@ -37,8 +36,8 @@ bool AssetPool::Cache::LoadAsync() {
 }
 
 bool AssetPool::Cache::Commit(Ref<Object> asset) {
-    mAsset = asset;
-    mState = asset ? CacheState::Done : CacheState::Fail;
+    mAsset = asset && mAssetType->IsInstance(*asset) ? asset : nullptr;
+    mState = mAsset ? CacheState::Done : CacheState::Fail;
     tick = Clock::TickCount();
     return !isFail();
 }
@@ -48,8 +47,17 @@ void AssetPool::Cache::Drop() {
     mState = CacheState::None;
 }
 
-AssetPool::AssetPool(std::string poolName, Ref<Transform> owner)
-    : poolRoot(GameObject::Create(std::move(poolName), owner)->transform()) {}
+namespace {
+
+std::string ShortName(const TypeInfo& type) {
+    const std::string& name = type.name();
+    return name.substr(name.rfind('.') + 1);
+}
+
+}  // namespace
+
+AssetPool::AssetPool(const TypeInfo& assetType, Ref<Transform> owner)
+    : assetType(&assetType), poolRoot(GameObject::Create(ShortName(assetType), owner)->transform()) {}
 
 AssetPool::CachePtr AssetPool::Find(std::string_view uri) {
     const auto known = cacheDict.find(uri);
@@ -57,7 +65,7 @@ AssetPool::CachePtr AssetPool::Find(std::string_view uri) {
 }
 
 AssetPool::CachePtr AssetPool::NewCache(std::string_view uri) {
-    const CachePtr cache = std::make_shared<Cache>(uri);
+    const CachePtr cache = std::make_shared<Cache>(uri, *assetType);
     cacheDict.emplace(uri, cache);
     cacheList.push_back(cache);
     return cache;

@@ -9,6 +9,7 @@
 
 #include "assets/loading/request.h"
 #include "foundation/containers/text_map.h"
+#include "platform/engine/core/types.h"
 #include "platform/engine/scene.h"
 
 // Names are case-sensitive here. One that failed stays failed until the pool is reset.
@@ -19,7 +20,7 @@ public:
     // Shared by all who asked for its name; they keep it and poll it.
     class Cache : public std::enable_shared_from_this<Cache> {
     public:
-        explicit Cache(std::string_view uri) : fileUri(uri) {}
+        Cache(std::string_view uri, const TypeInfo& assetType) : fileUri(uri), mAssetType(&assetType) {}
 
         CacheState state() const { return mState; }
         bool isFail() const { return mState == CacheState::Fail; }
@@ -34,19 +35,20 @@ public:
         friend class AssetPoolManager;
 
         bool LoadCacheAsset();
-        // Nothing fails the entry.
+        // Nothing, or an asset of another type, fails the entry.
         bool Commit(Ref<Object> asset);
         void Drop();
 
         std::string fileUri;
+        const TypeInfo* mAssetType;
         Hold<Object> mAsset;
         std::int32_t tick = 0;
         CacheState mState = CacheState::None;
     };
     using CachePtr = std::shared_ptr<Cache>;
 
-    // An object of that name marks the pool under `owner`.
-    AssetPool(std::string poolName, Ref<Transform> owner);
+    // Holds assets of that type only. An object named for the type marks the pool under `owner`.
+    AssetPool(const TypeInfo& assetType, Ref<Transform> owner);
 
     // Both give null for a failed name.
     CachePtr Load(std::string_view uri);
@@ -63,6 +65,7 @@ private:
     CachePtr Find(std::string_view uri);
     CachePtr NewCache(std::string_view uri);
 
+    const TypeInfo* assetType;
     Ref<Transform> poolRoot;
     TextMap<CachePtr> cacheDict;
     std::vector<CachePtr> cacheList;

@@ -1,11 +1,13 @@
 #include "assets/pools/asset_pool_manager.h"
 
 #include "assets/pools/idle_check.h"
+#include "platform/engine/assets/material.h"
+#include "platform/engine/parts/audio.h"
 
 AssetPoolManager::Pools::Pools(Ref<Transform> owner)
-    : mPrefabPool("GameObject", owner),
-      mMatsPool("Material", owner),
-      mSoundsPool("AudioClip", owner),
+    : mPrefabPool(*TypeInfo::Find(typeid(GameObject)), owner),
+      mMatsPool(*TypeInfo::Find(typeid(Material)), owner),
+      mSoundsPool(*TypeInfo::Find(typeid(AudioClip)), owner),
       mTexturesPool(owner) {}
 
 void AssetPoolManager::Init() {

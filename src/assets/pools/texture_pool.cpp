@@ -7,6 +7,7 @@
 #include "assets/scenes/scene_load.h"
 #include "foundation/config/game_global.h"
 #include "foundation/log/debug_util.h"
+#include "platform/engine/assets/texture.h"
 #include "widgets/sprites/ui_atlas.h"
 #include "widgets/ui_draw_call.h"
 
@@ -17,7 +18,7 @@ constexpr std::size_t usingMapCount = 5;
 
 }  // namespace
 
-AssetPool_Texture::AssetPool_Texture(Ref<Transform> owner) : AssetPool("Texture", owner) {}
+AssetPool_Texture::AssetPool_Texture(Ref<Transform> owner) : AssetPool(*TypeInfo::Find(typeid(Texture)), owner) {}
 
 void AssetPool_Texture::RegisterLazyAtlas(Ref<UIAtlas> atlas) {
     if (!GameGlobal::IsEnableAtlasAutoUnload || !atlas->IsLazyAtlas()) return;
