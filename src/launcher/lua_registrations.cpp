@@ -29,7 +29,8 @@ void RegisterLaunch(bool edit) {
 
 }  // namespace
 
-// Frames and objects, the game's services, strings and tables, widget classes, and last the game's own modules.
+// Frames and objects, the game's services, strings and tables, widget classes, the game's own modules, and last
+// what the scripts know of the launch. The order is fixed.
 std::vector<LuaToAddonMgr::Registration> LuaRegistrations(const LaunchOptions& options) {
     // clang-format off
     return {
@@ -53,15 +54,15 @@ std::vector<LuaToAddonMgr::Registration> LuaRegistrations(const LaunchOptions& o
         Vexil::ToLua::LuaToScrollEndless::Register,
         Vexil::ToLua::LuaToVexilLazyTexture::Register,
         Vexil::ToLua::LuaToHttpTexture::Register,
+        RegisterVexilPopup,
+        BubbleCreatorScene::Register,
         BubbleGlobal::Register,
         BubblePuzzle::Register,
         BlockFlowHandler::Register,
         BubbleLINE::Register,
-        BallAnimationHandler::Register,
-        RegisterVexilPopup,
-        LuckySpinPopupHandler::Register,
         BubbleStoreHandler::Register,
-        BubbleCreatorScene::Register,
+        BallAnimationHandler::Register,
+        LuckySpinPopupHandler::Register,
         [edit = options.edit] { RegisterLaunch(edit); },
     };
     // clang-format on
