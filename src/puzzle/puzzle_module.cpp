@@ -44,6 +44,7 @@ int UseBooster(const Booster& booster) {
     if (!puzzle || puzzle->remainCount <= 0 || !puzzle->IsUnlocked(booster)) return REFUSED;
     if (puzzle->mShooterState != ShooterState::Stay || puzzle->IsItemActive(booster.type)) return REFUSED;
     if (*booster.stock <= 0 && !booster.IsTaughtNow()) return OUT_OF_STOCK;
+    // A loading that did nothing answers -1, so that a failure never reads as success.
     return puzzle->CreateItemShooter(booster.type) ? LOADED : REFUSED;
 }
 

@@ -34,7 +34,7 @@ bool TouchControl::OnTouchBegin(int fingerId, Vector2 pos) {
 }
 
 void TouchControl::OnMouseButtonDown() {
-    // Otherwise the release of a plain tap would go back to an aim that was given up.
+    // A new touch forgets an abandoned aim, which the release of a plain tap would otherwise go back to.
     mPuzzle.ForgetAimHistory();
     mPuzzle.AnimateTitleBoardFade(false);
     mPuzzle.PlayRabbitAnimation(BubblePuzzle::RabbitPose::Ready);
