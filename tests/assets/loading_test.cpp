@@ -104,6 +104,52 @@ TEST_F(Loading, ShortTextureRecordsAreRefused) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("LoadTexture error : ")));
 }
 
+// A record of one pixel in that format, and its codes for the mip count, the filter and the wrap mode.
+std::string OnePixelRecord(int format, std::string_view pixel, std::string_view codes = "\1\1\1") {
+    return std::string("\1\0\1\0", 4) + static_cast<char>(format) + std::string(codes) + std::string(pixel);
+}
+
+TEST_F(Loading, TextureRecordsInEveryUncompressedFormatGiveTheirColours) {
+    struct Case {
+        int format;
+        std::string pixel;
+        Color32 color;
+    };
+    for (const auto& [format, pixel, color] : {
+             Case{1, "\x80", {255, 255, 255, 128}},
+             Case{2, "\x4c\xf8", {136, 68, 204, 255}},
+             Case{3, "\x10\x20\x30", {16, 32, 48, 255}},
+             Case{4, "\x10\x20\x30\x40", {16, 32, 48, 64}},
+             Case{5, "\x40\x10\x20\x30", {16, 32, 48, 64}},
+             Case{7, std::string("\x1f\xf8", 2), {255, 0, 255, 255}},
+             Case{13, "\x8f\x4c", {68, 204, 136, 255}},
+             Case{14, "\x30\x20\x10\x40", {16, 32, 48, 64}},
+         }) {
+        const Hold<Texture> texture = AssetBundleManager::LoadTexture("t", OnePixelRecord(format, pixel));
+        ASSERT_TRUE(texture) << format;
+        EXPECT_EQ(texture->image().At(0, 0), color) << format;
+    }
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(Loading, TextureRecordsKeepTheirModesAndRefuseUnknownCodes) {
+    const Hold<Texture> texture =
+        AssetBundleManager::LoadTexture("t", OnePixelRecord(4, "rgba", std::string("\4\0\2", 3)));
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->mipmapCount(), 4);
+    EXPECT_EQ(texture->filterMode(), FilterMode::Point);
+    EXPECT_EQ(texture->wrapMode(), TextureWrapMode::Mirror);
+    EXPECT_EQ(AssetBundleManager::LoadTexture("t", OnePixelRecord(4, "rgba", std::string("\0\2\0", 3)))->mipmapCount(),
+              1);
+
+    for (const auto& [format, codes, error] :
+         {std::tuple{10, "\1\1\1", "unknown texture format 10"}, std::tuple{4, "\1\3\1", "unknown filter mode 3"},
+          std::tuple{4, "\1\1\4", "unknown wrap mode 4"}, std::tuple{3, "\1\1\1", "2 bytes are no picture"}}) {
+        EXPECT_FALSE(AssetBundleManager::LoadTexture("t", OnePixelRecord(format, format == 3 ? "rg" : "rgba", codes)));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error))) << error;
+    }
+}
+
 TEST_F(Loading, LoadsOfOneNameShareARequestFromEverySource) {
     Start({{"listed.png", Png(RED)}},
           {{"raw", "x"},

@@ -13,8 +13,6 @@ namespace {
 using PkgTools::PkgFunctions;
 
 constexpr std::size_t TEXTURE_HEADER_SIZE = 8;
-// Four bytes a pixel, row by row from the top.
-constexpr std::uint8_t RGBA32_FORMAT = 4;
 constexpr int BIG_TEXTURE_PIXELS = 1024 * 1024;
 
 template <class Function>
@@ -32,22 +30,77 @@ Number Take(const char*& cursor) {
     return number;
 }
 
-// The mip count, filter and wrap mode of the header mean nothing to the engine.
-Image DecodeTextureRecord(std::string_view record) {
+// The field of a 16-bit pixel that starts at bit `shift`, widened to a byte.
+std::uint8_t Widen(std::uint16_t value, int shift, int bits) {
+    const int top = (1 << bits) - 1;
+    return static_cast<std::uint8_t>(((value >> shift) & top) * 255 / top);
+}
+
+std::uint16_t Word(const std::uint8_t* bytes) {
+    return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
+}
+
+// The uncompressed pixel formats of texture records, by their codes. Their bytes run row by row from the top.
+struct PixelFormat {
+    std::uint8_t code;
+    std::size_t size;
+    Color32 (*decode)(const std::uint8_t* bytes);
+};
+constexpr std::array<PixelFormat, 8> PIXEL_FORMATS = {{
+    {1, 1, [](const std::uint8_t* p) { return Color32{255, 255, 255, p[0]}; }},
+    {2, 2,
+     [](const std::uint8_t* p) {
+         const std::uint16_t v = Word(p);
+         return Color32{Widen(v, 8, 4), Widen(v, 4, 4), Widen(v, 0, 4), Widen(v, 12, 4)};
+     }},
+    {3, 3, [](const std::uint8_t* p) { return Color32{p[0], p[1], p[2], 255}; }},
+    {4, 4, [](const std::uint8_t* p) { return Color32{p[0], p[1], p[2], p[3]}; }},
+    {5, 4, [](const std::uint8_t* p) { return Color32{p[1], p[2], p[3], p[0]}; }},
+    {7, 2,
+     [](const std::uint8_t* p) {
+         const std::uint16_t v = Word(p);
+         return Color32{Widen(v, 11, 5), Widen(v, 5, 6), Widen(v, 0, 5), 255};
+     }},
+    {13, 2,
+     [](const std::uint8_t* p) {
+         const std::uint16_t v = Word(p);
+         return Color32{Widen(v, 12, 4), Widen(v, 8, 4), Widen(v, 4, 4), Widen(v, 0, 4)};
+     }},
+    {14, 4, [](const std::uint8_t* p) { return Color32{p[2], p[1], p[0], p[3]}; }},
+}};
+
+template <class Mode>
+Mode ModeOf(std::uint8_t code, Mode last, std::string_view what) {
+    if (code > static_cast<std::uint8_t>(last)) throw std::runtime_error(fmt::format("unknown {} {}", what, code));
+    return static_cast<Mode>(code);
+}
+
+// Only the picture itself is read of the pixels; the levels of a mip chain may follow it.
+Hold<Texture> DecodeTextureRecord(std::string_view record) {
     const char* cursor = record.data();
     const auto width = Take<std::uint16_t>(cursor);
     const auto height = Take<std::uint16_t>(cursor);
-    const auto format = Take<std::uint8_t>(cursor);
-    if (format != RGBA32_FORMAT) throw std::runtime_error(fmt::format("unknown texture format {}", format));
+    const auto code = Take<std::uint8_t>(cursor);
+    const auto mipmaps = Take<std::uint8_t>(cursor);
+    const FilterMode filter = ModeOf(Take<std::uint8_t>(cursor), FilterMode::Trilinear, "filter mode");
+    const TextureWrapMode wrap = ModeOf(Take<std::uint8_t>(cursor), TextureWrapMode::MirrorOnce, "wrap mode");
+    const auto format = std::ranges::find(PIXEL_FORMATS, code, &PixelFormat::code);
+    if (format == PIXEL_FORMATS.end()) throw std::runtime_error(fmt::format("unknown texture format {}", code));
 
     const std::string_view pixels = record.substr(TEXTURE_HEADER_SIZE);
-    const std::size_t size = sizeof(Color32) * width * height;
-    if (size == 0 || pixels.size() < size) {
+    const std::size_t count = std::size_t{width} * height;
+    if (count == 0 || pixels.size() < format->size * count) {
         throw std::runtime_error(fmt::format("{} bytes are no picture of {}x{} pixels", pixels.size(), width, height));
     }
     Image image(width, height);
-    std::memcpy(image.pixels().data(), pixels.data(), size);
-    return image;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(pixels.data());
+    for (std::size_t i = 0; i < count; ++i) image.pixels()[i] = format->decode(bytes + i * format->size);
+
+    const Hold<Texture> texture = Assets::Create<Texture>(std::move(image));
+    texture->SetFilterMode(filter);
+    texture->SetWrapMode(wrap);
+    texture->SetMipmapCount(std::max<int>(mipmaps, 1));
+    return texture;
 }
 
 std::optional<PackageInfo> Open(Pack::OpenPkg open, const std::string& name, const std::string& fileUri) {
@@ -113,7 +166,7 @@ RawData AssetBundleManager::ReadPkgFile(const PackageInfo& packageInfo, std::int
 Hold<Texture> AssetBundleManager::LoadTexture(std::string_view file, std::string_view record) {
     if (record.size() < TEXTURE_HEADER_SIZE) return {};
     try {
-        const Hold<Texture> texture = Assets::Create<Texture>(DecodeTextureRecord(record));
+        const Hold<Texture> texture = DecodeTextureRecord(record);
         texture->SetName(std::string(file));
         if (texture->width() * texture->height() >= BIG_TEXTURE_PIXELS) {
             FWDebugUtil::LogNote("Big Texture {0}x{1}, rawSize={2}, {3}", texture->width(), texture->height(),

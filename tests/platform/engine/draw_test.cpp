@@ -26,10 +26,14 @@ protected:
     Drawing() : EngineTest({.screenWidth = 200, .screenHeight = 200}) {}
 
     // The sprite's texture is red below and blue above.
-    Ref<Transform> BuildScene() {
+    Ref<Transform> BuildScene(FilterMode filter = FilterMode::Bilinear) {
         Image flag(2, 8, RED);
         std::ranges::fill(flag.pixels().first(8), BLUE);
-        const auto resolve = [&](const std::string&) { return Texture::FromPng(flag.EncodePng()); };
+        const auto resolve = [&](const std::string&) {
+            const Hold<Texture> texture = Texture::FromPng(flag.EncodePng());
+            texture->SetFilterMode(filter);
+            return texture;
+        };
         const auto root = GameObject::Instantiate(LoadDocument("scene", SCENE, resolve).As<GameObject>());
         RunFrames();
         return root->transform();
@@ -52,16 +56,38 @@ TEST_F(Drawing, ASpriteABurstAndALineShowWithoutADisplay) {
     EXPECT_EQ(mEngine->CaptureScreen().At(150, 150), BLACK);
 }
 
-// ctest runs the tests named "...InAWindow" under a virtual display.
-TEST_F(Drawing, TheSameShowsInAWindow) {
-    Restart({.screenWidth = 200, .screenHeight = 200, .window = true});
-    BuildScene();
-    RunFrames(2);
+// Where red meets blue, two pixels apart: blended, or sharp under a point filter.
+void ExpectEdge(const Image& screen, FilterMode filter) {
+    const bool sharp = filter == FilterMode::Point;
+    EXPECT_EQ(screen.At(50, 146) == RED && screen.At(50, 153) == BLUE, sharp) << static_cast<int>(filter);
+}
+
+TEST_F(Drawing, APointFilterDrawsSharpPixels) {
+    for (const FilterMode filter : {FilterMode::Point, FilterMode::Bilinear}) {
+        const Ref<Transform> scene = BuildScene(filter);
+        ExpectEdge(mEngine->CaptureScreen(), filter);
+        DestroyImmediate(scene->gameObject());
+    }
+}
+
+Image WindowPixels() {
     SDL_Renderer* renderer = nullptr;
     for (Uint32 id = 1; !renderer && id < 10; ++id) renderer = SDL_GetRenderer(SDL_GetWindowFromID(id));
     Image screen(200, 200);
-    ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, screen.pixels().data(), 800), 0);
-    ExpectScene(screen);
+    EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, screen.pixels().data(), 800), 0);
+    return screen;
+}
+
+// ctest runs the tests named "...InAWindow" under a virtual display.
+TEST_F(Drawing, TheSameShowsInAWindow) {
+    for (const FilterMode filter : {FilterMode::Bilinear, FilterMode::Point}) {
+        Restart({.screenWidth = 200, .screenHeight = 200, .window = true});
+        BuildScene(filter);
+        RunFrames(2);
+        const Image screen = WindowPixels();
+        ExpectScene(screen);
+        ExpectEdge(screen, filter);
+    }
 }
 
 TEST_F(Drawing, KeysArriveInAWindow) {

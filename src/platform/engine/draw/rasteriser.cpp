@@ -24,8 +24,9 @@ bool OwnsEdge(Fixed from, Fixed to) {
     return from.y == to.y ? from.x < to.x : from.y > to.y;
 }
 
-Color Sample(const Image& image, Vector2 uv, bool gray) {
-    const Vector2 at = uv * Vector2(image.width(), image.height()) - 0.5f;
+// Beyond its edges a texture reads as its edge pixels, as the window draws it.
+Color Sample(const Image& image, Vector2 uv, bool gray, bool sharp) {
+    const Vector2 at = uv * Vector2(image.width(), image.height()) - (sharp ? 0.0f : 0.5f);
     const Vector2 corner = glm::floor(at);
     const auto texel = [&](int right, int down) {
         const int x = std::clamp(ToInt(corner.x) + right, 0, image.width() - 1);
@@ -34,6 +35,7 @@ Color Sample(const Image& image, Vector2 uv, bool gray) {
         const Color32 color = image.pixels()[static_cast<std::size_t>(index)];
         return Color::From(gray ? Picture::ToGray(color) : color);
     };
+    if (sharp) return texel(0, 0);
     const Vector2 t = at - corner;
     return LerpUnclamped(LerpUnclamped(texel(0, 0), texel(1, 0), t.x), LerpUnclamped(texel(0, 1), texel(1, 1), t.x),
                          t.y);
@@ -60,6 +62,7 @@ public:
         if (area == 0) return;
 
         const Image* texture = paint.texture ? &paint.texture->image() : nullptr;
+        const bool sharp = paint.texture && paint.texture->filterMode() == FilterMode::Point;
         const Color colorA = Color::From(a.color), toB = Color::From(b.color) - colorA,
                     toC = Color::From(c.color) - colorA;
         const Fixed low = glm::max(glm::min(pa, glm::min(pb, pc)) / SUBPIXELS, Fixed(0));
@@ -74,7 +77,7 @@ public:
                 const float wb = ToFloat(nearB) / area, wc = ToFloat(nearC) / area;
                 Color color = colorA + toB * wb + toC * wc;
                 if (texture)
-                    color = color * Sample(*texture, a.uv + (b.uv - a.uv) * wb + (c.uv - a.uv) * wc, paint.gray);
+                    color = color * Sample(*texture, a.uv + (b.uv - a.uv) * wb + (c.uv - a.uv) * wc, paint.gray, sharp);
                 Blend(mPixels[static_cast<std::size_t>(y * mImage.width() + x)], Premultiplied(color), paint.additive);
             }
         }

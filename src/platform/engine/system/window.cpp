@@ -145,6 +145,8 @@ SDL_Texture* Window::TextureFor(const Picture::Paint& paint) {
     if (!upload.texture) {
         upload.texture.reset(SDL_CreateTexture(mRenderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                source.width(), source.height()));
+        const bool sharp = source.filterMode() == FilterMode::Point;
+        SDL_SetTextureScaleMode(upload.texture.get(), sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     }
     if (std::exchange(upload.version, source.version()) != source.version()) {
         Image gray = paint.gray ? source.image() : Image();
