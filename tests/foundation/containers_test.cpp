@@ -57,14 +57,19 @@ TEST(RawList, KeepsItsElementsWhenItGrowsAndCountsItsBlock) {
 }
 
 TEST(TinyNativeHeap, ALargePieceLeavesTheCurrentChunkCurrent) {
+    const auto& held = Ostrel::NativeMemory::TypeInfos[static_cast<std::size_t>(NativeMemoryType::ChunkHeap)];
     Ostrel::TinyNativeHeap heap;
     EXPECT_EQ(heap.Allocate(0), nullptr);
     const char* start = heap.Allocate(1);
+    // A chunk's block holds its own header and the chunk's before the usable bytes.
+    EXPECT_EQ(held.size, 16000 + 8 + 8);
     EXPECT_EQ(heap.Allocate(8000), start + 8);
     heap.Allocate(8001);
     EXPECT_EQ(heap.Allocate(1), start + 8008);
     heap.Allocate(8000);
     EXPECT_EQ(heap.memorySize(), 2 * 16008 + 8016);
+    EXPECT_EQ(held.size, heap.memorySize() + 3 * 8);
+    EXPECT_EQ(held.count, 3);
     EXPECT_THROW(heap.Allocate(-1), std::bad_alloc);
     heap.Clear();
     EXPECT_EQ(Ostrel::NativeMemory::allocTotalInfo.count, 0);

@@ -50,6 +50,20 @@ TEST_F(Skins, MineGlowsAgainAfterARecycleInMidGlowButNotOnceStopped) {
     EXPECT_EQ(SecondsUntil([&] { return mine->mGlow->alpha() > 0.01f; }), 10);
 }
 
+// The pause is tested before the frame's time is added to it, so the glow begins in the frame after the one in which
+// the count passes a second, and its tween first moves in the frame after that.
+TEST_F(Skins, MineGlowsTwoFramesAfterItsPauseHasPassed) {
+    const auto mine = ColorMineHandler::Create(mStage);
+    mine->StopAnimation();
+    RunSeconds(2);
+    mine->StartAnimation();
+    for (float counted = 0; counted <= 1; counted += Time::deltaTime()) RunFrames();
+    RunFrames();
+    EXPECT_EQ(mine->mGlow->alpha(), 0);
+    RunFrames();
+    EXPECT_GT(mine->mGlow->alpha(), 0);
+}
+
 TEST_F(Skins, SpikesBlinkAndComeBackWithOpenEyes) {
     const auto pink = SpikePinkHandler::Create(mStage);
     const auto lid = Child(pink->gameObject(), "blink-L")->gameObject();

@@ -18,10 +18,14 @@ char* TinyNativeHeap::Allocate(int size) {
     return std::exchange(mPos, mPos + size);
 }
 
+// A chunk is one block: the block's header, the chunk's own header, then the usable bytes.
 char* TinyNativeHeap::AllocateChunk(int memSize) {
-    mChunks.push_back(NativeMemory::AllocBlock(memSize, NativeMemoryType::ChunkHeap));
-    mMemorySize += memSize + NativeMemory::HEADER_SIZE;
-    return mChunks.back().get();
+    if (memSize < 0 || memSize > std::numeric_limits<int>::max() - CHUNK_HEADER_SIZE) throw std::bad_alloc();
+    mChunks.push_back(NativeMemory::AllocBlock(memSize + CHUNK_HEADER_SIZE, NativeMemoryType::ChunkHeap));
+    char* chunk = mChunks.back().get();
+    new (chunk) ChunkHeader{.mSize = memSize, .mPlace = static_cast<std::int32_t>(mChunks.size() - 1)};
+    mMemorySize += memSize + CHUNK_HEADER_SIZE;
+    return chunk + CHUNK_HEADER_SIZE;
 }
 
 void TinyNativeHeap::Clear() {

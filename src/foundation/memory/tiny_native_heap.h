@@ -1,6 +1,7 @@
 // A bump allocator for the many small pieces of one parsed table, which are all freed at once.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "foundation/memory/native_memory.h"
@@ -22,10 +23,19 @@ public:
     char* AllocateChunk(int memSize);
     void Clear();
 
-    // The chunks' usable bytes, and 8 for each.
+    // The chunks' usable bytes, and their headers.
     int memorySize() const { return mMemorySize; }
 
 private:
+    // Heads each chunk, which then holds as many bytes as the heap counts for it: its usable size, and how many
+    // chunks came before it.
+    struct ChunkHeader {
+        std::int32_t mSize;
+        std::int32_t mPlace;
+    };
+    static constexpr int CHUNK_HEADER_SIZE = sizeof(ChunkHeader);
+    static_assert(CHUNK_HEADER_SIZE == 8);
+
     std::vector<NativeMemory::Block<>> mChunks;
     char* mPos = nullptr;
     char* mEnd = nullptr;

@@ -24,10 +24,13 @@ void ShineCycle::Reset() {
     StopShine();
 }
 
+// The pause is tested before the frame's time is added, so a shine begins in the frame after the pause has passed.
 void ShineCycle::Update() {
     if (mIsAnimation) return;
-    mTime += Time::deltaTime();
-    if (mTime <= PAUSE_SECONDS) return;
+    if (mTime <= PAUSE_SECONDS) {
+        mTime += Time::deltaTime();
+        return;
+    }
     StartShine();
     mIsAnimation = true;
 }
