@@ -40,6 +40,7 @@ void BubbleGlobal::LoadPackage(const std::string& packageName) {
     };
     const std::optional<std::string> text = AssetBundleManager::ABLoadText(name, ".json");
     BubbleData::Levels levels;
+    bool isWhole = true;
     try {
         levels = levelsOf(text);
     } catch (const std::exception& failure) {
@@ -48,9 +49,10 @@ void BubbleGlobal::LoadPackage(const std::string& packageName) {
         if (!installed || installed == text) throw std::runtime_error(source + ": " + failure.what());
         FWDebugUtil::LogError("{0} cannot be played, so the installed levels are: {1}", source, failure.what());
         levels = levelsOf(installed);
+        isWhole = false;
     }
     SetPackage(packageName, std::move(levels));
-    sPackageLoaded = true;
+    sPackageLoaded = isWhole;
 }
 
 void BubbleGlobal::SetPackage(std::string packageName, BubbleData::Levels levels) {
