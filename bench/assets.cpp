@@ -56,6 +56,7 @@ void CatalogueLookUp(benchmark::State& state) {
     std::size_t next = 0;
     for (auto _ : state) benchmark::DoNotOptimize(AssetBundleManager::Exists(names[next++ % ASKED]));
 }
-BENCHMARK(CatalogueLookUp)->RangeMultiplier(10)->Range(1'000, 100'000);
+// Up to the catalogue's planned size; a larger one is a fault of the content, and logged as one.
+BENCHMARK(CatalogueLookUp)->RangeMultiplier(10)->Range(1'000, 30'000);
 
 }  // namespace

@@ -75,6 +75,10 @@ public:
     static std::optional<std::string> ABLoadText(std::string_view file, std::string_view extension);
     static std::optional<std::string> ABLoadBytes(std::string_view file, std::string_view extension);
     static RawData ABLoadRaw(std::string_view file, std::string_view extension);
+    // For messages: the file that ABLoadText reads, followed by the entry's name when that file is a pack.
+    static std::string ABSourceOf(std::string_view file, std::string_view extension);
+    // What the installed package holds of a raw entry, whatever an update or a developer's file puts over it.
+    static std::optional<std::string> LoadInstalledText(std::string_view file);
     // A file as UTF-8: it loses a UTF-8 byte-order mark, and is converted when it has that of UTF-16.
     static std::optional<std::string> LoadReplacementBytes(std::string_view dir, std::string_view file,
                                                            std::string_view extension);

@@ -62,7 +62,9 @@ void BubbleCreatorScene::LoadLevelDraw(BubbleData::LevelPtr data) {
     ShowBrush();
 }
 
+// Only the levels of a package that its file holds, so that nothing else is saved over that file.
 void BubbleCreatorScene::OnClickLoadLevelDraw(int number) {
+    BubbleCreator::RequirePackage();
     if (const auto level = PackageLevel(number)) {
         LoadLevelDraw(level);
     } else {

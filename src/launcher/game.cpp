@@ -1,6 +1,7 @@
 #include "launcher/game.h"
 
 #include "app/game_app.h"
+#include "app/game_app_vers.h"
 #include "app/services/sandbox_overlay.h"
 #include "app/update/game_updater.h"
 #include "assets/loading/asset_bundle_worker.h"
@@ -8,9 +9,11 @@
 #include "foundation/config/game_global.h"
 #include "foundation/config/settings.h"
 #include "foundation/log/debug_util.h"
+#include "foundation/text/strings.h"
 #include "launcher/lua_registrations.h"
 #include "platform/engine/assets/asset_bundle.h"
 #include "platform/host/host.h"
+#include "platform/pack/archive.h"
 #include "platform/pack/package.h"
 #include "ui/animation/camera_fade.h"
 
@@ -27,9 +30,26 @@ void EnterEditorFolder(const fs::path& dataDir) {
     fs::current_path(dataDir / "res");
 }
 
-// The package and the settings are tried before any window opens.
+// The start reads these members: the resources, the bundles and packs that they list, and the version pack. Each
+// must be whole, so that a damaged one ends the start with its name before any window opens.
+std::shared_ptr<const Pack::Package> RequireStartMembers(const fs::path& path) {
+    auto package = Pack::Package::Shared(fs::absolute(path));
+    const auto open = [&](Pack::Format format, const std::string& name) {
+        return Pack::Archive(format, package->Member(name));
+    };
+    const AssetBundle resources(open(Pack::Format::Bundle, std::string(Resources::BUNDLE)));
+    const auto listed = [&](std::string_view list) {
+        const std::optional<std::string> text = resources.ReadBytes(list);
+        return text && !text->empty() ? SplitText(*text, "\n") : std::vector<std::string>();
+    };
+    for (const std::string& name : listed("ab_idx")) open(Pack::Format::Bundle, std::string(TrimText(name)));
+    for (const std::string& name : listed("vlk3_idx")) open(Pack::Format::Pack, std::string(TrimText(name)));
+    open(Pack::Format::Pack, GameAppVers::PACK_NAME);
+    return package;
+}
+
+// The settings are tried before any window opens.
 LaunchOptions Prepared(LaunchOptions options) {
-    Pack::Package(options.engine.package).Member(std::string(Resources::BUNDLE));
     if (!options.settingsFile.empty()) Settings().ApplyFile(options.settingsFile);
     for (fs::path* path : {&options.engine.package, &options.engine.dataDir, &options.settingsFile}) {
         if (!path->empty()) *path = fs::absolute(*path);
@@ -46,7 +66,10 @@ void CollectScriptGarbage() {
 
 }  // namespace
 
-Game::Game(LaunchOptions options) : mOptions(Prepared(std::move(options))), mEngine(mOptions.engine) {
+Game::Game(LaunchOptions options)
+    : mPackage(RequireStartMembers(options.engine.package)),
+      mOptions(Prepared(std::move(options))),
+      mEngine(mOptions.engine) {
     InstallSettings();
     Host::Start(Settings::Get().host == "sandbox" ? Host::Kind::Sandbox : Host::Kind::Offline);
     if (mOptions.engine.frameSeconds > 0) Ostrel::AssetBundleWorker::MakeRepeatable();

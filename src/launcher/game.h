@@ -5,7 +5,13 @@
 //     game.RunFrame();
 #pragma once
 
+#include <memory>
+
 #include "launcher/options.h"
+
+namespace Pack {
+class Package;
+}
 
 class GameApp;
 
@@ -29,6 +35,8 @@ private:
     void InstallSettings() const;
     void WakeFirstScene();
 
+    // Held for the game's life, so that every part of it reads the one package whose members were checked.
+    std::shared_ptr<const Pack::Package> mPackage;
     LaunchOptions mOptions;
     Engine mEngine;
     Ref<GameApp> mApp;

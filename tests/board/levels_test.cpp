@@ -46,10 +46,30 @@ TEST_F(Levels, ABrokenPackageFailsAndKeepsTheCurrentOne) {
           R"({"target": [{"covers": [{"y": 4294967296}]}]})",
           R"({"target": [{"boardCondition": {"color": ["red"]}}]})"}) {
         WriteAsset("bubble-package/bad_package.json", text);
-        EXPECT_THAT(Run("BubbleGlobal.LoadPackage('bad')"), testing::StartsWith("error: ")) << text;
+        EXPECT_THAT(Run("BubbleGlobal.LoadPackage('bad')"),
+                    testing::AllOf(testing::StartsWith("error: "), HasSubstr("res/bubble-package/bad_package.json")))
+            << text;
         EXPECT_EQ(BubbleGlobal::mPackageName, "Good");
         EXPECT_EQ(BubbleGlobal::mPackage.GetCount(), 2);
     }
+    TakeErrors();
+}
+
+TEST_F(Levels, ValuesThatNoLevelCanBePlayedWithAreRefusedByLevelFieldAndCell) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"target": [{}, {"boardCondition": {"moveCount": -3}}]})", R"(level 2, "moveCount" is -3)"},
+        {R"({"target": [{"bubbles": [{"x": 4, "y": 1, "t": 77}]}]})", R"(level 1, bubbles at [4,1]: "t" is 77)"},
+        {R"({"target": [{"covers": [{"t": -1}]}]})", R"(level 1, covers at [0,0]: "t" is -1)"},
+        {R"({"target": [{"creators": [{"x": 2, "t": 2009}]}]})", R"(level 1, creators at [2,0]: "t" is 2009)"},
+    };
+    for (const auto& [text, complaint] : cases) {
+        WriteAsset("bubble-package/bad_package.json", text);
+        EXPECT_THAT(Run("BubbleGlobal.LoadPackage('bad')"), HasSubstr(complaint)) << text;
+        EXPECT_EQ(BubbleGlobal::mPackage.GetCount(), 2);
+    }
+    WriteAsset("bubble-package/bad_package.json", R"({"target": [{"boardCondition": {"moveCount": 0}},
+        {"bubbles": [{"t": 2008}, {"t": 70}, {"t": 43}, {"t": 35}]}]})");
+    EXPECT_EQ(Run("BubbleGlobal.LoadPackage('bad') return BubbleGlobal.IsValidLevel(2)"), "true");
     TakeErrors();
 }
 

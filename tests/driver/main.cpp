@@ -45,8 +45,9 @@ bool Drive(const std::vector<std::string>& arguments) {
     all.insert(all.end(), arguments.begin(), arguments.end());
     commandLine.Parse(all, options);
 
-    const TempDir temporary;
-    if (options.engine.dataDir.empty()) options.engine.dataDir = temporary.path();
+    // Only when it is used, since a run that is killed leaves it behind.
+    std::optional<TempDir> temporary;
+    if (options.engine.dataDir.empty()) options.engine.dataDir = temporary.emplace().path();
     std::filesystem::create_directories(options.engine.dataDir / "res");
     if (sealed) Seal(options);
     return Driver(options).Run(file);

@@ -42,7 +42,12 @@ TEST_F(Config, DamagedPreferencesAreLoggedAndGiveTheDefaults) {
         Restart();
         ReplaceFile(mDataDir / "cfg/JsonGamePrefs.txt", damaged);
         EXPECT_EQ(GameGlobal::LoadConfig().mMusicVolume, 30);
-        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith("UJsonBaseC error : "))) << damaged;
+        // Named, and never quoted.
+        const std::string named = "UJsonBaseC error : " + (mDataDir / "cfg/JsonGamePrefs.txt").string() + ": ";
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(testing::StartsWith(named),
+                                                                      testing::Not(testing::HasSubstr("mEna")),
+                                                                      testing::Not(testing::HasSubstr("\xFF")))))
+            << damaged;
     }
 }
 

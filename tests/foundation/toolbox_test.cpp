@@ -110,6 +110,26 @@ TEST_F(Toolbox, APurchaseSurvivesARestartAndOnlyInvalidRecordsAreDeleted) {
     EXPECT_EQ(TakeErrors().size(), 1);
 }
 
+TEST_F(Toolbox, ARecordThatCannotBeReadIsKeptAsideAndNamed) {
+    EXPECT_EQ(Tools::AddBill("gems B1 sig the rest"), "B1");
+    const std::string whole = ReadFile(mDataDir / "bill/B1");
+    Tools::WriteAllBytes("bill/B2", whole.substr(0, whole.size() / 2));
+    Tools::WriteAllBytes("bill/B3", std::string(whole.size(), 'x'));
+    Tools::WriteAllBytes("bill/B4", "");
+    Tools::WriteAllBytes("bill/B3.unreadable-1", "kept earlier");
+    Service<EventBus>::Provide(this);
+    Tools::CheckBill();
+    Tools::CheckBill();
+    EXPECT_THAT(mEvents, ElementsAre("IAP_RST_RESTORE:gems B1 sig the rest", "IAP_RST_RESTORE:gems B1 sig the rest"));
+    EXPECT_EQ(ReadFile(mDataDir / "bill/B2.unreadable-1"), whole.substr(0, whole.size() / 2));
+    EXPECT_EQ(ReadFile(mDataDir / "bill/B3.unreadable-1"), "kept earlier");
+    EXPECT_EQ(ReadFile(mDataDir / "bill/B3.unreadable-2"), std::string(whole.size(), 'x'));
+    EXPECT_TRUE(Tools::CacheFileIsExists("bill/B4.unreadable-1"));
+    const auto errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 3);
+    EXPECT_THAT(errors[1], testing::HasSubstr("bill/B3 cannot be read; it is kept as bill/B3.unreadable-2"));
+}
+
 TEST_F(Toolbox, AnOrderIdCannotLeaveTheFolder) {
     Tools::EnsureBillPath();
     Tools::WriteAllBytes("x", "kept");

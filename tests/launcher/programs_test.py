@@ -3,6 +3,7 @@
 import os
 import random
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -32,13 +33,25 @@ class ProgramTest(unittest.TestCase):
         (self.folder / name).write_text(text)
         return self.folder / name
 
-    def package_with_version_pack(self, content):
+    def package_with(self, member, content=None):
+        """The installed package with another content for the member, or without it."""
         package = self.folder / "changed.apk"
         with zipfile.ZipFile(BUILD / "base.apk") as source, zipfile.ZipFile(package, "w") as changed:
-            for name in set(source.namelist()) - {VERSION_PACK}:
+            for name in set(source.namelist()) - {member}:
                 changed.writestr(name, source.read(name))
             if content:
-                changed.writestr(VERSION_PACK, content)
+                changed.writestr(member, content)
+        return package
+
+    def package_with_a_flipped_bit(self, member):
+        """The installed package with one bit of the member's bytes flipped, in the middle."""
+        data = bytearray((BUILD / "base.apk").read_bytes())
+        with zipfile.ZipFile(BUILD / "base.apk") as source:
+            info = source.getinfo(member)
+        name_size, extra_size = struct.unpack_from("<HH", data, info.header_offset + 26)
+        data[info.header_offset + 30 + name_size + extra_size + info.file_size // 2] ^= 1
+        package = self.folder / "flipped.apk"
+        package.write_bytes(data)
         return package
 
 
@@ -52,6 +65,17 @@ class CommandLine(ProgramTest):
                 self.assertEqual(result.returncode, 1)
                 self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
                 self.assertIn(str(arguments[arguments[0] in ("--package", "--settings")]), result.stderr)
+
+    def test_a_member_that_the_start_needs_ends_it_with_one_line_that_names_it_when_damaged_or_missing(self):
+        for member in ("assets/resources.bytes", "assets/game.bytes", "assets/data.vlk3", VERSION_PACK):
+            for package in (self.package_with_a_flipped_bit(member), self.package_with(member),
+                            self.package_with(member, "no archive")):
+                with self.subTest(member=member, package=package.name):
+                    result = self.run_program("bubble", "--frames", "3", "--package", package)
+                    self.assertEqual(result.returncode, 1)
+                    self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
+                    self.assertIn(str(package), result.stderr)
+                    self.assertIn(Path(member).name, result.stderr)
 
     def test_help_and_version_start_nothing(self):
         for option, answer in (("--help", "--data-dir DIR"), ("--version", "bubble 1.")):
@@ -88,12 +112,6 @@ class Window(ProgramTest):
                 subprocess.run([BUILD / "bubble", "--frames", "3"], check=True, timeout=120)
             self.assertTrue((self.folder / expected / "bubble-puzzle").is_dir(), expected)
 
-    def test_a_missing_or_damaged_version_pack_ends_the_start(self):
-        for content in (None, "no pack"):
-            result = self.run_program("bubble", "--package", self.package_with_version_pack(content))
-            self.assertEqual(result.returncode, 1)
-            self.assertIn("load update config failed.", result.stderr)
-
 
 class Driver(ProgramTest):
     def drive(self, source, *options):
@@ -118,12 +136,19 @@ class Driver(ProgramTest):
         self.assertIn("piped", result.stderr)
 
     def test_a_failed_start_gives_1(self):
-        for options, text in ((["--package", self.package_with_version_pack(None)], "load update config failed."),
+        for options, text in ((["--package", self.package_with(VERSION_PACK)], 'no member "vers-config.vlk3"'),
                               (["--settings", self.write("settings.json", '{"colour": 1}')], "colour"),
                               (["--settings", "no-such-settings.json"], "no-such-settings.json")):
             result = self.drive("", *options)
             self.assertEqual(result.returncode, 1)
             self.assertIn(text, result.stderr)
+
+    def test_a_damaged_update_screen_fails_only_the_start_that_shows_it_and_is_named(self):
+        package = self.package_with_a_flipped_bit("assets/game_update.bytes")
+        self.assertEqual(self.drive("", "--package", package).returncode, 0)
+        result = self.drive("", "--package", package, "--start", "updater")
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("[GameUpdater]load update bundle failed. " + f"{package}!assets/game_update.bytes", result.stderr)
 
     def test_the_command_line_wins_over_the_first_line(self):
         result = self.drive("-- options: --size 300x500 --language ja\n"

@@ -3,6 +3,7 @@
 #include "app/game_app_vers.h"
 #include "app/update/game_updater.h"
 #include "assets/scenes/scene_load.h"
+#include "board/model/bubble_global.h"
 #include "foundation/config/game_global.h"
 #include "launcher/game_test.h"
 #include "lua_core/components/button_call_lua.h"
@@ -211,3 +212,23 @@ TEST_F(UpdateStart, ASecondStartTakesTheRunningGameDownFirst) {
 }
 
 }  // namespace
+
+TEST_F(UpdateStart, LevelsThatCannotBePlayedGiveWayToTheInstalledOnesAndAreNamed) {
+    const auto levels = [&] {
+        Start().RunToFirstScreen();
+        RunLua("BubbleGlobal.LoadPackage('NOVICE')");
+        return BubbleGlobal::mPackage.GetCount();
+    };
+    const int installed = levels();
+    ASSERT_GT(installed, 1);
+    const std::string broken = R"({"target": [{"boardCondition": {"moveCount": -1}}]})";
+    const std::pair<std::string, std::string> sources[] = {
+        {"update/levels.vlk3", SignedPack({{"bubble-package/novice_package", broken}})},
+        {"res/bubble-package/novice_package.json", "{\"target\": ["}};
+    for (const auto& [file, bytes] : sources) {
+        WriteData(file, bytes);
+        EXPECT_EQ(levels(), installed) << file;
+        const auto named = testing::AllOf(HasSubstr((mDataDir / file).string()), HasSubstr("cannot be played"));
+        EXPECT_THAT(TakeErrors(), ElementsAre(named)) << file;
+    }
+}

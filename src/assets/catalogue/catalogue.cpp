@@ -162,6 +162,20 @@ std::vector<std::string> Catalogue::NamesBelow(std::string_view dir) const {
     return {first, last};
 }
 
+RawData Catalogue::ReadInstalled(std::string_view name) const {
+    for (std::size_t number = 0; number < packageInfos.size(); ++number) {
+        const PackageInfo& pack = packageInfos[number];
+        if (pack.fileUri != AssetBundleUri::mAppDataPath()) continue;
+        AssetInfoTable entries;
+        AssetBundleManager::LoadPkg(entries, pack, number);
+        const auto entry = entries.find(name);
+        if (entry != entries.end() && entry->second.fileType == Vlk3FileType::Raw) {
+            return AssetBundleManager::ReadPkgFile(pack, entry->second.fileData);
+        }
+    }
+    return {};
+}
+
 void Catalogue::Validate() {
     for (auto& [name, info] : allAssetInfos) info.validate();
 }

@@ -43,6 +43,8 @@ public:
     // Where a bundle that is stored in a pack begins in the pack's file; nothing when it cannot be read in place.
     std::optional<std::uint64_t> StoredBundlePosition(const Vlk3AssetInfo& info) const;
 
+    // A raw entry of the installed package's packs, whichever pack of an update serves the name.
+    RawData ReadInstalled(std::string_view name) const;
     // One load from the entry's source, which commits nothing.
     Hold<Object> LoadSync(const Vlk3AssetInfo& info, bool asRawAsset = false);
 

@@ -91,6 +91,24 @@ std::optional<std::string> AssetBundleManager::ABLoadText(std::string_view file,
     return LoadText(file);
 }
 
+std::string AssetBundleManager::ABSourceOf(std::string_view file, std::string_view extension) {
+    const std::string developers = fmt::format("{}{}{}", AssetBundleUri::m_dir_res(), file, extension);
+    std::error_code ignored;
+    if (AssetBundleUri::m_exists_res() && std::filesystem::is_regular_file(developers, ignored)) return developers;
+    Catalogue* catalogue = Catalogue::Find();
+    const Vlk3AssetInfo* info = catalogue ? catalogue->FindEntry(file) : nullptr;
+    if (!info || info->sourceType != SourceType::Package) return std::string(file);
+    return fmt::format("{} ({})", catalogue->PackageOf(*info).fileUri, file);
+}
+
+std::optional<std::string> AssetBundleManager::LoadInstalledText(std::string_view file) {
+    Catalogue* catalogue = Catalogue::Find();
+    if (!catalogue) return std::nullopt;
+    const RawData data = catalogue->ReadInstalled(file);
+    if (!data.valid()) return std::nullopt;
+    return UTF8::GetString(data.bytes());
+}
+
 std::optional<std::string> AssetBundleManager::ABLoadBytes(std::string_view file, std::string_view extension) {
     return CopyOf(ABLoadRaw(file, extension));
 }

@@ -58,6 +58,13 @@ inline constexpr int Firefly = 2006;
 inline constexpr int Snake = 2007;
 inline constexpr int Spider = 2008;
 
+// Whether the game knows how to show and play a code.
+constexpr bool IsKnown(int code) {
+    return (code >= Normal && code <= LadybirdCreator) || (code >= AwakeSpike && code <= RainbowBubble) ||
+           (code >= BalloonFiller && code <= CreatureFiller) || code == Event || code == Paint || code == WaterFog ||
+           code == ColorClass || (code >= Cat && code <= Spider);
+}
+
 }  // namespace BubbleType
 
 namespace BubbleColor {

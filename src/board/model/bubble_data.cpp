@@ -1,8 +1,11 @@
 #include "board/model/bubble_data.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 #include <utility>
 
+#include "board/model/bubble_codes.h"
 #include "foundation/config/json_helper.h"
 
 namespace BubbleData {
@@ -70,6 +73,25 @@ void Read(const Document& json, std::string_view key, T& value) {
     }
 }
 
+// What JSON cannot refuse: values that no level can be played with.
+void CheckPlayable(const LEVEL& level, std::size_t number) {
+    const auto refuse = [&](const std::string& what) {
+        throw std::runtime_error(fmt::format("level package: level {}, {}", number, what));
+    };
+    if (level.boardCondition.moveCount < 0) {
+        refuse(fmt::format("\"moveCount\" is {}, and must not be negative", level.boardCondition.moveCount));
+    }
+    for (const auto& [layer, bubbles] : {std::pair{"bubbles", &level.bubbles}, std::pair{"covers", &level.covers},
+                                         std::pair{"creators", &level.creators}}) {
+        for (const Bubble& bubble : *bubbles) {
+            if (!BubbleType::IsKnown(bubble.t)) {
+                refuse(fmt::format("{} at [{},{}]: \"t\" is {}, which is no bubble type", layer, bubble.x, bubble.y,
+                                   bubble.t));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 template <Record T>
@@ -83,8 +105,10 @@ static void from_json(const Document& json, LEVEL& level) {
 
 Levels Json::Deserialize(std::string_view newJson) {
     Levels levels;
-    for (LEVEL& level : JsonHelper::GetJsonArray<LEVEL>(newJson))
+    for (LEVEL& level : JsonHelper::GetJsonArray<LEVEL>(newJson)) {
+        CheckPlayable(level, levels.size() + 1);
         levels.push_back(std::make_shared<LEVEL>(std::move(level)));
+    }
     return levels;
 }
 

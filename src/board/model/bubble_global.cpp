@@ -1,6 +1,7 @@
 #include "board/model/bubble_global.h"
 
 #include "assets/asset_bundle_manager.h"
+#include "foundation/log/debug_util.h"
 #include "lua_core/lua_rgs_helper.h"
 #include "platform/pack/ascii.h"
 
@@ -30,10 +31,28 @@ std::string BubbleGlobal::AssetNameOf(std::string_view packageName) {
     return ToLowerAscii(m_dir_package + std::string(packageName) + "_package");
 }
 
+// A developer's file or an update that cannot be played gives way to the installed package.
 void BubbleGlobal::LoadPackage(const std::string& packageName) {
-    const auto text = Ostrel::AssetBundleManager::ABLoadText(AssetNameOf(packageName), ".json");
-    SetPackage(packageName, text ? BubbleData::Json::Deserialize(*text) : BubbleData::Levels());
-    sPackageLoaded = true;
+    using Ostrel::AssetBundleManager;
+    const std::string name = AssetNameOf(packageName);
+    const auto levelsOf = [](const std::optional<std::string>& text) {
+        return text ? BubbleData::Json::Deserialize(*text) : BubbleData::Levels();
+    };
+    const std::optional<std::string> text = AssetBundleManager::ABLoadText(name, ".json");
+    BubbleData::Levels levels;
+    bool isWhole = true;
+    try {
+        levels = levelsOf(text);
+    } catch (const std::exception& failure) {
+        const std::string source = AssetBundleManager::ABSourceOf(name, ".json");
+        const std::optional<std::string> installed = AssetBundleManager::LoadInstalledText(name);
+        if (!installed || installed == text) throw std::runtime_error(source + ": " + failure.what());
+        FWDebugUtil::LogError("{0} cannot be played, so the installed levels are: {1}", source, failure.what());
+        levels = levelsOf(installed);
+        isWhole = false;
+    }
+    SetPackage(packageName, std::move(levels));
+    sPackageLoaded = isWhole;
 }
 
 void BubbleGlobal::SetPackage(std::string packageName, BubbleData::Levels levels) {

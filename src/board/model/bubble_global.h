@@ -21,9 +21,11 @@ public:
     static void PreparePackage();
     // In lower case, without the extension.
     static std::string AssetNameOf(std::string_view packageName);
-    // An unknown name gives an empty package. Broken text throws, and the current package stays.
+    // An unknown name gives an empty package. Broken text throws, and the current package stays, unless it lies over
+    // the installed package's, whose levels then stand in.
     static void LoadPackage(const std::string& packageName);
-    // Whether LoadPackage has succeeded; the package is empty before that.
+    // Whether the current package is what its file holds: false before LoadPackage, and while installed levels stand
+    // in for a file that cannot be played, which must not be saved over.
     static bool IsPackageLoaded() { return sPackageLoaded; }
     // Makes the levels the current package and numbers them.
     static void SetPackage(std::string packageName, BubbleData::Levels levels);

@@ -24,8 +24,11 @@ constexpr Key<int> VOLUMES[] = {{"mMusicVolume", &JsonGamePrefs::mMusicVolume},
                                 {"mSoundVolume", &JsonGamePrefs::mSoundVolume},
                                 {"mVoiceVolume", &JsonGamePrefs::mVoiceVolume}};
 
-void LogFailure(const std::exception& failure) {
-    FWDebugUtil::LogError("UJsonBaseC error : {0}", failure);
+// The parser's own text quotes what it read, and the file's bytes are never echoed.
+void LogFailure(const std::string& file, const std::exception& failure) {
+    const auto* broken = dynamic_cast<const nlohmann::json::parse_error*>(&failure);
+    const std::string reason = broken ? fmt::format("not JSON, at byte {}", broken->byte) : failure.what();
+    FWDebugUtil::LogError("UJsonBaseC error : {0}: {1}", file, reason);
 }
 
 }  // namespace
@@ -37,7 +40,7 @@ void UJsonBaseC::Load() {
     try {
         if (std::filesystem::exists(mConfigUri)) ReadFields(nlohmann::ordered_json::parse(ReadFile(mConfigUri)));
     } catch (const std::exception& failure) {
-        LogFailure(failure);
+        LogFailure(mConfigUri, failure);
     }
 }
 
@@ -48,7 +51,7 @@ void UJsonBaseC::Save() {
         Ostrel::AssetBundleUri::VerifyFileDir(mConfigUri);
         Ostrel::UTF8::SaveText(mConfigUri, object.dump());
     } catch (const std::exception& failure) {
-        LogFailure(failure);
+        LogFailure(mConfigUri, failure);
     }
 }
 

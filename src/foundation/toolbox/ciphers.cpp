@@ -114,11 +114,11 @@ std::string Encrypt::EncryptString(std::string_view text) {
     return choice + Scramble(text, choice);
 }
 
-std::string Encrypt::DecryptString(std::string_view stored) {
+std::string Encrypt::DecryptString(std::string_view stored, std::string_view source) {
     if (stored.empty()) return {};
     std::string text = Scramble(stored.substr(1), stored.front());
     if (UTF8::Checked(text).size() == text.size()) return text;
-    FWDebugUtil::LogError("DecryptString Error {0}.", "the text is not UTF-8");
+    FWDebugUtil::LogError("DecryptString Error {0}.", fmt::format("{} is not UTF-8", source));
     return {};
 }
 

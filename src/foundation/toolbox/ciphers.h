@@ -22,7 +22,8 @@ public:
     // The stored form: a random byte that picks the scrambling, then the text's bytes. Empty for an empty text.
     static std::string EncryptString(std::string_view text);
     // Takes the stored form. A result that is not UTF-8 is logged and gives the empty text.
-    static std::string DecryptString(std::string_view stored);
+    // The source, such as the file that held the text, is named in the error.
+    static std::string DecryptString(std::string_view stored, std::string_view source = "the text");
 };
 
 }  // namespace Ostrel

@@ -5,6 +5,7 @@
 #include "foundation/log/debug_util.h"
 #include "foundation/services.h"
 #include "foundation/text/strings.h"
+#include "foundation/text/utf8.h"
 #include "foundation/toolbox/byte_table.h"
 #include "foundation/toolbox/ciphers.h"
 #include "foundation/toolbox/compression.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr const char* BILL_FOLDER = "bill/";
 constexpr std::size_t BILL_FIELDS = 4;
 constexpr std::size_t MOST_ACCOUNTS = 3;
+// Beside a record that could not be read, followed by a number.
+constexpr std::string_view UNREADABLE = ".unreadable-";
 
 std::string FullPath(const std::string& file) {
     return qn_gameware::GetCachePath() + file;
@@ -37,17 +40,47 @@ std::vector<std::string> ListBills() {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(FullPath(BILL_FOLDER))) {
         std::error_code unknown;
-        if (!entry.is_directory(unknown)) names.push_back(entry.path().filename());
+        // Neither a record kept aside nor the unfinished write of one, which begins with a dot.
+        const std::string name = entry.path().filename();
+        const bool isRecord = !name.starts_with('.') && name.find(UNREADABLE) == std::string::npos;
+        if (isRecord && !entry.is_directory(unknown)) names.push_back(name);
     }
     std::ranges::sort(names);
     return names;
 }
 
+// A record that deciphers into a whole text of four fields; none for one that was cut short or overwritten.
+std::optional<std::string> ReadableBill(const std::string& name) {
+    std::string bytes = ::ReadFile(FullPath(BILL_FOLDER + name));
+    if (!bytes.empty()) qn_gameware::Cipher(bytes, false);
+    const bool whole = bytes.find('\0') == std::string::npos && Ostrel::UTF8::Checked(bytes).size() == bytes.size() &&
+                       !OrderIdOf(bytes).empty();
+    return whole ? std::optional(std::move(bytes)) : std::nullopt;
+}
+
+// A record that was not read may still hold goods that are owed, so it is never deleted.
+void KeepBillAside(const std::string& name) {
+    const std::string path = FullPath(BILL_FOLDER + name);
+    int number = 1;
+    while (std::filesystem::exists(path + std::string(UNREADABLE) + std::to_string(number))) ++number;
+    const std::string kept = name + std::string(UNREADABLE) + std::to_string(number);
+    std::error_code failure;
+    std::filesystem::rename(path, FullPath(BILL_FOLDER + kept), failure);
+    if (failure) {
+        FWDebugUtil::LogError("the purchase record {0}{1} cannot be read, nor kept aside: {2}", BILL_FOLDER, name,
+                              failure.message());
+    } else {
+        FWDebugUtil::LogError("the purchase record {0}{1} cannot be read; it is kept as {0}{2}", BILL_FOLDER, name,
+                              kept);
+    }
+}
+
 void RestoreBill(const std::string& name) {
     FWDebugUtil::LogNote(name);
-    const std::string record = qn_gameware::ReadBill(name, false, true);
-    if (OrderIdOf(record) != name) return qn_gameware::DeleteBill(name);
-    EventBus::Raise("IAP_RST_RESTORE", {name, record});
+    const std::optional<std::string> record = ReadableBill(name);
+    if (!record) return KeepBillAside(name);
+    if (OrderIdOf(*record) != name) return qn_gameware::DeleteBill(name);
+    EventBus::Raise("IAP_RST_RESTORE", {name, *record});
 }
 
 std::string_view WithoutLineEnd(std::string_view line) {

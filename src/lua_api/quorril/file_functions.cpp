@@ -71,7 +71,7 @@ LuaValue LoadEncryptDataText(const std::string& name, bool absolute) {
     Lua::Require(!name.empty(), "bad file name");
     const std::string path = PathOf(name, absolute);
     if (!IsFile(path)) return false;
-    const std::string text = Encrypt::DecryptString(Load(path, path));
+    const std::string text = Encrypt::DecryptString(Load(path, path), path);
     if (text.empty()) return false;
     return text;
 }

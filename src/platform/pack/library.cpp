@@ -71,7 +71,7 @@ Handle OpenFile(const char* pkgPath, std::int32_t* offset) {
 
 Handle OpenMember(const char* pkgPath, std::int32_t* offset) {
     const std::string file = PackagePath();
-    return OpenIn(file, offset, [&] { return Package(file).Member(pkgPath ? pkgPath : ""); });
+    return OpenIn(file, offset, [&] { return Package::Shared(file)->Member(pkgPath ? pkgPath : ""); });
 }
 
 void Close(Handle handle) {

@@ -3,8 +3,13 @@
 #include <unzip.h>
 #include <zlib.h>
 
+#include <sys/stat.h>
+
 #include <limits>
 #include <memory>
+#include <optional>
+#include <tuple>
+#include <vector>
 
 #include "platform/pack/little_endian.h"
 
@@ -26,12 +31,35 @@ constexpr std::uint16_t UTF8_NAMES = 1 << 11;
 // The earliest date that a zip can hold; every member has it, so that a build repeats.
 constexpr std::uint16_t FIRST_OF_JANUARY_1980 = 1 << 5 | 1;
 
+constexpr std::uint64_t CHECKSUM_CHUNK = 1 << 20;
+
 struct ZipMember {
     std::string name;
     bool isStored;
     std::uint64_t position;
     std::uint64_t size;
+    std::uint32_t checksum;
 };
+
+// What tells one file at a path from another that has replaced or changed it.
+using Identity = std::tuple<dev_t, ino_t, off_t, std::int64_t, std::int64_t>;
+
+std::optional<Identity> IdentityOf(const std::filesystem::path& path) {
+    struct stat status{};
+    if (stat(path.c_str(), &status) != 0) return std::nullopt;
+    return Identity{status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+}
+
+std::uint32_t ChecksumOf(const Region& region) {
+    std::vector<char> chunk(std::min(region.size(), CHECKSUM_CHUNK));
+    uLong checksum = crc32_z(0, nullptr, 0);
+    for (std::uint64_t position = 0; position < region.size(); position += chunk.size()) {
+        const std::span<char> bytes(chunk.data(), std::min<std::uint64_t>(chunk.size(), region.size() - position));
+        region.ReadInto(position, bytes);
+        checksum = crc32_z(checksum, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+    }
+    return static_cast<std::uint32_t>(checksum);
+}
 
 ZipMember CurrentMember(unzFile zip, const std::string& path) {
     unz_file_info64 info{};
@@ -48,7 +76,7 @@ ZipMember CurrentMember(unzFile zip, const std::string& path) {
     unzCloseCurrentFile(zip);
     const bool isStored = info.compression_method == STORED && (info.flag & ENCRYPTED) == 0 &&
                           info.compressed_size == info.uncompressed_size;
-    return {name, isStored, position, info.compressed_size};
+    return {name, isStored, position, info.compressed_size, static_cast<std::uint32_t>(info.crc)};
 }
 
 // minizip reads zeros for what is missing of the closing record.
@@ -93,9 +121,31 @@ Package::Package(const std::filesystem::path& path) : mPath(path) {
         const ZipMember member = CurrentMember(zip.get(), mPath);
         if (!member.name.starts_with(FOLDER) || member.name.ends_with('/')) continue;
         if (!member.isStored) throw Error(mPath, "\"" + member.name + "\" is not stored plainly");
-        mMembers.emplace(member.name.substr(FOLDER.size()),
-                         file.Slice(member.position, member.size, mPath + "!" + member.name));
+        const std::string name = member.name.substr(FOLDER.size());
+        mMembers.emplace(name, file.Slice(member.position, member.size, mPath + "!" + member.name));
+        mChecksums.emplace(name, member.checksum);
     }
+}
+
+std::shared_ptr<const Package> Package::Shared(const std::filesystem::path& path) {
+    struct Opened {
+        Identity identity;
+        std::weak_ptr<const Package> package;
+    };
+    static std::mutex lock;
+    static std::map<std::string, Opened> opened;
+
+    const std::optional<Identity> identity = IdentityOf(path);
+    const std::lock_guard guard(lock);
+    if (identity) {
+        const auto known = opened.find(path.string());
+        if (known != opened.end() && known->second.identity == *identity) {
+            if (auto package = known->second.package.lock()) return package;
+        }
+    }
+    auto package = std::make_shared<const Package>(path);
+    if (identity) opened.insert_or_assign(path.string(), Opened{*identity, package});
+    return package;
 }
 
 std::string Package::Build(std::span<const Item> items) {
@@ -128,6 +178,14 @@ std::string Package::Build(std::span<const Item> items) {
 const Region& Package::Member(const std::string& name) const {
     const auto member = mMembers.find(name);
     if (member == mMembers.end()) throw Error(mPath, "no member \"" + name + "\"");
+    // The checksum is worked out on first use, so that opening a package costs only what is read of it.
+    const std::lock_guard guard(mLock);
+    if (!mWhole.contains(name)) {
+        if (ChecksumOf(member->second) != mChecksums.at(name)) {
+            throw Error(mPath, "\"" + std::string(FOLDER) + name + "\" is damaged: its checksum does not match");
+        }
+        mWhole.insert(name);
+    }
     return member->second;
 }
 

@@ -216,5 +216,23 @@ TEST_F(PackTest, ADamagedPackageIsRefused) {
     EXPECT_THROW(Package{mDir.path()}, Error);
 }
 
+TEST_F(PackTest, AMemberWhoseBytesDoNotMatchItsChecksumIsRefusedByName) {
+    std::string bytes = Package::Build({{{"a", "alpha"}, {"b", "beta"}}});
+    bytes[bytes.find("beta")] ^= 1;
+    ReplaceFile(mFile, bytes);
+    const auto package = Package::Shared(mFile);
+    EXPECT_EQ(package->Member("a").ReadAll(), "alpha");
+    for (int twice = 0; twice < 2; ++twice) {
+        EXPECT_THAT([&] { package->Member("b"); },
+                    ThrowsMessage<Error>(HasSubstr(mFile.string() + ": \"assets/b\" is damaged")));
+    }
+    EXPECT_EQ(Package::Shared(mFile), package) << "one package while it is held";
+
+    ReplaceFile(mFile, Package::Build({{{"b", "beta"}}}));
+    const auto changed = Package::Shared(mFile);
+    EXPECT_NE(changed, package);
+    EXPECT_EQ(changed->Member("b").ReadAll(), "beta");
+}
+
 }  // namespace
 }  // namespace Pack

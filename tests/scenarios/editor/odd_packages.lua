@@ -33,6 +33,7 @@ editor.cell(0, 0, editor.RIGHT, "x")
 check.equal(editor.describe(editor.save().bubbles), "9,1:0/2")
 
 -- A file that cannot be read is reported, and never saved over.
+Drive.expectError("novice_package.json cannot be played, so the installed levels are")
 Quorril.SaveDataText(editor.FILE, "{broken", true)
 Import("ui.nav").GoTo("editor")
 Drive.waitFor(function() return Drive.find("MessagePopup") end, "the message")

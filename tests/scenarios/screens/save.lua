@@ -25,7 +25,8 @@ check.equal({save.Level(), save.Best(1)}, {2, 3, 900}, "the best of each is kept
 local whole = Quorril.LoadDataText(save.FILE)
 local text = Quorril.LoadEncryptDataText(save.FILE)
 assert(not whole:find("gold"), "the file is scrambled")
-Drive.expectError("DecryptString")
+Drive.expectError("DecryptString Error " .. Drive.dataDir .. save.FILE .. " is not UTF-8")
+Drive.expectError("the save cannot be read; it is kept as save.dat.unreadable-")
 for number, broken in ipairs({
     "",
     "not a save",
@@ -41,6 +42,12 @@ for number, broken in ipairs({
     check.equal(reloaded().gold, 301)
     check.equal(Quorril.LoadDataText(save.FILE .. ".unreadable-" .. number), broken)
 end
+
+-- A count written as -0 is 0, also on the screen.
+Quorril.SaveEncryptDataText(save.FILE, (text:gsub('"gold":0', '"gold":-0')))
+save.Load()
+check.equal(tostring(save.Count("gold")), "0")
+save.Add("gold", 301)
 
 -- While the save cannot be written, a purchase's record stays; the order is not delivered again when it can.
 local obstacle = Drive.dataDir .. "." .. save.FILE .. ".new"

@@ -31,11 +31,14 @@ end
 local function parse(text)
     local saved = cjson.decode(text)
     assert(saved.version == VERSION and type(saved.orders) == "table" and type(saved.notes) == "table")
+    -- Adding 0 turns a count written as -0 into 0.
     for _, item in ipairs(ITEMS) do
         assert(isCount(saved.items[item]))
+        saved.items[item] = saved.items[item] + 0
     end
     for _, level in ipairs(saved.levels) do
         assert(isCount(level.stars) and isCount(level.score))
+        level.stars, level.score = level.stars + 0, level.score + 0
     end
     return saved
 end
@@ -46,7 +49,7 @@ local function keepAside()
         number = number + 1
     end
     local path = Quorril.CONST.dataPath .. FILE
-    Quorril.LogWarning("the save cannot be read; it is kept as {0}.unreadable-{1}", FILE, number)
+    Quorril.LogError("the save cannot be read; it is kept as {0}.unreadable-{1}", FILE, number)
     return os.rename(path, path .. ".unreadable-" .. number) ~= nil
 end
 

@@ -35,7 +35,8 @@ Pack::Region Locate(const std::string& uri, std::uint64_t offset) {
     }
     const std::size_t separator = uri.rfind(Pack::Package::SEPARATOR);
     if (separator == std::string::npos) return Pack::Region::Open(uri);
-    return Pack::Package(uri.substr(0, separator)).Member(uri.substr(separator + Pack::Package::SEPARATOR.size()));
+    return Pack::Package::Shared(uri.substr(0, separator))
+        ->Member(uri.substr(separator + Pack::Package::SEPARATOR.size()));
 }
 
 std::shared_ptr<AssetBundle> Open(const std::function<Pack::Region()>& locate) {
@@ -67,7 +68,7 @@ std::shared_ptr<AssetBundle> ResourceBundle() {
     gResources.emplace();
     const std::filesystem::path& package = Engine::Get().options().package;
     if (!package.empty())
-        gResources = Open([&] { return Pack::Package(package).Member(std::string(Resources::BUNDLE)); });
+        gResources = Open([&] { return Pack::Package::Shared(package)->Member(std::string(Resources::BUNDLE)); });
     return *gResources;
 }
 
