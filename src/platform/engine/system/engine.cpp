@@ -82,6 +82,7 @@ void Engine::RunFrame() {
     if (mWindow) mWindow->Draw();
     Scheduler::RunPhase(RoutineWait::Kind::EndOfFrame);
     DestroyDeferred();
+    PlayerPrefs::Save();
     if (mOptions.frameSeconds == 0) KeepPace();
 }
 
