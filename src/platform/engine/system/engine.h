@@ -50,6 +50,8 @@ public:
     // end-of-frame routines; deferred destroys. With real time it then waits out the rest of the frame.
     void RunFrame();
     bool IsQuitting() const { return mQuitting; }
+    // Inside RunFrame, where hooks, routines and callbacks may be running.
+    bool IsRunningFrame() const { return mRunningFrame; }
     // The loop ends after this frame.
     void Quit() { mQuitting = true; }
 
@@ -78,4 +80,5 @@ private:
     std::map<int, std::function<void()>> mLowMemoryHandlers;
     int mTargetFrameRate = 0;
     bool mQuitting = false;
+    bool mRunningFrame = false;
 };
