@@ -64,6 +64,7 @@ public:
     void SetTweenStep(void (*step)()) { mTweenStep = step; }
     // Runs once the scene is gone, the last one added first. What must outlive every component ends here.
     void AtShutdown(std::function<void()> handler);
+    std::size_t shutdownHandlerCount() const { return mShutdownHandlers.size(); }
 
 private:
     friend class Application;
