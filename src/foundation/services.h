@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -21,7 +22,13 @@ public:
         sProvider = provider;
         const auto* object = dynamic_cast<const Object*>(provider);
         sOwner = object ? object->objectId() : ObjectId{};
-        if (provider) Engine::Get().AtShutdown([] { sProvider = nullptr; });
+        // Once an engine: a puzzle provides itself on every screen.
+        if (provider && !std::exchange(sForgetsAtShutdown, true)) {
+            Engine::Get().AtShutdown([] {
+                sProvider = nullptr;
+                sForgetsAtShutdown = false;
+            });
+        }
     }
 
     // Null when there is none. Not to be kept across a frame or a callback.
@@ -36,6 +43,7 @@ public:
 private:
     static inline Interface* sProvider = nullptr;
     static inline ObjectId sOwner;
+    static inline bool sForgetsAtShutdown = false;
 };
 
 // The root component of the first scene. Managers live under its object and run their routines on it.

@@ -41,7 +41,7 @@ void BubblePuzzle::Awake() {
     Service<RunningPuzzle>::Provide(this);
     grid = kCrossControl->GetComponent<CrossBoard>();
     if (W4UI2DParent::VexilCamera) mCam = W4UI2DParent::VexilCamera->cachedCamera();
-    TouchInputProvider::RegisterTouch(&mTouchCtrl);
+    TouchInputProvider::RegisterTouch(&mTouchCtrl, this);
     CreateGuideBalls();
     BubbleWingInit();
 }

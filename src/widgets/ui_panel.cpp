@@ -114,7 +114,7 @@ void UIPanel::OnDisable() {
     Drawable::OnDisable();
     std::erase(gPanels, Ref(this));
     if (gPanels.empty()) gRefreshedFrame = -1;
-    for (UIWidget* widget : mWidgets) {
+    for (const Ref<UIWidget>& widget : mWidgets) {
         if (widget) widget->mDrawCall = nullptr;
     }
     // A texture may have gone out of use, as in any other rebuild.
@@ -144,25 +144,32 @@ void UIPanel::OnParentChanged() {
 
 void UIPanel::AddWidget(UIWidget& widget) {
     widget.mPlaceInPanel = mWidgets.size();
-    mWidgets.push_back(&widget);
+    mWidgets.emplace_back(&widget);
     mSort = true;
 }
 
+// The widget's place is checked before it is emptied: a stale one must not empty another's.
 void UIPanel::RemoveWidget(UIWidget& widget) {
-    mWidgets[widget.mPlaceInPanel] = nullptr;
+    const std::size_t place = widget.mPlaceInPanel;
+    if (place < mWidgets.size() && mWidgets[place].get() == &widget) {
+        mWidgets[place] = nullptr;
+    } else {
+        std::ranges::replace_if(
+            mWidgets, [&](const Ref<UIWidget>& listed) { return listed.get() == &widget; }, nullptr);
+    }
     mSort = true;
 }
 
 void UIPanel::UpdateWidgets() {
     mWorldToLocal = transform()->worldToLocal();
     for (std::size_t i = 0; i < mWidgets.size(); ++i) {
-        if (UIWidget* widget = mWidgets[i]) Guarded("widget update", [&] { widget->UpdateGeometry(*this); });
+        if (UIWidget* widget = mWidgets[i].get()) Guarded("widget update", [&] { widget->UpdateGeometry(*this); });
     }
 }
 
 void UIPanel::SortWidgets() {
-    std::erase(mWidgets, nullptr);
-    std::ranges::sort(mWidgets, DrawnBefore<UIWidget*>);
+    std::erase_if(mWidgets, std::logical_not());
+    std::ranges::sort(mWidgets, DrawnBefore<Ref<UIWidget>>);
     for (std::size_t i = 0; i < mWidgets.size(); ++i) mWidgets[i]->mPlaceInPanel = i;
     mSort = false;
     mRebuild = true;
@@ -172,7 +179,8 @@ void UIPanel::BatchWidgets() {
     UIDrawCall::UpdateIndex();
     std::size_t used = 0;
     UIDrawCall* call = nullptr;
-    for (UIWidget* widget : mWidgets) {
+    for (const Ref<UIWidget>& widget : mWidgets) {
+        if (!widget) continue;
         widget->mDrawCall = nullptr;
         if (!widget->hasVertices()) continue;
         if (!call || call->mKey != widget->mKey) {

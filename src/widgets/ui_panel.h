@@ -86,8 +86,9 @@ private:
 
     Ref<UIPanel> mParentPanel;
     Matrix mWorldToLocal{1};
-    // A widget that leaves empties its place, so that the list may be walked meanwhile.
-    std::vector<UIWidget*> mWidgets;
+    // A widget that leaves empties its place, so that the list may be walked meanwhile; one that is destroyed
+    // without leaving is skipped all the same.
+    std::vector<Ref<UIWidget>> mWidgets;
     std::vector<std::unique_ptr<UIDrawCall>> mDrawCalls;
     bool mSort = false;
     bool mRebuild = false;

@@ -199,6 +199,8 @@ void UIWidget::UpdateGeometry(UIPanel& panel) {
     Change(mDrawnAlpha, finalAlpha());
     if (mChanged || mKey.IsStale()) {
         Refill(panel);
+        // Its fill callback may have taken it out of the panel, or destroyed it.
+        if (mPanel != &panel) return;
     } else if (mPlacedVersion == transform()->version()) {
         return;
     }

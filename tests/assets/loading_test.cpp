@@ -8,6 +8,18 @@
 #include "platform/pack/signature.h"
 #include "widgets/sprites/ui_texture.h"
 
+// Notes in each late update, which comes after the asset manager's step, whether its asset is still there.
+class LateLook final : public Component {
+public:
+    Ref<Object> asset;
+    std::vector<bool> seen;
+
+private:
+    void LateUpdate() override { seen.push_back(static_cast<bool>(asset)); }
+};
+
+REGISTER_TYPE(LateLook, Component, "Test.LateLook") {}
+
 namespace {
 
 using Ostrel::RawAsset;
@@ -172,9 +184,25 @@ TEST_F(Loading, AnUnloadWaitsForActiveRequests) {
     AssetBundleManager::UnloadUnusedAssets();
     Await(request);
     EXPECT_TRUE(AssetBundleManager::unloadUnusedAssetsPosted());
-    RunFrames();
+    RunFrames(2);
     EXPECT_FALSE(AssetBundleManager::unloadUnusedAssetsPosted());
     EXPECT_TRUE(request->asset());
+}
+
+TEST_F(Loading, AnUnloadSweepsAtTheSafePointAndEndsInTheNextFrame) {
+    Start({{"a.png", Png(RED)}});
+    const auto look = GameObject::Create("Look")->AddComponent<LateLook>();
+    look->asset = AssetBundleManager::Load("a");
+    AssetBundleManager::UnloadUnusedAssets();
+    TakeLog();
+    RunFrames();
+    EXPECT_THAT(look->seen, ElementsAre(true));
+    EXPECT_FALSE(look->asset);
+    EXPECT_TRUE(AssetBundleManager::unloadUnusedAssetsPosted());
+    RunFrames();
+    EXPECT_FALSE(AssetBundleManager::unloadUnusedAssetsPosted());
+    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("Resources.UnloadUnusedAssets, wait"),
+                                       HasSubstr("Resources.UnloadUnusedAssets, done")));
 }
 
 TEST_F(Loading, ReferencesAreBoundAlsoWhenAWaitingRequestIsBoosted) {

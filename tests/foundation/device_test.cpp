@@ -40,6 +40,17 @@ TEST_F(Device, LanguagesHaveTheGamesOwnCodes) {
     }
 }
 
+TEST_F(Device, AProviderIsForgottenWhenTheEngineEndsHoweverOftenItCame) {
+    const std::size_t handlers = mEngine->shutdownHandlerCount();
+    for (int screen = 0; screen < 3; ++screen) Service<HostBridge>::Provide(this);
+    EXPECT_EQ(mEngine->shutdownHandlerCount(), handlers);
+    for (int engine = 0; engine < 2; ++engine) {
+        Restart();
+        EXPECT_EQ(Service<HostBridge>::Find(), nullptr);
+        Service<HostBridge>::Provide(this);
+    }
+}
+
 TEST_F(Device, TextCommandsSplitOnlyAtTheirFirstSeparators) {
     for (const char* command : {"apicmd pay,a b,c", "apicmd login", "msg pay", "cmd Nobody,Method", ""}) {
         qn_gameware::doStrCmd(command);

@@ -2,8 +2,33 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "platform/engine/system/input.h"
 #include "support/engine_test.h"
+
+// A screen whose handler is a part of it, as the puzzle's is. It leaves it to its registration to go with it.
+class TouchScreen final : public Component {
+public:
+    struct Control final : ITouchEvent {
+        bool OnTouchBegin(int, Vector2) override { return Note('b'); }
+        void OnTouchMove(int, Vector2) override { Note('m'); }
+        void OnTouchEnd(int, Vector2) override { Note('e'); }
+        bool Note(char call) {
+            (*calls) += {'S', call, ' '};
+            return true;
+        }
+
+        std::string* calls = nullptr;
+    };
+
+    Control mControl;
+
+private:
+    void Awake() override { TouchInputProvider::RegisterTouch(&mControl, this); }
+};
+
+REGISTER_TYPE(TouchScreen, Component, "Test.TouchScreen") {}
 
 namespace {
 
@@ -24,6 +49,7 @@ protected:
             test.mCalls += {name, call, ' '};
             if (call == leavesIn) TouchInputProvider::UnregisterTouch(this);
             if (call == failsIn) throw std::runtime_error("broken handler");
+            if (reaction) reaction(call);
         }
 
         TouchInput& test;
@@ -31,6 +57,7 @@ protected:
         bool accepts = true;
         char leavesIn = 0;
         char failsIn = 0;
+        std::function<void(char)> reaction;
     };
 
     TouchInput() { TouchInputProvider::Init(); }
@@ -84,6 +111,21 @@ TEST_F(TouchInput, AFingerThatWasDownBeforeIsUnknown) {
     Touch(TouchPhase::Moved);
     Touch(TouchPhase::Ended);
     EXPECT_EQ(mCalls, "");
+}
+
+TEST_F(TouchInput, AScreenClosedInMidTouchHearsNoMore) {
+    for (const auto& [closesIn, calls] :
+         {std::pair{'b', "Ab Cb Am Cm Ae Ce "}, {'m', "Ab Sb Cb Am Cm Ae Ce "}, {'e', "Ab Sb Cb Am Sm Cm Ae Ce "}}) {
+        Handler a(*this, 'A');
+        const auto screen = GameObject::Create("Screen")->AddComponent<TouchScreen>();
+        screen->mControl.calls = &mCalls;
+        Handler c(*this, 'C');
+        a.reaction = [&, closesIn](char call) {
+            if (call == closesIn && screen) DestroyImmediate(screen->gameObject());
+        };
+        EXPECT_EQ(Stroke(), calls);
+        EXPECT_EQ(Stroke(), "Ab Cb Am Cm Ae Ce ");
+    }
 }
 
 TEST_F(TouchInput, AFailureEndsOnlyThatFramesDispatch) {

@@ -84,6 +84,28 @@ TEST_F(Panel, RenderCallbacksRunEachFrameWithoutADisplayAndMayDestroyTheirWidget
     EXPECT_EQ(calls, 4);
 }
 
+TEST_F(Panel, WidgetsDestroyedWhileThePanelRebuildsAreSkipped) {
+    const auto sprite = AddSprite("red");
+    const auto before = AddSprite("green", R"("depth": -1)");
+    const auto after = AddSprite("blue", R"("depth": 1)");
+    before->transform()->SetLocalPosition({100, 0, 0});
+    after->transform()->SetLocalPosition({-100, 0, 0});
+    sprite->onPostFill = [&](UIWidget& widget, int, UIQuads&) {
+        for (const Ref<UISprite>& doomed : {before, after, Ref<UISprite>(&static_cast<UISprite&>(widget))}) {
+            if (doomed && doomed->spriteName() != "red") DestroyImmediate(doomed->gameObject());
+        }
+    };
+    Shoot();
+    EXPECT_EQ(Ink(RED), (Rect{-8, -8, 16, 16}));
+    EXPECT_TRUE(Ink(GREEN).width == 0 && Ink(BLUE).width == 0);
+
+    sprite->SetSpriteName("white");
+    Shoot();
+    EXPECT_FALSE(sprite);
+    EXPECT_EQ(Ink(WHITE).width, 0);
+    EXPECT_TRUE(UIDrawCall::activeList().empty());
+}
+
 TEST_F(Panel, ConstrainOffsetBringsContentInsideOrMakesItCover) {
     const auto panel =
         Add<UIPanel>("UIPanel", R"("clipping": "SoftClip", "clipRegion": [10, 0, 108, 208], "clipSoftness": [4, 4])");

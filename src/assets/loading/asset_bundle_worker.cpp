@@ -17,6 +17,8 @@ constexpr int READS = 2;
 
 struct UnusedAssets {
     bool postUnloadUnusedAssets = false;
+    // The engine's sweep, once it has been started.
+    std::shared_ptr<const UnloadOperation> unloadUnusedAssets;
 };
 
 struct Reading {
@@ -143,11 +145,17 @@ void AssetBundleWorker::DoUpdateMain() {
     }
 }
 
+// The sweep runs at the frame's safe point; until it has, no request advances.
 void AssetBundleWorker::DoUpdateRequests() {
-    if (IsUnloadPending() && activeRequests.empty()) {
+    UnusedAssets& unload = EngineState<UnusedAssets>();
+    if (unload.postUnloadUnusedAssets && !unload.unloadUnusedAssets && activeRequests.empty()) {
+        unload.unloadUnusedAssets = Assets::UnloadUnused();
         FWDebugUtil::Log("Resources.UnloadUnusedAssets, wait");
-        Assets::UnloadUnused();
-        EngineState<UnusedAssets>().postUnloadUnusedAssets = false;
+    }
+    if (unload.unloadUnusedAssets) {
+        if (!unload.unloadUnusedAssets->isDone()) return;
+        unload.unloadUnusedAssets = nullptr;
+        unload.postUnloadUnusedAssets = false;
         FWDebugUtil::Log("Resources.UnloadUnusedAssets, done");
     }
     try {

@@ -1,5 +1,6 @@
 #include "platform/pack/files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
@@ -14,6 +15,18 @@ using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
 [[noreturn]] void Fail(int error, const char* action, const std::filesystem::path& path) {
     throw std::system_error(error, std::generic_category(), action + path.string());
+}
+
+// The rename is only lasting once the folder is on the disk too. A file system that cannot sync a folder
+// answers EINVAL, and has nothing to sync.
+void SyncFolder(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const int number = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (number < 0) Fail(errno, "cannot sync the folder of ", path);
+    const int synced = fsync(number);
+    const int error = errno;
+    close(number);
+    if (synced != 0 && error != EINVAL) Fail(error, "cannot sync the folder of ", path);
 }
 
 }  // namespace
@@ -39,7 +52,7 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
     const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
     if (written && std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0 && std::fclose(file.release()) == 0 &&
         std::rename(beside.c_str(), path.c_str()) == 0) {
-        return;
+        return SyncFolder(path);
     }
     const int error = errno;
     std::remove(beside.c_str());

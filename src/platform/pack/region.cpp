@@ -6,20 +6,27 @@
 
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 namespace Pack {
 
-class Region::Descriptor {
+// An open file, or bytes in memory.
+class Region::Source {
 public:
-    explicit Descriptor(int number) : mNumber(number) {}
-    ~Descriptor() { close(mNumber); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
+    explicit Source(int number) : mNumber(number) {}
+    explicit Source(std::string bytes) : mBytes(std::move(bytes)) {}
+    ~Source() {
+        if (mNumber >= 0) close(mNumber);
+    }
+    Source(const Source&) = delete;
+    Source& operator=(const Source&) = delete;
 
     int number() const { return mNumber; }
+    const std::string& bytes() const { return mBytes; }
 
 private:
-    int mNumber;
+    int mNumber = -1;
+    std::string mBytes;
 };
 
 Region Region::Open(const std::filesystem::path& path) {
@@ -27,11 +34,19 @@ Region Region::Open(const std::filesystem::path& path) {
     const int number = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (number < 0) throw Error(path, std::generic_category().message(errno));
     Region region;
-    region.mFile = std::make_shared<Descriptor>(number);
+    region.mFile = std::make_shared<Source>(number);
     struct stat status{};
     if (fstat(number, &status) != 0 || !S_ISREG(status.st_mode)) throw Error(path, "not a regular file");
     region.mName = path;
     region.mSize = static_cast<std::uint64_t>(status.st_size);
+    return region;
+}
+
+Region Region::InMemory(std::string bytes, std::string name) {
+    Region region;
+    region.mSize = bytes.size();
+    region.mFile = std::make_shared<Source>(std::move(bytes));
+    region.mName = std::move(name);
     return region;
 }
 
@@ -47,6 +62,10 @@ Region Region::Slice(std::uint64_t position, std::uint64_t size, std::string nam
 
 void Region::ReadInto(std::uint64_t position, std::span<char> bytes) const {
     RequireInside(position, bytes.size());
+    if (mFile->number() < 0) {
+        mFile->bytes().copy(bytes.data(), bytes.size(), mOffset + position);
+        return;
+    }
     auto at = static_cast<off_t>(mOffset + position);
     while (!bytes.empty()) {
         const ssize_t count = pread(mFile->number(), bytes.data(), bytes.size(), at);

@@ -22,6 +22,8 @@ class Region {
 public:
     // The whole of a regular file.
     static Region Open(const std::filesystem::path& path);
+    // Bytes held in memory, which no later change to a file can reach. `name` is for messages.
+    static Region InMemory(std::string bytes, std::string name);
 
     // For messages.
     const std::string& name() const { return mName; }
@@ -36,12 +38,12 @@ public:
     std::string ReadAll() const { return Read(0, mSize); }
 
 private:
-    class Descriptor;
+    class Source;
 
     Region() = default;
     void RequireInside(std::uint64_t position, std::uint64_t size) const;
 
-    std::shared_ptr<const Descriptor> mFile;
+    std::shared_ptr<const Source> mFile;
     std::string mName;
     std::uint64_t mOffset = 0;
     std::uint64_t mSize = 0;

@@ -4,7 +4,6 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <memory>
@@ -17,7 +16,6 @@ namespace {
 constexpr std::string_view MARK = "vlksig01";
 constexpr std::size_t SIGNATURE_SIZE = 64;
 constexpr std::size_t TRAILER_SIZE = SIGNATURE_SIZE + MARK.size();
-constexpr std::uint64_t BLOCK_SIZE = 1 << 16;
 
 using Key = std::array<unsigned char, 32>;
 using Digest = std::array<unsigned char, 64>;
@@ -75,17 +73,15 @@ private:
     Context mContext = NewContext();
 };
 
-bool Verify(const Region& contents, const std::string& trailer, const Key& key) {
+bool Verify(std::string_view contents, std::string_view signature, const Key& key) {
     Hasher hasher;
-    for (std::uint64_t at = 0; at < contents.size(); at += BLOCK_SIZE) {
-        hasher.Add(contents.Read(at, std::min(BLOCK_SIZE, contents.size() - at)));
-    }
+    hasher.Add(contents);
     const Digest digest = hasher.Finish();
     const KeyObject object(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, key.data(), key.size()),
                            &EVP_PKEY_free);
     const Context context = NewContext();
     return object && EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, object.get()) == 1 &&
-           EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(trailer.data()), SIGNATURE_SIZE,
+           EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(signature.data()), SIGNATURE_SIZE,
                             digest.data(), digest.size()) == 1;
 }
 
@@ -126,18 +122,22 @@ void SetPublicKey(std::string_view publicKey) {
     if (!publicKey.empty()) gPublicKey = ParseKey(publicKey);
 }
 
+// The file is read once, and the copy that was checked is what is served: a file changed after the check
+// cannot slip other bytes in.
 Region OpenSigned(const std::filesystem::path& path) {
     const Region file = Region::Open(path);
     const std::optional<Key> key = PublicKey();
     if (!key) throw Error(path, "no public key is set, so no update is accepted");
     if (file.size() < TRAILER_SIZE) throw Error(path, "not signed");
 
-    const std::uint64_t size = file.size() - TRAILER_SIZE;
-    const std::string trailer = file.Read(size, TRAILER_SIZE);
+    std::string bytes = file.ReadAll();
+    const std::string_view trailer = std::string_view(bytes).substr(bytes.size() - TRAILER_SIZE);
     if (!trailer.ends_with(MARK)) throw Error(path, "not signed");
-    Region contents = file.Slice(0, size, file.name());
-    if (!Verify(contents, trailer, *key)) throw Error(path, "the signature does not match");
-    return contents;
+    if (!Verify(std::string_view(bytes).substr(0, bytes.size() - TRAILER_SIZE), trailer, *key)) {
+        throw Error(path, "the signature does not match");
+    }
+    bytes.resize(bytes.size() - TRAILER_SIZE);
+    return Region::InMemory(std::move(bytes), file.name());
 }
 
 }  // namespace Pack

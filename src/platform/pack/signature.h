@@ -23,7 +23,7 @@ std::string Sign(std::string_view bytes, std::string_view privateKey);
 // Throws std::invalid_argument for a malformed key, and then has none.
 void SetPublicKey(std::string_view publicKey);
 
-// What was signed, on the very handle that was checked. Throws Pack::Error.
+// What was signed: the very bytes that were checked, read once and held in memory. Throws Pack::Error.
 Region OpenSigned(const std::filesystem::path& path);
 
 }  // namespace Pack

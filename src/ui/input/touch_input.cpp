@@ -1,5 +1,6 @@
 #include "ui/input/touch_input.h"
 
+#include <functional>
 #include <map>
 
 #include "foundation/services.h"
@@ -7,27 +8,39 @@
 
 namespace {
 
-// Lists of handlers that may be walked while the handlers come and go: a removed one leaves a null behind,
-// which is swept up between frames.
-struct TouchItem {
+// A handler, and the object it belongs to, if any: once that is destroyed the handler is skipped, whether or not it
+// was unregistered.
+struct Registration {
     ITouchEvent* handler;
+    ObjectId owner;
+
+    bool IsLive() const { return handler && (owner == ObjectId{} || owner.IsAlive()); }
+    bool operator==(const Registration&) const = default;
+};
+
+// Lists of handlers that may be walked while the handlers come and go: a removed one leaves a null behind, which
+// is swept up between frames with those whose owners have gone.
+struct TouchItem {
+    Registration registration;
     // It took the finger's begin and has not had its end.
     bool started;
 };
 
-std::vector<ITouchEvent*> gTouchEvents;
+std::vector<Registration> gTouchEvents;
 // Per finger, in the order in which the handlers first took it.
 std::map<int, std::vector<TouchItem>> gTouchItems;
 Ref<TouchInputProvider> gInstance;
 
 void SweepUnregistered() {
-    std::erase(gTouchEvents, nullptr);
-    for (auto& [finger, items] : gTouchItems) std::erase_if(items, [](const TouchItem& item) { return !item.handler; });
+    std::erase_if(gTouchEvents, std::not_fn(&Registration::IsLive));
+    for (auto& [finger, items] : gTouchItems) {
+        std::erase_if(items, [](const TouchItem& item) { return !item.registration.IsLive(); });
+    }
 }
 
-void TakeFinger(std::vector<TouchItem>& items, ITouchEvent* handler) {
-    const auto item = std::ranges::find(items, handler, &TouchItem::handler);
-    if (item == items.end()) return items.push_back({handler, true});
+void TakeFinger(std::vector<TouchItem>& items, const Registration& registration) {
+    const auto item = std::ranges::find(items, registration, &TouchItem::registration);
+    if (item == items.end()) return items.push_back({registration, true});
     item->started = true;
 }
 
@@ -37,7 +50,7 @@ void ForEachHolder(int fingerId, Call call) {
     if (found == gTouchItems.end()) return;
     std::vector<TouchItem>& items = found->second;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (items[i].started) call(items[i]);
+        if (items[i].started && items[i].registration.IsLive()) call(items[i]);
     }
 }
 
@@ -64,15 +77,24 @@ Ref<TouchInputProvider> TouchInputProvider::instance() {
     return gInstance;
 }
 
-void TouchInputProvider::RegisterTouch(ITouchEvent* handler) {
-    if (handler && std::ranges::find(gTouchEvents, handler) == gTouchEvents.end()) gTouchEvents.push_back(handler);
+void TouchInputProvider::RegisterTouch(ITouchEvent* handler, Ref<Object> owner) {
+    // One of a destroyed owner may still be listed at the same address, and stays until it is swept.
+    const auto listed = [handler](const Registration& registration) {
+        return registration.handler == handler && registration.IsLive();
+    };
+    if (handler && std::ranges::none_of(gTouchEvents, listed)) {
+        gTouchEvents.push_back({handler, owner.id()});
+    }
 }
 
 void TouchInputProvider::UnregisterTouch(ITouchEvent* handler) {
-    std::ranges::replace(gTouchEvents, handler, nullptr);
+    if (!handler) return;
+    for (Registration& registration : gTouchEvents) {
+        if (registration.handler == handler) registration.handler = nullptr;
+    }
     for (auto& [finger, items] : gTouchItems) {
         for (TouchItem& item : items) {
-            if (item.handler == handler) item = {nullptr, false};
+            if (item.registration.handler == handler) item = {{}, false};
         }
     }
 }
@@ -80,20 +102,21 @@ void TouchInputProvider::UnregisterTouch(ITouchEvent* handler) {
 void TouchInputProvider::OnTouchBegin(int fingerId, Vector2 pos) {
     std::vector<TouchItem>& items = gTouchItems[fingerId];
     for (std::size_t i = 0; i < gTouchEvents.size(); ++i) {
-        // The handler may have unregistered during its call.
-        if (gTouchEvents[i] && gTouchEvents[i]->OnTouchBegin(fingerId, pos) && gTouchEvents[i])
+        // The handler may have unregistered, or its owner have gone, during its call.
+        if (gTouchEvents[i].IsLive() && gTouchEvents[i].handler->OnTouchBegin(fingerId, pos) &&
+            gTouchEvents[i].IsLive())
             TakeFinger(items, gTouchEvents[i]);
     }
 }
 
 void TouchInputProvider::OnTouchMove(int fingerId, Vector2 pos) {
-    ForEachHolder(fingerId, [&](TouchItem& item) { item.handler->OnTouchMove(fingerId, pos); });
+    ForEachHolder(fingerId, [&](TouchItem& item) { item.registration.handler->OnTouchMove(fingerId, pos); });
 }
 
 void TouchInputProvider::OnTouchEnd(int fingerId, Vector2 pos) {
     ForEachHolder(fingerId, [&](TouchItem& item) {
         item.started = false;
-        item.handler->OnTouchEnd(fingerId, pos);
+        item.registration.handler->OnTouchEnd(fingerId, pos);
     });
 }
 

@@ -21,7 +21,8 @@ public:
     static Ref<TouchInputProvider> instance();
 
     // Both may be called from inside a handler. A finger that is already down stays unknown to a new handler.
-    static void RegisterTouch(ITouchEvent* handler);
+    // A handler that belongs to an object hears nothing more once that is destroyed, even if it never unregisters.
+    static void RegisterTouch(ITouchEvent* handler, Ref<Object> owner = {});
     static void UnregisterTouch(ITouchEvent* handler);
 
     static void OnTouchBegin(int fingerId, Vector2 pos);

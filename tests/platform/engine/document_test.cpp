@@ -91,6 +91,26 @@ TEST_F(Documents, TheSweepTakesWhatNothingHolds) {
     EXPECT_FALSE(material || shader);
 }
 
+// A hook may use what it has in hand to the end: the sweep waits for the frame's safe point.
+TEST_F(Documents, ASweepAskedForInsideAFrameRunsAtItsSafePoint) {
+    const Ref<Object> loose = Load("dir/Base");
+    const std::string name = loose->name();
+    std::shared_ptr<const UnloadOperation> unload;
+    std::string seen;
+    const auto probe = Probe::Make("Sweeper");
+    probe->reaction = [&](const std::string& event) {
+        if (event != "Update" || unload) return;
+        const Object* inHand = loose.get();
+        unload = Assets::UnloadUnused();
+        seen = inHand->name();
+        EXPECT_TRUE(loose && !unload->isDone());
+    };
+    RunFrames();
+    EXPECT_EQ(seen, name);
+    EXPECT_TRUE(unload->isDone());
+    EXPECT_FALSE(loose);
+}
+
 TEST_F(Documents, AnAnimatorFollowsItsParameterAndReturnsAtTheClipsEnd) {
     mFiles["Bird"] = R"({"children": [{"name": "Wing"}], "components": {"Animator": {"controller": {
         "defaultState": "rest",

@@ -5,11 +5,13 @@
 #include "platform/engine/probe.h"
 #include "platform/engine/system/application.h"
 #include "platform/engine/system/input.h"
+#include "platform/pack/files.h"
 #include "support/engine_test.h"
 
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -162,6 +164,31 @@ TEST_F(Scene, PreferencesSurviveARestart) {
     EXPECT_EQ(PlayerPrefs::GetString("version"), "1.2");
     EXPECT_EQ(PlayerPrefs::GetInt("count"), 3);
     EXPECT_EQ(PlayerPrefs::GetInt("version", -1), -1);
+}
+
+TEST_F(Scene, ABurstOfPreferencesIsWrittenOnceAtTheEndOfTheFrame) {
+    const auto stored = [&] { return ReadFile(mDataDir / "prefs.json"); };
+    PlayerPrefs::SetInt("count", 0);
+    RunFrames();
+    for (int count = 1; count <= 100; ++count) PlayerPrefs::SetInt("count", count);
+    EXPECT_THAT(stored(), HasSubstr(R"("count": 0)"));
+    RunFrames();
+    EXPECT_THAT(stored(), HasSubstr(R"("count": 100)"));
+}
+
+TEST_F(Scene, UnreadablePreferencesAreKeptAsideAndNotOverwritten) {
+    for (const char* broken : {"{\"version\": ", "[1, 2]"}) {
+        WriteData("prefs.json", broken);
+        Restart();
+        EXPECT_EQ(PlayerPrefs::GetString("version", "none"), "none") << broken;
+        PlayerPrefs::SetString("version", "2.0");
+        RunFrames();
+        EXPECT_EQ(PlayerPrefs::GetString("version"), "2.0");
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("they are kept as prefs.json.unreadable-1"),
+                                          HasSubstr("they are kept as prefs.json.unreadable-2")));
+    EXPECT_EQ(ReadFile(mDataDir / "prefs.json.unreadable-1"), "{\"version\": ");
+    EXPECT_EQ(ReadFile(mDataDir / "prefs.json.unreadable-2"), "[1, 2]");
 }
 
 TEST(RandomSequence, IntegerRangesExcludeTheirTop) {

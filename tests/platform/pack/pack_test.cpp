@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <fstream>
 #include <thread>
 
 #include "platform/pack/archive.h"
@@ -107,12 +108,22 @@ TEST_F(PackTest, AClosedHandleFailsAndIsNotReused) {
     EXPECT_EQ(Content(second, 0), std::nullopt);
 }
 
-TEST_F(PackTest, AnOpenPackSurvivesReplacementAndNoticesTruncation) {
+// What was checked is what is read, whatever becomes of the file afterwards.
+TEST_F(PackTest, AnOpenPackServesTheBytesThatWereChecked) {
     const Handle replaced = OpenUpdate(SignedPack());
-    const Handle truncated = OpenUpdate(SignedPack({{"mb/a", "other"}}));
+    const Handle changed = OpenUpdate(SignedPack());
+    const std::string bytes = ReadFile(mFile);
+    {
+        std::fstream inPlace(mFile, std::ios::in | std::ios::out | std::ios::binary);
+        inPlace.seekp(static_cast<std::streamoff>(bytes.find("alpha")));
+        inPlace << "ALPHA";
+    }
+    ASSERT_NE(ReadFile(mFile), bytes);
+    EXPECT_EQ(Content(changed, 0), "alpha");
     std::filesystem::resize_file(mFile, 36);
+    EXPECT_EQ(Content(changed, 0), "alpha");
+    EXPECT_EQ(Content(changed, 2), "bundle");
     EXPECT_EQ(Content(replaced, 0), "alpha");
-    EXPECT_EQ(Content(truncated, 0), std::nullopt);
 }
 
 TEST_F(PackTest, ThreeThreadsReadOnePackWhileItIsClosed) {

@@ -13,6 +13,20 @@ public:
     virtual void OnLoaded() {}
 };
 
+// A sweep of unused assets that has been asked for.
+class UnloadOperation {
+public:
+    bool isDone() const { return mDone; }
+    // How many it destroyed.
+    int swept() const { return mSwept; }
+
+private:
+    friend class Assets;
+
+    bool mDone = false;
+    int mSwept = 0;
+};
+
 class Assets {
 public:
     template <std::derived_from<Asset> T, class... Arguments>
@@ -21,11 +35,18 @@ public:
     }
     static Hold<Asset> Create(const TypeInfo& type);
 
-    // Destroys every asset and template that nothing holds, and what only those held. Returns how many.
-    static int UnloadUnused();
+    // Destroys every asset and template that nothing holds, and what only those held: at once between frames,
+    // else at the frame's next safe point, where deferred destroys run, so that nothing is freed under a running
+    // hook. The operation is done once the sweep has run.
+    static std::shared_ptr<const UnloadOperation> UnloadUnused();
 
 private:
+    friend class Engine;
+
     static Ref<Asset> Adopt(std::unique_ptr<Asset> asset);
+    // At a safe point: runs the sweep that was asked for, if any.
+    static void SweepAskedFor();
+    static int Sweep();
 };
 
 // The bytes of a file.

@@ -60,8 +60,9 @@ struct SystemInfo {
     int maxTextureSize = 0;
 };
 
-// The preference store: a few texts and numbers kept in the data folder. Every change is written at once;
-// a failed write is logged.
+// The preference store: a few texts and numbers kept in the data folder as prefs.json. Changes are written at the
+// end of the frame, once however many there were, and when the engine ends; a failed write is logged. A file that
+// cannot be read is kept aside as prefs.json.unreadable-N, and the store starts empty.
 class PlayerPrefs {
 public:
     static std::string GetString(const std::string& key, const std::string& fallback = {});
@@ -69,4 +70,6 @@ public:
     static void SetString(const std::string& key, const std::string& value);
     static void SetInt(const std::string& key, int value);
     static void DeleteKey(const std::string& key);
+    // Writes the changes now.
+    static void Save();
 };

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "platform/engine/assets/asset.h"
 #include "platform/engine/core/object_table.h"
 #include "platform/engine/parts/mixer.h"
 #include "platform/engine/scene/scheduler.h"
@@ -59,6 +60,7 @@ Engine& Engine::Get() {
 }
 
 void Engine::RunFrame() {
+    mRunningFrame = true;
     Clock::Step();
     Time::BeginFrame();
     if (mWindow) mWindow->PumpEvents();
@@ -82,6 +84,8 @@ void Engine::RunFrame() {
     if (mWindow) mWindow->Draw();
     Scheduler::RunPhase(RoutineWait::Kind::EndOfFrame);
     DestroyDeferred();
+    PlayerPrefs::Save();
+    mRunningFrame = false;
     if (mOptions.frameSeconds == 0) KeepPace();
 }
 
@@ -90,6 +94,8 @@ void Engine::DestroyDeferred() {
     ObjectTable::RunDeferredDestroys();
     Scheduler::FreeEnded();
     ObjectTable::FreeDestroyed();
+    // After the frees, which may have let go of more.
+    Assets::SweepAskedFor();
 }
 
 void Engine::KeepPace() {

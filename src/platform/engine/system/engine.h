@@ -50,6 +50,8 @@ public:
     // end-of-frame routines; deferred destroys. With real time it then waits out the rest of the frame.
     void RunFrame();
     bool IsQuitting() const { return mQuitting; }
+    // Inside RunFrame, where hooks, routines and callbacks may be running.
+    bool IsRunningFrame() const { return mRunningFrame; }
     // The loop ends after this frame.
     void Quit() { mQuitting = true; }
 
@@ -62,6 +64,7 @@ public:
     void SetTweenStep(void (*step)()) { mTweenStep = step; }
     // Runs once the scene is gone, the last one added first. What must outlive every component ends here.
     void AtShutdown(std::function<void()> handler);
+    std::size_t shutdownHandlerCount() const { return mShutdownHandlers.size(); }
 
 private:
     friend class Application;
@@ -78,4 +81,5 @@ private:
     std::map<int, std::function<void()>> mLowMemoryHandlers;
     int mTargetFrameRate = 0;
     bool mQuitting = false;
+    bool mRunningFrame = false;
 };

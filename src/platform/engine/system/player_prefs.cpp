@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -10,32 +12,85 @@ namespace {
 
 using nlohmann::json;
 
-std::optional<json> gValues;
+constexpr std::string_view FILE_NAME = "prefs.json";
+
+struct PrefsFile {
+    json values = json::object();
+    // Changed since the file was last written.
+    bool unsaved = false;
+    // False once a file that could not be read could not be kept aside either: writing would lose it.
+    bool writable = true;
+};
+
+std::optional<PrefsFile> gPrefs;
 
 // Empty without a data folder.
 std::filesystem::path StorePath() {
     const std::filesystem::path& folder = Engine::Get().options().dataDir;
-    return folder.empty() ? folder : folder / "prefs.json";
+    return folder.empty() ? folder : folder / FILE_NAME;
+}
+
+// The first free name of the form prefs.json.unreadable-N, as the save does it.
+std::filesystem::path AsideName(const std::filesystem::path& path) {
+    for (int number = 1;; ++number) {
+        std::filesystem::path aside = path;
+        aside += ".unreadable-" + std::to_string(number);
+        if (std::error_code unreachable; !std::filesystem::exists(aside, unreachable) && !unreachable) return aside;
+    }
+}
+
+// A file that cannot be read is moved aside, so that the next store does not overwrite what it held.
+void KeepAside(PrefsFile& prefs, const std::filesystem::path& path, std::string_view reason) {
+    const std::filesystem::path aside = AsideName(path);
+    std::error_code failure;
+    std::filesystem::rename(path, aside, failure);
+    if (!failure) {
+        return EngineLog::Error(
+            fmt::format("The preferences cannot be read ({}); they are kept as {}", reason, aside.filename().string()));
+    }
+    prefs.writable = false;
+    EngineLog::Error(fmt::format("The preferences cannot be read ({}) nor kept aside ({}); they are not written",
+                                 reason, failure.message()));
+}
+
+void Load(PrefsFile& prefs) {
+    const std::filesystem::path path = StorePath();
+    if (std::error_code unreachable; path.empty() || !std::filesystem::exists(path, unreachable)) return;
+    try {
+        prefs.values = json::parse(ReadFile(path)).get<json::object_t>();
+    } catch (const std::exception& failure) {
+        KeepAside(prefs, path, failure.what());
+    }
+}
+
+void Write() {
+    PrefsFile& prefs = *gPrefs;
+    if (!std::exchange(prefs.unsaved, false) || !prefs.writable || StorePath().empty()) return;
+    Guarded("preferences",
+            [&] { ReplaceFile(StorePath(), prefs.values.dump(1, ' ', false, json::error_handler_t::replace)); });
+}
+
+PrefsFile& ThePrefs() {
+    if (gPrefs) return *gPrefs;
+    // What is still unsaved when the engine ends is written then.
+    Engine::Get().AtShutdown([] {
+        Write();
+        gPrefs.reset();
+    });
+    Load(gPrefs.emplace());
+    return *gPrefs;
 }
 
 json& Values() {
-    if (gValues) return *gValues;
-    Engine::Get().AtShutdown([] { gValues.reset(); });
-    gValues = json::object();
-    Guarded("preferences", [] {
-        if (std::filesystem::exists(StorePath())) gValues = json::parse(ReadFile(StorePath())).get<json::object_t>();
-    });
-    return *gValues;
+    return ThePrefs().values;
 }
 
-void Save() {
-    if (StorePath().empty()) return;
-    Guarded("preferences",
-            [] { ReplaceFile(StorePath(), Values().dump(1, ' ', false, json::error_handler_t::replace)); });
+void Changed() {
+    ThePrefs().unsaved = true;
 }
 
 void Store(const std::string& key, const json& value) {
-    if (std::exchange(Values()[key], value) != value) Save();
+    if (std::exchange(Values()[key], value) != value) Changed();
 }
 
 }  // namespace
@@ -59,5 +114,9 @@ void PlayerPrefs::SetInt(const std::string& key, int value) {
 }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
-    if (Values().erase(key) > 0) Save();
+    if (Values().erase(key) > 0) Changed();
+}
+
+void PlayerPrefs::Save() {
+    if (gPrefs) Write();
 }
