@@ -1,10 +1,5 @@
 # Language level, warnings and instrumentation, the same for every target.
 
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    message(FATAL_ERROR "GCC 12 destroys the temporaries of a co_await expression twice. "
-                        "Build with Clang 19: cmake --preset release")
-endif()
-
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)

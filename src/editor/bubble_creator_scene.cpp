@@ -74,6 +74,18 @@ Ref<GameObject> BubbleCreatorScene::FindButton(const PaletteButton& button) cons
     return ChildOf(groups[static_cast<std::size_t>(button.group)], button.name);
 }
 
+std::vector<std::string> BubbleCreatorScene::MissingButtons() const {
+    // A name may stand in more than one group, and one object is enough.
+    std::vector<std::string> missing;
+    for (const PaletteButton& button : PaletteButtons()) {
+        if (std::ranges::find(missing, button.name) == missing.end()) missing.emplace_back(button.name);
+    }
+    for (const PaletteButton& button : PaletteButtons()) {
+        if (FindButton(button)) std::erase(missing, button.name);
+    }
+    return missing;
+}
+
 void BubbleCreatorScene::BindPalette() {
     for (const PaletteButton& button : PaletteButtons()) {
         const Ref<GameObject> object = FindButton(button);

@@ -33,6 +33,8 @@ public:
     bool IsModified();
     // Throws FormatError when an input holds no whole number.
     BubbleData::LevelPtr ConvertToLevel(bool isRandomLevel);
+    // The names of the palette's buttons that none of their groups holds, for the content check.
+    std::vector<std::string> MissingButtons() const;
 
 private:
     friend TypeDescription<BubbleCreatorScene>;

@@ -227,6 +227,10 @@ class LevelDrawings(ToolTest):
                 self.assertRegex(self.build("a", fails=True), "bad.txt: .*" + complaint)
 
 
+# Of the editor's palette: a colour, a creature, a button of both the colours and the specials, and a special.
+PALETTE = ("ClickRed", "ClickBossCat", "ClickBomb", "ClickWood")
+
+
 class ContentCheck(ToolTest):
     def test_every_fault_is_reported_with_its_file(self):
         def sprite(**fields):
@@ -246,6 +250,8 @@ class ContentCheck(ToolTest):
             "NoTemplate": {"extends": "Gone"},
             "NoMaterial": {"type": "UIAtlas", "fileUri": "Gone"},
             "updater/NotOwn": sprite(),
+            "NoButton": {"components": {"BubbleCreatorScene": {"colorControl": "Colors", "bossControl": "Colors"}},
+                         "children": [{"name": "Colors", "children": [{"name": name} for name in PALETTE]}]},
         }
         self.write("a", {f"{name}.json": fault for name, fault in faults.items()})
         self.write("a", {"mb/sound_list.txt": "id\tpath\n7\tboom\n"})
@@ -257,6 +263,11 @@ class ContentCheck(ToolTest):
         for name in [*faults, "Sounds/boom", "hall/gui/Top", "hall/independent/Lamp", "lua/NoList", "lua/NoScript"]:
             self.assertIn(name.removeprefix("updater/"), report)
         self.assertNotIn("Good", report)
+        # A button counts under its own groups only, and one that is missing is named once.
+        for name in ("ClickGreen", "ClickWood"):
+            self.assertEqual(report.count(f'no button "{name}"'), 1)
+        for name in ("ClickRed", "ClickBomb", "ClickBossCat"):
+            self.assertNotIn(f'"{name}"', report)
 
 
 if __name__ == "__main__":

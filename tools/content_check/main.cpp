@@ -1,5 +1,5 @@
 // bubble-content-check PACKAGE: loads every asset of a package, with every type of the game registered, and
-// names each file that has a missing sprite, sound, template, script, field or reference.
+// names each file that has a missing sprite, sound, template, script, field, reference or palette button.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "editor/bubble_creator_scene.h"
 #include "foundation/text/strings.h"
 #include "platform/engine/assets/asset_bundle.h"
 #include "platform/engine/core/log.h"
@@ -69,6 +70,14 @@ void CheckSprites(const std::string& file, const GameObject& root) {
     }
 }
 
+// The editor binds its palette's buttons by name, and goes on without those it does not find.
+void CheckPalette(const std::string& file, const GameObject& root) {
+    for (const Ref<BubbleCreatorScene>& scene : root.GetComponentsInChildren<BubbleCreatorScene>(true)) {
+        for (const std::string& name : scene->MissingButtons())
+            Report(file, fmt::format(R"(the editor's palette has no button "{}")", name));
+    }
+}
+
 // What is named by a "fileUri" is loaded on first use, so loading the document does not find it missing.
 void CheckLazyNames(const std::string& file, const nlohmann::json& value, const Bundles& bundles) {
     if (!value.is_structured()) return;
@@ -87,6 +96,7 @@ void CheckBundle(AssetBundle& bundle, const Bundles& visible) {
         const auto root = asset.As<GameObject>();
         const std::string file(Pack::WithoutExtension(std::string_view(path).substr(Pack::ASSET_PREFIX.size())));
         if (root) CheckSprites(file, *root);
+        if (root) CheckPalette(file, *root);
         if (root || asset.As<UIAtlas>())
             CheckLazyNames(file, nlohmann::json::parse(bundle.ReadBytes(path).value()), visible);
     }
