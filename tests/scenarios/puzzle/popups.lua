@@ -1,5 +1,6 @@
--- The numbers and words that a long chain brings up stay on the screen, between the counters and the shooter, and
--- no two words cover each other: two big drops in a row, the warning of ten moves left and the clear, at once.
+-- The numbers and words that a long chain brings up stay on the screen, below the counters and clear of the shooter,
+-- and no two words cover each other: two big drops in a row, the warning of ten moves left and the clear, at once.
+-- The same runs on other screens with --size.
 local check = Drive.import("check")
 local levels = Drive.import("levels")
 
@@ -56,8 +57,11 @@ end
 local width, height = Quorril.CONST.ScreenWidth, Quorril.CONST.ScreenHeight
 levels.play(CHAINS, {shots = "RB", moves = 12})
 BubblePuzzle.ClickGameStart()
--- The top of the loaded bubble, and the bottom of the counters.
-local shooterTop = select(4, Drive.screenBox(Drive.find("Shooter/Queue/Carrier")))
+-- What the player needs of the shooter: the loaded and the next bubble, the moves, the basket. And the counters.
+local shooter = {}
+for _, path in ipairs({"Shooter/Queue", "Shooter/Stand/Moves", "Shooter/Stand/Basket"}) do
+    shooter[path] = {Drive.screenBox(Drive.find(path))}
+end
 local hudBottom = select(2, Drive.screenBox(Drive.find("Hud/Score/Band")))
 Drive.shoot(landing(2, 7))
 Drive.shoot(landing(6, 7), false)
@@ -71,7 +75,10 @@ while not cleared do
         local kind, left, bottom, right, top = unpack(popup)
         kinds[kind] = (kinds[kind] or 0) + 1
         local where = ("%s at %d,%d-%d,%d on %dx%d"):format(kind, left, bottom, right, top, width, height)
-        assert(left >= 0 and right <= width and top <= hudBottom and bottom >= shooterTop, where)
+        assert(left >= 0 and right <= width and top <= hudBottom, where)
+        for path, part in pairs(shooter) do
+            assert(not overlap({left, bottom, right, top}, part), where .. " covers " .. path)
+        end
         for j = i + 1, #shown do
             local other = shown[j]
             if kind ~= "number" and other[1] ~= "number" then
