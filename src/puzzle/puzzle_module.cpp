@@ -1,5 +1,6 @@
 // The Lua module "BubblePuzzle". Without a puzzle screen its functions do nothing.
 #include "assets/scenes/game_resident.h"
+#include "board/model/bubble_tables.h"
 #include "lua_core/lua_rgs_helper.h"
 #include "puzzle/bubble_puzzle.h"
 #include "puzzle/creatures/boss_ai_face_handler.h"
@@ -89,7 +90,8 @@ int GetBossAICount(lua_State*) {
     return puzzle ? Lua::Put(puzzle->grid->GetBossAIBubbles().Count()) : 0;
 }
 
-// The level's moves, and the golden keys and the creatures that keep it from being cleared.
+// The level's moves, the golden keys and the creatures that keep it from being cleared, its colours, and the type and
+// colour of the bubble that it is the first to bring (type None when it brings none).
 int GetGoal(lua_State*) {
     const auto puzzle = BubblePuzzle::main();
     if (!puzzle || !puzzle->mCurrentLevel) return 0;
@@ -97,10 +99,9 @@ int GetGoal(lua_State*) {
     for (const BubbleData::Bubble& bubble : puzzle->mCurrentLevel->bubbles) {
         if (CrossBoard::IsGateKeeperType(bubble.t)) ++(bubble.t == BubbleType::GoldenKey ? keys : creatures);
     }
-    Lua::Put(puzzle->mCurrentLevel->boardCondition.moveCount);
-    Lua::Put(keys);
-    Lua::Put(creatures);
-    return 3;
+    const BubbleData::Bubble introduced = BubbleSprite::GetBubble(BubbleGlobal::LevelIndex);
+    return Lua::Put(std::tuple(puzzle->mCurrentLevel->boardCondition.moveCount, keys, creatures,
+                               puzzle->mCurrentLevel->boardCondition.color, introduced.t, introduced.c));
 }
 
 }  // namespace

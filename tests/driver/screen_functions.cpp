@@ -50,14 +50,25 @@ Ref<GameObject> Find(const std::string& path) {
     return found;
 }
 
+Ref<Camera> UICameraOrMain() {
+    return W4UI2DParent::VexilCamera ? W4UI2DParent::VexilCamera->cachedCamera() : Camera::main();
+}
+
 // The middle of its collider or, without one, of its widgets.
 std::pair<float, float> ScreenPoint(Ref<GameObject> object) {
     const auto collider = object->GetComponent<Collider>();
     const Vector3 middle = collider ? object->transform()->TransformPoint(collider->center)
                                     : UIMath::CalculateAbsoluteWidgetBounds(object->transform()).center();
-    const Ref<Camera> camera = W4UI2DParent::VexilCamera ? W4UI2DParent::VexilCamera->cachedCamera() : Camera::main();
-    const Vector3 point = camera->WorldToScreenPoint(middle);
+    const Vector3 point = UICameraOrMain()->WorldToScreenPoint(middle);
     return {point.x, point.y};
+}
+
+// Left, bottom, right and top of its widgets and theirs.
+std::tuple<float, float, float, float> ScreenBox(Ref<GameObject> object) {
+    const Bounds bounds = UIMath::CalculateAbsoluteWidgetBounds(object->transform());
+    const Vector3 low = UICameraOrMain()->WorldToScreenPoint(bounds.min);
+    const Vector3 high = UICameraOrMain()->WorldToScreenPoint(bounds.max);
+    return {low.x, low.y, high.x, high.y};
 }
 
 std::tuple<int, int, int> Pixel(int x, int y) {
@@ -84,6 +95,7 @@ void AddScreenFunctions(LuaScope& drive) {
         .FunctionX("find", Find)
         .FunctionX("shown", [](Ref<GameObject> object) { return object && IsShown(*object); })
         .FunctionX("screenPoint", ScreenPoint)
+        .FunctionX("screenBox", ScreenBox)
         .FunctionX("screenshot", Screenshot)
         .FunctionX("pixel", Pixel)
         .FunctionX("drawCalls", [] { return Engine::Get().CountDrawCalls(); });

@@ -7,7 +7,8 @@ local PLAIN, RANDOM, FIRST_TWO_COLOR = 0, 99, 10
 -- By bubble type: the id of its name and, if keys act on it, that of its hint.
 local TYPES = {
     [1] = {"ICE", "ICE"}, [2] = {"COPY"}, [3] = {"SPIKE"}, [4] = {"MORPH", "COLOR"}, [5] = {"LIGHTNING"},
-    [6] = {"GOLD-KEY"}, [9] = {"CLOUD"}, [10] = {"WOOD", "WOOD"}, [11] = {"FUSION"}, [13] = {"COIN"},
+    [6] = {"GOLD-KEY"}, [7] = {"BOMB"}, [8] = {"RAINBOW"}, [9] = {"CLOUD"}, [10] = {"WOOD", "WOOD"}, [11] = {"FUSION"},
+    [12] = {"ROCKET"}, [13] = {"COIN"},
     [14] = {"BALLOON", "BALLOON"}, [15] = {"PINATA"}, [16] = {"ROPE", "COVER"}, [17] = {"BOTTLE"},
     [18] = {"MINE", "COLOR"}, [19] = {"LEAVES", "COVER"}, [20] = {"GHOST", "PHASE"}, [21] = {"FADED-GHOST", "PHASE"},
     [22] = {"WATER-BOMB"}, [23] = {"WINGS", "COLOR"}, [24] = {"SILVER-KEY"}, [25] = {"WHEEL", "COVER"},

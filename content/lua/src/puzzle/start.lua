@@ -1,10 +1,25 @@
 -- The popup before a level: its goal, over the board that has just been built.
 
+local brushes = Import("editor.brushes")
 local kit = Import("ui.kit")
 local nav = Import("ui.nav")
 local screen = Import("puzzle.screen")
 
 TEMPLATE = "addons/puzzle/StartPopup"
+
+local NONE, PLAIN, FIRST_CREATURE = -1, 0, 2000
+local COLOR_NAMES = {[0] = "RED", "GREEN", "BLUE", "YELLOW", "PINK", "ORANGE", "CYAN"}
+-- How a bubble that a level brings is drawn: its sprite, or a plain bubble of its colour with a part laid over it.
+local NEW_LOOKS = {
+    [2] = {"BBL-COPY"}, [3] = {"BBL-SPIKE-PINK"}, [4] = {nil, "BBL-MORPH"}, [5] = {"BBL-LIGHTNING"},
+    [7] = {"BBL-ITEM-BOMB"}, [8] = {"BBL-ITEM-RAINBOW"}, [12] = {"BBL-ITEM-ROCKET"}, [16] = {nil, "BBL-ROPE"},
+    [17] = {"BBL-COLORBOTTLE"}, [19] = {"BBL-LEAVES"}, [20] = {"BBL-GHOST"}, [22] = {"BBL-WATERBOMB"},
+    [25] = {nil, "BBL-ROTARY"}, [30] = {"BBL-SPIKE-AWAKE"},
+}
+-- Ball sizes, and the gap between balls, for the colours alone and below a picture.
+local LARGE, SMALL, GAP = {100, 84, 64}, 50, 8
+local LARGE_Y, SMALL_Y = 120, 80
+local MOST_COLORS = 7
 
 local function goalText(keys, guardians)
     if keys > 0 and guardians > 0 then
@@ -17,15 +32,68 @@ local function goalText(keys, guardians)
     return "puzzle.GOAL-BUBBLES"
 end
 
+local function bubbleName(color)
+    return "BBL-" .. (COLOR_NAMES[color] or COLOR_NAMES[0])
+end
+
+-- Shows the bubble that the level brings, unless it is a creature, whose face shows. Returns whether it did.
+local function showNew(self, kind, color)
+    local shown = kind ~= NONE and kind < FIRST_CREATURE
+    kit.SetActive(self, "Window/New", shown)
+    if not shown then
+        return false
+    end
+    local sprite, over
+    if kind == PLAIN and color >= 10 then
+        sprite, over = bubbleName(math.floor(color / 10) - 1), "FUSION-" .. COLOR_NAMES[color % 10]
+    elseif kind == 18 then
+        sprite = "COLOR-MINE-" .. (COLOR_NAMES[color] or COLOR_NAMES[0])
+    else
+        local look = NEW_LOOKS[kind] or {}
+        sprite, over = look[1] or bubbleName(color), look[2]
+    end
+    kit.SetSprite(self, "Window/New", sprite)
+    kit.SetActive(self, "Window/New/Half", over ~= nil)
+    if over then
+        kit.SetSprite(self, "Window/New/Half", over)
+    end
+    return true
+end
+
+-- Lays the level's colours out in a row: large when nothing else is shown, else small below the picture.
+local function showColors(self, colors, belowPicture)
+    local count = math.min(colors.Length, MOST_COLORS)
+    local size = belowPicture and SMALL or LARGE[count <= 3 and 1 or count <= 5 and 2 or 3]
+    local scale = size / LARGE[1]
+    kit.Find(self, "Window/Colors"):GO_SetPosition(0, belowPicture and SMALL_Y or LARGE_Y)
+    for place = 1, MOST_COLORS do
+        local ball = kit.Find(self, "Window/Colors/" .. place)
+        ball.GO_active = place <= count
+        if place <= count then
+            kit.SetSprite(self, "Window/Colors/" .. place, bubbleName(colors[place - 1]))
+            ball:GO_SetPosition((place - (count + 1) / 2) * (size + GAP), 0)
+            ball:GO_SetScale(scale, scale)
+        end
+    end
+end
+
 function OnOpen(self, level, begin)
-    local moves, keys, guardians = BubblePuzzle.GetGoal()
+    local moves, keys, guardians, colors, newKind, newColor = BubblePuzzle.GetGoal()
     local hasCreatures = BubblePuzzle.GetBossAICount() > 0
+    local showsNew = not hasCreatures and keys == 0 and showNew(self, newKind, newColor)
+    if not showsNew then
+        kit.SetActive(self, "Window/New", false)
+    end
+    showColors(self, colors, hasCreatures or keys > 0 or showsNew)
+    kit.SetActive(self, "Window/Novelty", newKind ~= NONE)
+    if newKind ~= NONE then
+        kit.SetText(self, "Window/Novelty", "puzzle.NEW", (brushes.Describe(newKind, newColor)))
+    end
     kit.SetText(self, "Window/Head/Title", "puzzle.LEVEL", level)
     kit.SetText(self, "Window/Goal", goalText(keys, guardians))
     kit.SetText(self, "Window/Moves", "puzzle.MOVES", moves)
     kit.SetText(self, "Window/Play/Label", "puzzle.PLAY")
     kit.SetActive(self, "Window/Key", not hasCreatures and keys > 0)
-    kit.SetActive(self, "Window/Bubbles", not hasCreatures and keys == 0)
     BubblePuzzle.ClickBossFace(kit.Find(self, "Window/Faces"))
     kit.OnClick(self, "Window/Play", function()
         nav.Close(self)

@@ -8,12 +8,9 @@ local scenery = Import("screens.map_scenery")
 
 local LEVELS_PER_ENTRY = 8
 local LOCK_X, LOCK_Y = 30, -22
--- The pin stands this much higher over a level that shows a bubble.
-local LIFT_OVER_BUBBLE = 40
--- So as not to hide a level above it, the pin leans outwards where the path turns upwards, and away from that turn
--- where it is lifted. In degrees to the left, by place.
+-- So as not to hide a level above it, the pin leans outwards where the path turns upwards. In degrees to the left, by
+-- place. It leans from its own level's button, so it never stands on another.
 local LEAN = {[3] = -48, [7] = 48}
-local LIFTED_LEAN = {[0] = 48, 48, 48, -48, -48, -48, -48, 48}
 
 local levelCount = 0
 
@@ -59,13 +56,12 @@ local function prepare(self)
     end
 end
 
-local function markHere(self, place, showsBubble)
-    local here, lift = kit.Find(self, "Here"), kit.Find(self, "Here/Lift")
-    local lean = (showsBubble and LIFTED_LEAN or LEAN)[place] or 0
+local function markHere(self, place)
+    local lean = LEAN[place] or 0
+    local here = kit.Find(self, "Here")
     here.GO_active = true
     here:GO_SetPosition(self.radios[place]:GO_GetPosition())
-    lift:GO_SetPosition(0, showsBubble and LIFT_OVER_BUBBLE or 0)
-    lift:GO_RotateDegree(lean - self.lean)
+    kit.Find(self, "Here/Lift"):GO_RotateDegree(lean - self.lean)
     self.lean = lean
     kit.Spin(self, "Here/Glow", 25)
 end
@@ -82,11 +78,11 @@ local function showLevel(self, place)
     local x, y = radio:GO_GetPosition()
     lock:GO_SetPosition(x + LOCK_X, y + LOCK_Y)
 
+    self.line:SetItemSpecial(place, level)
+    -- An introduced bubble sits beside the number, on the button, which the segment hides with it.
     local number = radio:GO_Find("TEXT")
     number.GO_active = true
     number:GO_GetFontString().text = tostring(level)
-    self.line:SetItemSpecial(place, level)
-    -- An introduced bubble takes the number's place, and keeps the button as its pedestal.
     local button = radio:GO_Find("COLOR")
     button.GO_active = true
     button:GO_GetVexilTexture():SetTexture(
@@ -95,7 +91,7 @@ local function showLevel(self, place)
     radio:GO_Find("STAR-3").GO_active = level < current
     self.line:SetItemGainStar(place, (save.Best(level)))
     if level == current then
-        markHere(self, place, not number.GO_active)
+        markHere(self, place)
     end
 end
 

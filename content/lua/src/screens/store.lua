@@ -38,8 +38,14 @@ local function buy(self, row)
     end
 end
 
+-- The table gives prices in dollars; each language writes them in its own way.
+local function priceOf(row)
+    local dollars = row.cost:match("^%$(.+)$")
+    return dollars and texts.Get("store.PRICE", dollars) or row.cost
+end
+
 local function fill(item, row)
-    local price, onOffer = row.cost, IS_OPEN_FOR_BUSINESS
+    local price, onOffer = priceOf(row), IS_OPEN_FOR_BUSINESS
     if row.id == purchases.FREE_GOLD_ID then
         price = texts.Get("store.FREE")
         kit.SetText(item, "Caption", "store.FREE-GOLD", row.addGold)

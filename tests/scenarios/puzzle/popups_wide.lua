@@ -1,0 +1,2 @@
+-- options: --size 1280x720
+assert(loadfile(Drive.sourceDir .. "tests/scenarios/puzzle/popups.lua"))()
