@@ -27,12 +27,12 @@ PinkSpike        pink-spike     SPIKE          spike     ClickSpikePink
 Morph            morph          MORPH          morph     ClickMorph
 Lightning        lightning      LIGHTNING      bolt      ClickLightning
 GoldenKey        golden-key     GOLD-KEY       key       ClickGoldkey
-BombShot         live-bomb      -              -         -
-RainbowShot      live-rainbow   -              -         -
+BombShot         live-bomb      BOMB           -         -
+RainbowShot      live-rainbow   RAINBOW         -         -
 Cloud            cloud          CLOUD          cloud     ClickCloud
 Wood             wood           WOOD           wood      ClickWood
 Fusion           -              FUSION         -         ClickFusion,ClickRandomFusion
-RocketShot       -              -              -         -
+RocketShot       -              ROCKET         -         -
 GoldCoin         coin           COIN           coin      ClickGoldcoin
 LargeBalloon     balloon        BALLOON        balloon   -
 Pinata           -              PINATA         pinata    ClickPinata
