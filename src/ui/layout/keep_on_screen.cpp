@@ -8,9 +8,9 @@
 
 namespace {
 
-// Moves its widget, which others place freely, as little as it takes to keep it wholly on the screen and above a
-// floor: a word of praise over the side of the board, or a score where the bubbles fall onto the shooter. It works
-// after the frame's tweens and animations, from where its object was placed, so a pooled widget starts afresh.
+// Moves its widget, which others place freely, as little as it takes to keep it wholly on the screen, above a floor and
+// below a ceiling: a word of praise over the side of the board, or a score over the shooter or under the counters. It
+// works after the frame's tweens and animations, from where its object was placed, so a pooled widget starts afresh.
 class KeepOnScreen final : public Component {
 public:
     // Units kept free at the left and right edges.
@@ -33,7 +33,7 @@ private:
         const Ref<Transform> self = transform();
         const Ref<Transform> space = root->transform();
         const Vector3 placed = self->localPosition() - mShift;
-        self->SetLocalPosition(placed);
+        if (mShift != Vector3{0}) self->SetLocalPosition(placed);
 
         // The widget's corners, in units from the middle of the screen.
         const Vector4 box = widget->drawingDimensions();

@@ -80,10 +80,7 @@ end
 function OnOpen(self, level, begin)
     local moves, keys, guardians, colors, newKind, newColor = BubblePuzzle.GetGoal()
     local hasCreatures = BubblePuzzle.GetBossAICount() > 0
-    local showsNew = not hasCreatures and keys == 0 and showNew(self, newKind, newColor)
-    if not showsNew then
-        kit.SetActive(self, "Window/New", false)
-    end
+    local showsNew = showNew(self, (hasCreatures or keys > 0) and NONE or newKind, newColor)
     showColors(self, colors, hasCreatures or keys > 0 or showsNew)
     kit.SetActive(self, "Window/Novelty", newKind ~= NONE)
     if newKind ~= NONE then

@@ -79,7 +79,7 @@ local function showLevel(self, place)
     lock:GO_SetPosition(x + LOCK_X, y + LOCK_Y)
 
     self.line:SetItemSpecial(place, level)
-    -- An introduced bubble sits beside the number, on the button, which the segment hides with it.
+    -- The segment hides the number and the button of a level that brings a bubble, which sits beside them.
     local number = radio:GO_Find("TEXT")
     number.GO_active = true
     number:GO_GetFontString().text = tostring(level)
