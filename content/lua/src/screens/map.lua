@@ -71,19 +71,15 @@ local function scatterPetals(self)
     end
 end
 
-local function quit()
-    Kestrix.Application.Quit()
-end
-
--- A second Escape, while the question is up, quits too.
+-- A second Escape, while the question is up, quits too; its close button stays.
 local function askToQuit()
     nav.Open("ui.message", {
         title = texts.Get("map.QUIT-TITLE"),
         text = texts.Get("map.QUIT-TEXT"),
         button = texts.Get("map.STAY"),
         other = texts.Get("map.QUIT"),
-        onOther = quit,
-        onBack = quit,
+        onOther = Kestrix.Application.Quit,
+        onBack = Kestrix.Application.Quit,
     })
 end
 

@@ -4,8 +4,8 @@
 --     nav.Open("ui.message", {title = ..., text = ..., button = ..., onAccept = ..., other = ..., onOther = ...,
 --                             onBack = ...})
 --
--- The texts are ready to show. The button says OK by default. Each button closes the popup before it acts; Escape
--- and the close button call `onBack` instead, when there is one, and otherwise just close it.
+-- The texts are ready to show. The button says OK by default. Each button closes the popup before it acts, and so
+-- does Escape, which then calls `onBack` if there is one. The close button only closes it.
 
 local kit = Import("ui.kit")
 local nav = Import("ui.nav")
@@ -25,6 +25,9 @@ end
 
 function OnOpen(self, message)
     self.onBack = message.onBack
+    kit.Find(self, "Window/Head/Close"):GO_SetScript("OnClick", function()
+        nav.Close(self)
+    end)
     kit.SetValue(self, "Window/Head/Title", message.title)
     kit.SetValue(self, "Window/Message", message.text)
     local buttons = message.other and "Window/Pair/" or "Window/"
