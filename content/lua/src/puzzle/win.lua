@@ -10,6 +10,7 @@ local FANFARE = 706
 local WON_STAR = "addons/textures/BIGSTAR-01"
 -- The stars fly to where their slots are, so the window has to be at rest; each then takes this long.
 local STARS_DELAY, SECONDS_PER_STAR = 0.4, 0.42
+local REWARD_INDENT = 10
 
 local function grouped(number)
     return (tostring(number):reverse():gsub("%d%d%d", "%0,"):reverse():gsub("^,", ""))
@@ -18,6 +19,8 @@ end
 local function showReward(self, reward)
     kit.SetActive(self, "Window/Reward", true)
     kit.SetActive(self, "Window/Reward/Icon", reward > 0)
+    -- The label makes room for the coin only when there is one.
+    kit.Find(self, "Window/Reward/Label"):GO_SetPosition(reward > 0 and REWARD_INDENT or 0, 0)
     if reward > 0 then
         kit.SetText(self, "Window/Reward/Label", "puzzle.REWARD", reward)
         Quorril.Game_PlaySound(kit.SOUND.COINS)
