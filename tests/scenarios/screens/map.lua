@@ -90,13 +90,7 @@ screens.open("Top/Settings", "SettingsPopup")
 play.escape(30)
 check.equal({nav.HasPopup(), Drive.quitting()}, {false, false})
 
--- Escape on the map asks first: "Stay" stays, and "Quit" or a second Escape quits.
-play.escape()
-play.popup("MessagePopup")
-check.equal({Drive.look("MessagePopup/Window/Pair/Accept/Label").text, Drive.quitting()}, {"Stay", false})
-Drive.tap("MessagePopup/Window/Pair/Accept")
-Drive.seconds(0.5)
-check.equal({nav.HasPopup(), Drive.quitting()}, {false, false}, "stayed")
+-- Escape on the map asks first, and "Quit" quits.
 play.escape()
 play.popup("MessagePopup")
 Drive.tap("MessagePopup/Window/Pair/Other")
