@@ -1,6 +1,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "assets/textures/vexil_lazy_texture.h"
 #include "driver/drive_functions.h"
 #include "lua_core/lua_rgs_helper.h"
 #include "puzzle/bubble_puzzle.h"
@@ -76,6 +77,7 @@ std::string Look(Ref<GameObject> object) {
         if (sprite->atlas()) look["atlas"] = sprite->atlas()->name();
     }
     if (const auto label = widget.As<UILabel>()) look["text"] = label->text();
+    if (const auto texture = widget.As<VexilLazyTexture>()) look["texture"] = texture->fileUri();
     return look.dump();
 }
 

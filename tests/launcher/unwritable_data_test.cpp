@@ -96,6 +96,7 @@ protected:
         return files;
     }
 
+    // A new player has 300, and the map gives 50 more on the first day.
     static std::string Gold() { return RunLua("return Import('game.save').Count('gold')"); }
     static void AddGold() { RunLua("Import('game.save').Add('gold', 1)"); }
 };
@@ -114,9 +115,9 @@ TEST_P(UnwritableData, ASaveFailsWithItsErrorAndTheEarlierOneStays) {
         EXPECT_THAT(TakeErrors(), Contains(HasSubstr(reason))) << change;
     }
     Play(60);
-    EXPECT_EQ(Gold(), "302");
+    EXPECT_EQ(Gold(), "352");
     Start();
-    EXPECT_EQ(Gold(), "301");
+    EXPECT_EQ(Gold(), "351");
     obstacle.reset();
     EXPECT_EQ(Files(), earlier);
 }
@@ -127,13 +128,13 @@ TEST_P(UnwritableData, WhatWasEarnedOrBoughtMeanwhileIsSavedOnceItCanBe) {
     AddGold();
     Host::Reply("buy_rst gold_1 ORDER-1 store receipt");
     Play(2);
-    EXPECT_EQ(Gold(), "501");
+    EXPECT_EQ(Gold(), "551");
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("fail save file")));
 
     obstacle.reset();
     AddGold();
     Start();
-    EXPECT_EQ(Gold(), "502");
+    EXPECT_EQ(Gold(), "552");
 }
 
 INSTANTIATE_TEST_SUITE_P(, UnwritableData, testing::Values(Trouble::FullDisk, Trouble::ReadOnlyFolder),

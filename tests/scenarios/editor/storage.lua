@@ -2,6 +2,7 @@
 -- The clipboard, and all that keeps a designer from losing work.
 local check = Drive.import("check")
 local editor = Drive.import("editor")
+local nav = Import("ui.nav")
 
 editor.await()
 editor.click("Paste")
@@ -60,11 +61,22 @@ assert(os.rename(folder .. "-away", folder))
 check.equal(editor.fileText(), saved)
 
 editor.click("Toolbar/Previous")
-editor.answer("Accept")
+editor.answer("Pair/Other")
 check.equal(editor.label("Toolbar/Level"), ("Level %d / %d"):format(source, source + 1))
+
+-- Escape leaves for the map, and asks first about unsaved edits, which it may also save.
+editor.draw("Green", 4, 0)
+editor.hit("Escape")
+check.equal(editor.label("Window/Head/Title"), "Unsaved edits")
+editor.answer("Pair/Accept")
+check.equal(Drive.await("SCENE_LOAD_FINISHED"), "map")
+check.contains(editor.describe(editor.levels()[source].bubbles), "4,0:0/1")
+nav.GoTo("editor", {level = source})
+editor.await()
 
 -- A pasted level is tested under the number of the level that it replaced.
 editor.click("Paste")
 Drive.events()
 BubbleCreator.PlayGame()
 check.equal(Drive.await("ZANDROVE_CREATELEVEL_TEST"), source)
+

@@ -46,3 +46,13 @@ Drive.events()
 Drive.tap("FailPopup/Window/Leave")
 check.equal(Drive.await("SCENE_LOAD_FINISHED"), "map")
 check.equal(save.Level(), 5, "a loss unlocks nothing")
+
+-- The close button of the fail popup closes it at once, with its sound, and leaves as well.
+play.start(5)
+lose()
+Drive.events()
+Drive.sounds()
+Drive.tap("FailPopup/Window/Head/Close")
+Drive.frames(2)
+check.equal({play.shown("FailPopup"), Drive.sounds()[1]}, {false, 502})
+check.equal(Drive.await("SCENE_LOAD_FINISHED"), "map")

@@ -89,5 +89,9 @@ play.escape(30)
 screens.open("Top/Settings", "SettingsPopup")
 play.escape(30)
 check.equal({nav.HasPopup(), Drive.quitting()}, {false, false})
-Drive.key("Escape", true)
-Drive.waitFor(Drive.quitting, "the quit", 0.1)
+
+-- Escape on the map asks first, and "Quit" quits.
+play.escape()
+play.popup("MessagePopup")
+Drive.tap("MessagePopup/Window/Pair/Other")
+Drive.waitFor(Drive.quitting, "the quit by the button", 0.1)

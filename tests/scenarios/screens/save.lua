@@ -10,6 +10,8 @@ local function reloaded()
     return screens.belongings()
 end
 
+-- The map has paid the day's gold already.
+Quorril.DeleteFile(save.FILE)
 check.equal(reloaded(), NEW)
 save.Add("keys", 9)
 assert(save.Spend("gold", 300, {bomb = 2}) and not save.Spend("gold", 1, {rocket = 1}))

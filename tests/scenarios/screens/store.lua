@@ -30,14 +30,17 @@ check.equal(interstitialsIn(8), 2)
 screens.open("Bottom/Store", "StorePopup")
 check.equal(screens.storeLayout(), SHORT)
 buy("$5.99")
-check.equal(screens.belongings(), {gold = 1100, keys = 0, bomb = 4, rocket = 4, rainbow = 4})
+check.equal(screens.belongings(), {gold = 1150, keys = 0, bomb = 4, rocket = 4, rainbow = 4})
 check.equal(Quorril.IsFileExists("bill/TEST-1"), false)
 
-for _, gold in ipairs({1125, 1150}) do
+for _, gold in ipairs({1175, 1200}) do
     Drive.waitFor(ads.HasVideo)
     Drive.tap("free/Button")
     Drive.await("ADMOB_REWARD_GET")
     check.equal(save.Count("gold"), gold, "each video pays once")
+    play.popup("MessagePopup")
+    check.equal(Drive.look("MessagePopup/Window/Message").text, "You got 25 gold coins for watching.")
+    Drive.tap("MessagePopup/Window/Accept")
 end
 
 Drive.tap("Window/More")
@@ -54,7 +57,7 @@ play.escape()
 check.equal(ParvoStore.GetStoreItem(11001), nil)
 screens.open("Top/Gold", "StorePopup")
 buy("$0.99")
-check.equal(save.Count("gold"), 1350)
+check.equal(save.Count("gold"), 1400)
 
 -- None of these gives anything.
 for _, record in ipairs({
@@ -66,6 +69,6 @@ for _, record in ipairs({
 }) do
     Drive.hostReply("buy_rst " .. record)
     Quorril.CheckBill()
-    check.equal(save.Count("gold"), 1350, record)
+    check.equal(save.Count("gold"), 1400, record)
 end
 check.equal({Quorril.IsFileExists("bill/TEST-1"), Quorril.IsFileExists("bill/LATER-1")}, {false, true})

@@ -12,7 +12,7 @@ check.equal(screens.storeLayout(), {[11009] = 0, [11001] = -190})
 for _ = 1, 2 do
     screens.open("$0.99/Button", "MessagePopup")
     play.escape(20)
-    check.equal({play.shown("MessagePopup"), play.shown("StorePopup"), save.Count("gold")}, {false, true, 300})
+    check.equal({play.shown("MessagePopup"), play.shown("StorePopup"), save.Count("gold")}, {false, true, 350})
 end
 
 Drive.tap("Window/More")

@@ -46,19 +46,6 @@ local function open(number)
     say("READY")
 end
 
-local function unlessModified(action)
-    if not BubbleCreator.IsModified() then
-        return action()
-    end
-    tell("UNSAVED", texts.Get("editor.UNSAVED-TEXT", current), texts.Get("editor.DISCARD"), action)
-end
-
-local function step(by)
-    unlessModified(function()
-        open((current - 1 + by) % levels.Count() + 1)
-    end)
-end
-
 local function addLevel()
     -- A new level copies the inputs, so they go back to what was saved first.
     open(current)
@@ -71,6 +58,31 @@ local function save()
     local saved = try("NOT-SAVED", BubbleCreator.SaveLevel, current)
     say(saved and "SAVED" or "NOT-SAVED", current)
     return saved
+end
+
+-- Edits that were not saved are saved first, or given up, as the designer says; closing the question stays.
+local function unlessModified(action)
+    if not BubbleCreator.IsModified() then
+        return action()
+    end
+    nav.Open("ui.message", {
+        title = texts.Get("editor.UNSAVED"),
+        text = texts.Get("editor.UNSAVED-TEXT", current),
+        button = texts.Get("editor.SAVE"),
+        onAccept = function()
+            if save() then
+                action()
+            end
+        end,
+        other = texts.Get("editor.DISCARD"),
+        onOther = action,
+    })
+end
+
+local function step(by)
+    unlessModified(function()
+        open((current - 1 + by) % levels.Count() + 1)
+    end)
 end
 
 -- The test plays the package's level, so the edits go there first.
@@ -138,8 +150,18 @@ local function wire()
     end
 end
 
+local function leave()
+    unlessModified(function()
+        nav.GoTo("map")
+    end)
+end
+
 local function enter()
-    nav.Enter()
+    nav.Enter(function()
+        if current then
+            leave()
+        end
+    end)
     music.Stop()
     wire()
     try("NOT-LOADED", function()

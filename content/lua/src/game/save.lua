@@ -119,14 +119,18 @@ function TotalStars()
     return total
 end
 
--- A level that is still locked is not recorded.
-function Win(level, stars, score)
+-- A level that is still locked is not recorded. Each star above the earlier best pays `goldPerStar`, in the same
+-- write, so a win pays once however often its result is shown. Returns the gold paid.
+function Win(level, stars, score, goldPerStar)
     if level < 1 or level > Level() then
-        return
+        return 0
     end
     local bestStars, bestScore = Best(level)
+    local reward = math.max(0, stars - bestStars) * (goldPerStar or 0)
     state.levels[level] = {stars = math.max(stars, bestStars), score = math.max(score, bestScore)}
+    add("gold", reward)
     commit()
+    return reward
 end
 
 function Count(item)
@@ -145,6 +149,19 @@ function Spend(item, amount, goods)
     end
     add(item, -amount)
     receive(goods or {})
+    commit()
+    return true
+end
+
+local DAILY_NOTE = "dailyGold"
+
+-- Gives the day's gold unless `today` (a text that names the day) has had it. True when it gave.
+function ClaimDaily(today, amount)
+    if state.notes[DAILY_NOTE] == today then
+        return false
+    end
+    state.notes[DAILY_NOTE] = today
+    add("gold", amount)
     commit()
     return true
 end

@@ -11,6 +11,8 @@ local function define(id)
 end
 
 STARTING_GOLD = define(502)
+DAILY_GOLD = define(503)
+VIDEO_GOLD = define(504)
 MOST_KEYS = define(522)
 KEYS_PER_SPIN = define(528)
 

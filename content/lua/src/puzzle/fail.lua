@@ -1,6 +1,7 @@
 -- The popup after the last move: play on for gold, retry or leave.
 
 local kit = Import("ui.kit")
+local nav = Import("ui.nav")
 local offer = Import("puzzle.offer")
 local screen = Import("puzzle.screen")
 
@@ -22,4 +23,9 @@ function OnOpen(self)
 end
 
 OnEvent = offer.OnEvent
-OnBack = screen.Leave
+
+-- The close button gives the level up: the popup goes at once, with its sound, and the map follows.
+function OnBack(self)
+    nav.Close(self)
+    screen.Leave()
+end

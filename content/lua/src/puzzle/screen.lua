@@ -20,6 +20,8 @@ local NONE_IN_STOCK = -2
 -- In seconds: the mascot's leaving before the win popup, a look at the board before the fail popup, the flight of the
 -- radish's present, and the radish's stay.
 local WIN_DELAY, FAIL_DELAY, PRESENT_FLIGHT, RADISH_STAY = 0.8, 1, 0.6, 1.4
+-- A win pays this for each star that the level had not given before.
+local GOLD_PER_STAR = 10
 
 local screen
 -- The attempt at a level: its arguments, `stars`, `introduced`, `over`, and the `popup` and `timer` that it waits for.
@@ -194,8 +196,9 @@ function events.ZANDROVE_PUZZLE_CLEARED()
     end
     local _, best = save.Best(attempt.level)
     local score = tonumber((BubblePuzzle.GetPopComboScore():gsub(",", "")))
-    save.Win(attempt.level, attempt.stars, score)
-    openPopupAfter(WIN_DELAY, "puzzle.win", {level = attempt.level, stars = attempt.stars, score = score, best = best})
+    local reward = save.Win(attempt.level, attempt.stars, score, GOLD_PER_STAR)
+    openPopupAfter(WIN_DELAY, "puzzle.win",
+                   {level = attempt.level, stars = attempt.stars, score = score, best = best, reward = reward})
 end
 
 function events.ZANDROVE_PUZZLE_FAIL()

@@ -8,9 +8,12 @@ local music = Import("game.music")
 local nav = Import("ui.nav")
 local save = Import("game.save")
 local tables = Import("game.tables")
+local texts = Import("game.texts")
 
 local SCENE_UP = "SCENE_LOAD_FINISHED"
 local PETALS = 7
+-- In seconds, from the play button to the purse.
+local COIN_FLIGHT = 0.6
 
 local BUTTONS = {
     ["Top/Gold"] = "screens.store",
@@ -68,6 +71,32 @@ local function scatterPetals(self)
     end
 end
 
+-- A second Escape, while the question is up, quits too; its close button stays.
+local function askToQuit()
+    nav.Open("ui.message", {
+        title = texts.Get("map.QUIT-TITLE"),
+        text = texts.Get("map.QUIT-TEXT"),
+        button = texts.Get("map.STAY"),
+        other = texts.Get("map.QUIT"),
+        onOther = Kestrix.Application.Quit,
+        onBack = Kestrix.Application.Quit,
+    })
+end
+
+-- The day's gold, once each calendar day, flies from the play button into the purse. A new player's first day
+-- brings it on top of the gold that a new save starts with.
+local function giveDailyGold(self)
+    if not save.ClaimDaily(os.date("%Y-%m-%d"), tables.DAILY_GOLD) then
+        return
+    end
+    local purse = kit.Find(self, "Top/Gold/Icon")
+    Quorril.Game_PlaySound(kit.SOUND.COINS)
+    purse:GO_TweenVexilCoinRoutee(0, kit.Find(self, "Bottom/Play").GO_worldPoint, purse.GO_worldPoint)
+    Timer.After(COIN_FLIGHT, function()
+        purse:GO_TweenVexilPopScale()
+    end, purse)
+end
+
 local function open(self)
     self.levelCount = levels.Count()
     openList(self)
@@ -83,7 +112,8 @@ local function open(self)
     refresh(self)
     scatterPetals(self)
     music.Play()
-    nav.Enter(Kestrix.Application.Quit)
+    nav.Enter(askToQuit)
+    giveDailyGold(self)
     ads.TakeBreak()
 end
 

@@ -5,6 +5,7 @@ local kit = Import("ui.kit")
 local nav = Import("ui.nav")
 local save = Import("game.save")
 local scenery = Import("screens.map_scenery")
+local texts = Import("game.texts")
 
 local LEVELS_PER_ENTRY = 8
 local LOCK_X, LOCK_Y = 30, -22
@@ -38,6 +39,8 @@ local function onTap(self, place)
     if level > save.Level() then
         Quorril.Game_PlaySound(kit.SOUND.DENIED)
         self.locks[place]:GO_TweenVexilScale(Vector3(1.8, 1.8, 1), Vector3(1, 1, 1), 0.4, "OutBounce")
+        nav.Open("ui.message", {title = texts.Get("map.LEVEL-LOCKED-TITLE"),
+                                text = texts.Get("map.LEVEL-LOCKED", level, save.Level())})
         return
     end
     Quorril.Game_PlaySound(kit.SOUND.CLICK)

@@ -44,6 +44,8 @@ local function watchVideo(self)
             self.isFree = true
             LuckySpinPopup.ClickLuckySpinState(self.gameObject, true)
             invite(self)
+            Quorril.Game_PlaySound(kit.SOUND.COINS)
+            kit.Find(self, "Window/Stop"):GO_TweenVexilPopScale()
         end
     end)
 end

@@ -17,10 +17,12 @@ local function tell(title, text)
     nav.Open("ui.message", {title = texts.Get(title), text = texts.Get(text)})
 end
 
-local function watchVideo(row)
+local function watchVideo()
     local started = ads.Watch(function()
-        save.Add("gold", row.addGold)
+        save.Add("gold", tables.VIDEO_GOLD)
         Quorril.Game_PlaySound(kit.SOUND.COINS)
+        nav.Open("ui.message", {title = texts.Get("store.VIDEO-REWARD-TITLE"),
+                                text = texts.Get("store.VIDEO-REWARD", tables.VIDEO_GOLD)})
     end)
     if not started then
         tell("store.SORRY", "store.NO-VIDEO")
@@ -29,7 +31,7 @@ end
 
 local function buy(self, row)
     if row.id == purchases.FREE_GOLD_ID then
-        watchVideo(row)
+        watchVideo()
     elseif row.id == purchases.NO_ADS_ID and purchases.OwnsNoAds() then
         Quorril.Game_PlaySound(kit.SOUND.DENIED)
     elseif not self.buying then
@@ -48,7 +50,7 @@ local function fill(item, row)
     local price, onOffer = priceOf(row), IS_OPEN_FOR_BUSINESS
     if row.id == purchases.FREE_GOLD_ID then
         price = texts.Get("store.FREE")
-        kit.SetText(item, "Caption", "store.FREE-GOLD", row.addGold)
+        kit.SetText(item, "Caption", "store.FREE-GOLD", tables.VIDEO_GOLD)
     elseif row.id == purchases.NO_ADS_ID then
         kit.SetText(item, "Caption", "store.NO-ADS")
         if purchases.OwnsNoAds() then

@@ -1,8 +1,11 @@
--- A popup with a few words and one button:
+-- A popup with a few words and one button, or a question with two:
 --
 --     nav.Open("ui.message", {title = ..., text = ..., button = ..., onAccept = ...})
+--     nav.Open("ui.message", {title = ..., text = ..., button = ..., onAccept = ..., other = ..., onOther = ...,
+--                             onBack = ...})
 --
--- The texts are ready to show. The button says OK by default, and closes the popup.
+-- The texts are ready to show. The button says OK by default. Each button closes the popup before it acts, and so
+-- does Escape, which then calls `onBack` if there is one. The close button only closes it.
 
 local kit = Import("ui.kit")
 local nav = Import("ui.nav")
@@ -10,14 +13,35 @@ local texts = Import("game.texts")
 
 TEMPLATE = "addons/ui/MessagePopup"
 
-function OnOpen(self, message)
-    kit.SetValue(self, "Window/Head/Title", message.title)
-    kit.SetValue(self, "Window/Message", message.text)
-    kit.SetValue(self, "Window/Accept/Label", message.button or texts.Get("app.OK"))
-    kit.OnClick(self, "Window/Accept", function()
+local function wire(self, path, label, action)
+    kit.SetValue(self, path .. "/Label", label)
+    kit.OnClick(self, path, function()
         nav.Close(self)
-        if message.onAccept then
-            message.onAccept()
+        if action then
+            action()
         end
     end)
+end
+
+function OnOpen(self, message)
+    self.onBack = message.onBack
+    kit.Find(self, "Window/Head/Close"):GO_SetScript("OnClick", function()
+        nav.Close(self)
+    end)
+    kit.SetValue(self, "Window/Head/Title", message.title)
+    kit.SetValue(self, "Window/Message", message.text)
+    local buttons = message.other and "Window/Pair/" or "Window/"
+    kit.SetActive(self, "Window/Accept", not message.other)
+    kit.SetActive(self, "Window/Pair", message.other)
+    wire(self, buttons .. "Accept", message.button or texts.Get("app.OK"), message.onAccept)
+    if message.other then
+        wire(self, buttons .. "Other", message.other, message.onOther)
+    end
+end
+
+function OnBack(self)
+    nav.Close(self)
+    if self.onBack then
+        self.onBack()
+    end
 end
