@@ -56,6 +56,23 @@ TEST_F(Boot, ASeedRepeatsARunEvenInOneProcess) {
     EXPECT_NE(draw(7), draw(8));
 }
 
+TEST_F(Boot, ALaterRootKeepsTheOriginOfTheTickCount) {
+    Launch().RunToFirstScreen();
+    GameApp::SetFPS(30);
+    for (int frame = 0; frame < 60; ++frame) mGame->RunFrame();
+    const int before = GameApp::GetTickCount();
+    ASSERT_GE(before, 1000);
+
+    const auto second = GameObject::Create("SecondRoot");
+    second->SetActive(false);
+    second->AddComponent<GameApp>()->gamePlay = AppRoot::GameChoose::Browse;
+    second->SetActive(true);
+    ASSERT_EQ(GameApp::GetGameObject(), second);
+    EXPECT_EQ(GameApp::GetTickCount(), before);
+    EXPECT_EQ(RunLua("return Quorril.GetTickCount()"), std::to_string(before));
+    EXPECT_EQ(AppRoot::mSaveFPS, 30);
+}
+
 TEST_F(Boot, ScriptsSetTheDefines) {
     Launch().RunToFirstScreen();
     RunLua("local C = Quorril.CONST C.SetGoldInit(1) C.SetGoldDaily(2) C.SetGoldAds(3) C.SetTapOffset(4)");
