@@ -4,12 +4,14 @@
 #include "app/iap.h"
 #include "app/services/analytics.h"
 #include "assets/audio/audio_source_mgr.h"
+#include "board/model/bubble_global.h"
 #include "data/game_define.h"
 #include "foundation/config/game_global.h"
 #include "foundation/text/format.h"
 #include "launcher/game_test.h"
 #include "platform/engine/parts/audio.h"
 #include "platform/host/host.h"
+#include "puzzle/bubble_puzzle.h"
 
 namespace {
 
@@ -54,6 +56,35 @@ TEST_F(Boot, ASeedRepeatsARunEvenInOneProcess) {
     draw(1);
     EXPECT_EQ(draw(7), draw(7));
     EXPECT_NE(draw(7), draw(8));
+}
+
+TEST_F(Boot, ScreensDrawFromTheirOwnSequenceAndCannotSteerTheBoard) {
+    const auto level = std::make_shared<BubbleData::LEVEL>();
+    level->boardCondition = {.color = {0, 1, 2, 3, 4, 5, 6}, .moveCount = 20};
+    for (int x = 0; x < 10; ++x) level->bubbles.push_back({x, 0, BubbleColor::Random});
+    WriteData("res/" + BubbleGlobal::AssetNameOf("SEEDED") + ".json", BubbleData::Json::Serialize({level}));
+    // What the board and the shooter deal, and what the scripts draw after.
+    const auto play = [&](const std::string& screen) {
+        Launch().RunToFirstScreen();
+        RunLua(screen + " Import('ui.nav').GoTo('puzzle', {package = 'SEEDED', index = 28, practice = {}})");
+        const auto ready = [] {
+            const auto puzzle = BubblePuzzle::main();
+            return puzzle && puzzle->mCurrentLevel && puzzle->mIsGameState != GAME_STATE::PENDING &&
+                   puzzle->mShooterState == ShooterState::Stay;
+        };
+        while (!ready()) mGame->RunFrame();
+        const auto puzzle = BubblePuzzle::main();
+        std::string dealt = Format("{0} {1}:", puzzle->mShooter->color(), puzzle->mNextShooter->color());
+        puzzle->grid->grid.Scan(
+            0, 1, [&](Ref<BubbleWidget> bubble, BlockPoint) { dealt += Format(" {0}", bubble->color()); });
+        return std::pair{dealt, RunLua("return math.random(1e9)")};
+    };
+    const auto [dealt, drawn] = play("");
+    EXPECT_EQ(play(""), std::pair(dealt, drawn));
+    for (const char* screen :
+         {"for _ = 1, 50 do math.random() end", "math.randomseed(5)", "Quorril.Game_EncryptString('text')"}) {
+        EXPECT_EQ(play(screen).first, dealt) << screen;
+    }
 }
 
 TEST_F(Boot, ALaterRootKeepsTheOriginOfTheTickCount) {

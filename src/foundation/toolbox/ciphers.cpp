@@ -110,7 +110,8 @@ namespace Ostrel {
 std::string Encrypt::EncryptString(std::string_view text) {
     constexpr int CHOICES = 252;
     if (text.empty()) return {};
-    const auto choice = static_cast<char>(Random::Range(0, CHOICES));
+    // Only scripts save scrambled files, so a save takes its chance from their sequence and leaves the board's alone.
+    const auto choice = static_cast<char>(Random::Scripts().Range(0, CHOICES));
     return choice + Scramble(text, choice);
 }
 
