@@ -4,6 +4,7 @@
 #include "app/iap.h"
 #include "app/services/analytics.h"
 #include "assets/audio/audio_source_mgr.h"
+#include "assets/scenes/scene_load.h"
 #include "board/model/bubble_global.h"
 #include "data/game_define.h"
 #include "foundation/config/game_global.h"
@@ -11,6 +12,7 @@
 #include "launcher/game_test.h"
 #include "platform/engine/parts/audio.h"
 #include "platform/host/host.h"
+#include "platform/pack/files.h"
 #include "puzzle/bubble_puzzle.h"
 
 namespace {
@@ -42,9 +44,19 @@ TEST_F(Boot, TheTickerRunsOnceAFrameUntilItNoLongerSaysNo) {
     }
 }
 
-TEST_F(Boot, ScriptsThatOpenNoSceneFailTheStart) {
+// Scripts may mark the game started before their first screen. A start that ends with none is logged, and the
+// game goes on, since a script may still open one.
+TEST_F(Boot, OnlyAStartThatEndsWithoutAScreenIsWorthAWord) {
+    const std::string shipped = ReadFile(SourceDir() / "content/lua/src/app/appload.lua");
+    ReplaceAppLoad(shipped + " local load = Load function Load() Quorril.AppLoad_SetStarted(true) load() end");
+    Launch().RunToFirstScreen();
+    EXPECT_TRUE(SceneLoad::HasScene());
+
     ReplaceAppLoad("function Load() end");
-    EXPECT_THROW(Launch().RunToFirstScreen(), std::runtime_error);
+    Game& game = Launch();
+    EXPECT_THROW(game.RunToFirstScreen(), std::runtime_error);
+    for (int frame = 0; frame < 3; ++frame) game.RunFrame();
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("no screen is up")));
 }
 
 TEST_F(Boot, ASeedRepeatsARunEvenInOneProcess) {
