@@ -118,6 +118,7 @@ std::string Encrypt::EncryptString(std::string_view text) {
 std::string Encrypt::DecryptString(std::string_view stored) {
     if (stored.empty()) return {};
     std::string text = Scramble(stored.substr(1), stored.front());
+    // Decoded strictly, as every data file is: a text that is not UTF-8 gives nothing, never replacement characters.
     if (UTF8::Checked(text).size() == text.size()) return text;
     FWDebugUtil::LogError("DecryptString Error {0}.", "the text is not UTF-8");
     return {};
