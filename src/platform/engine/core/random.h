@@ -34,7 +34,7 @@ public:
     static void SeedScripts(int seed) { sScripts = RandomSequence(SCRIPTS_STREAM | static_cast<std::uint32_t>(seed)); }
 
 private:
-    // Far from every state that the game's sequence goes through.
+    // Sets the scripts' sequence apart from the game's, which starts from the bare seed.
     static constexpr std::uint64_t SCRIPTS_STREAM = 0x5C21'7A1E'0000'0000;
 
     static inline RandomSequence sSequence;
