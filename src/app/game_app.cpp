@@ -28,10 +28,6 @@ constexpr std::array QUIT_KEYS{KeyCode::Home, KeyCode::Escape, KeyCode::Menu};
 
 REGISTER_TYPE(GameApp, AppRoot, "GameApp") {}
 
-int GameApp::GetTickCount() {
-    return instance() ? Clock::TicksSince(instance()->mStartTickCount) : 0;
-}
-
 int GameApp::GetFPS() {
     return Application::targetFrameRate();
 }
@@ -61,8 +57,7 @@ void GameApp::PreIAPDoInit() {
 
 void GameApp::Awake() {
     AppRoot::Awake();
-    mStartTickCount = Clock::TickCount();
-    Random::Seed(seed.value_or(mStartTickCount));
+    Random::Seed(seed.value_or(Clock::TickCount()));
     Application::SetTargetFrameRate(GameGlobal::FPS);
     Tweens::SetCapacity(TWEEN_CAPACITY, SEQUENCE_CAPACITY);
     LowMemoryManager::Load(gameObject());

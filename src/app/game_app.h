@@ -12,9 +12,6 @@ public:
 
     // Empty while no root exists.
     static Ref<GameObject> GetGameObject() { return rootObject(); }
-    // Milliseconds since the root woke.
-    static int GetTickCount();
-
     static int GetFPS();
     static void SetFPS(int fps);
     // Goes back to GameGlobal::FPS.

@@ -94,7 +94,7 @@ void BubbleCreatorScene::SaveLevel(int number) {
 void BubbleCreatorScene::PasteLevel() {
     const BubbleData::LevelPtr pasted = BubbleCreator::ReadFromJsonInfo();
     if (!pasted) return;
-    // It stands in for the open level, which PlayGame goes on naming.
+    // A pasted level takes the open level's number: it stands in for that level, which PlayGame goes on naming.
     if (mLevel) pasted->num = mLevel->num;
     LoadLevelDraw(pasted);
 }

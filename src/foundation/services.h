@@ -4,6 +4,7 @@
 //     if (auto* bus = Service<EventBus>::Find()) bus->CallOnEvent("SCENE_UNLOAD", {sceneId});
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <variant>
@@ -56,13 +57,15 @@ public:
     static Ref<AppRoot> instance() { return sInstance; }
     // The root's scene object; empty without a root.
     static Ref<GameObject> rootObject() { return sInstance ? sInstance->gameObject() : nullptr; }
+    // Milliseconds since the class was first used in this run of the engine.
+    static int GetTickCount();
+    // Clock::TickCount at that first use. Like every class-wide field it is set once: a later root keeps it.
+    static std::int32_t StartTickCount();
 
-    // The frame rate to go back to after a scene load.
+    // The frame rate to go back to after a scene load; GameGlobal::FPS at the first use of the class.
     static inline int mSaveFPS = 60;
 
     GameChoose gamePlay = GameChoose::Develop;
-    // Clock::TickCount when the root started.
-    int mStartTickCount = 0;
     // The template of the full-screen fade.
     Hold<GameObject> kFadePrefab;
 

@@ -1,6 +1,7 @@
 #include "launcher/game.h"
 
 #include "app/game_app.h"
+#include "app/game_app_load.h"
 #include "app/game_app_vers.h"
 #include "app/services/sandbox_overlay.h"
 #include "app/update/game_updater.h"
@@ -102,19 +103,28 @@ void Game::WakeFirstScene() {
 
 void Game::RunFrame() {
     mEngine.RunFrame();
-    const bool nothingToShow = GameGlobal::IsAppStarted && !SceneLoad::HasScene() && !SceneLoad::IsLoading();
-    if (mApp->startFailed || nothingToShow) throw std::runtime_error("the game could not start");
+    if (mApp->startFailed) throw std::runtime_error("the game could not start");
+    // Scripts may mark the game started before their first screen, and may open one later still: a start that has
+    // ended with nothing to show is logged, and the game goes on.
+    const bool nothingToShow = IsStartOver() && !SceneLoad::HasScene();
+    if (nothingToShow && !mNothingToShow) FWDebugUtil::LogError("The start has ended, and no screen is up");
+    mNothingToShow = nothingToShow;
+}
+
+bool Game::IsStartOver() {
+    return GameGlobal::IsAppStarted && !GameAppLoad::instance() && !GameUpdater::instance() && !SceneLoad::IsLoading();
 }
 
 void Game::RunToFirstScreen() {
     if (mApp->gamePlay == AppRoot::GameChoose::Browse) throw std::runtime_error("the browse mode opens no screen");
     const auto limit = std::chrono::steady_clock::now() + LONGEST_START;
-    while (!GameGlobal::IsAppStarted || SceneLoad::IsLoading() || GameUpdater::instance()) {
+    while (!IsStartOver()) {
         if (const auto updater = GameUpdater::instance(); updater && updater->hasStopped())
             throw std::runtime_error("the update script has stopped the start");
         if (std::chrono::steady_clock::now() > limit) throw std::runtime_error("the first screen did not come up");
         RunFrame();
     }
+    if (!SceneLoad::HasScene()) throw std::runtime_error("the scripts have opened no screen");
 }
 
 void Game::Run() {

@@ -24,7 +24,7 @@ public:
 
     // Throws once the start has failed; the log says why.
     void RunFrame();
-    // Until the scripts have their first screen up. Throws when that does not happen.
+    // Until the start is over and the scripts have their first screen up. Throws when that does not happen.
     void RunToFirstScreen();
     // Until the game quits, or for the number of frames in the options.
     void Run();
@@ -34,10 +34,14 @@ public:
 private:
     void InstallSettings() const;
     void WakeFirstScene();
+    // The boot loader, and any update before it, have done their work, and no scene is on its way.
+    static bool IsStartOver();
 
     // Held for the game's life, so that every part of it reads the one package whose members were checked.
     std::shared_ptr<const Pack::Package> mPackage;
     LaunchOptions mOptions;
     Engine mEngine;
     Ref<GameApp> mApp;
+    // As the last frame found it.
+    bool mNothingToShow = false;
 };

@@ -93,8 +93,7 @@ void LuaToAddonMgr::Shutdown() {
 }
 
 int LuaToAddonMgr::GetTickCount() {
-    const Ref<AppRoot> root = AppRoot::instance();
-    return Clock::TicksSince(root ? root->mStartTickCount : 0);
+    return AppRoot::GetTickCount();
 }
 
 void LuaToAddonMgr::MakeModuleTable(lua_State* L) {

@@ -54,7 +54,7 @@ public:
     // to the application root and loads "lua_core". Does nothing without a root, or in the browse mode.
     // The state closes when the engine shuts down, after every component.
     static void Init();
-    // Milliseconds since the application root started.
+    // AppRoot::GetTickCount.
     static int GetTickCount();
 
     // Loads the module on first use. Null when it is not listed or its path is blocked by a value that is no table.

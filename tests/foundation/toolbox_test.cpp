@@ -64,6 +64,12 @@ TEST(Ciphers, TheStoredFormsNeverChange) {
     EXPECT_EQ(Ostrel::Encrypt::DecryptString("\x04\x3F"), "A");
     for (int i = 0; i < 50; ++i)
         EXPECT_EQ(Ostrel::Encrypt::DecryptString(Ostrel::Encrypt::EncryptString("é中z")), "é中z");
+    // Strictly decoded, as every data file is: a byte that is no UTF-8 gives nothing, not a replacement character.
+    std::vector<std::string> errors;
+    const auto console = EngineLog::SetSink([&](LogLevel, std::string_view text) { errors.emplace_back(text); });
+    EXPECT_EQ(Ostrel::Encrypt::DecryptString(Ostrel::Encrypt::EncryptString("a\xFF" "b")), "");
+    EngineLog::SetSink(console);
+    EXPECT_THAT(errors, testing::ElementsAre(testing::StartsWith("DecryptString Error")));
 }
 
 TEST(Icmp, APacketIsLaidOutLowByteFirstAndSummedWithCarries) {

@@ -4,12 +4,16 @@
 #include "app/iap.h"
 #include "app/services/analytics.h"
 #include "assets/audio/audio_source_mgr.h"
+#include "assets/scenes/scene_load.h"
+#include "board/model/bubble_global.h"
 #include "data/game_define.h"
 #include "foundation/config/game_global.h"
 #include "foundation/text/format.h"
 #include "launcher/game_test.h"
 #include "platform/engine/parts/audio.h"
 #include "platform/host/host.h"
+#include "platform/pack/files.h"
+#include "puzzle/bubble_puzzle.h"
 
 namespace {
 
@@ -40,9 +44,19 @@ TEST_F(Boot, TheTickerRunsOnceAFrameUntilItNoLongerSaysNo) {
     }
 }
 
-TEST_F(Boot, ScriptsThatOpenNoSceneFailTheStart) {
+// Scripts may mark the game started before their first screen. A start that ends with none is logged, and the
+// game goes on, since a script may still open one.
+TEST_F(Boot, OnlyAStartThatEndsWithoutAScreenIsWorthAWord) {
+    const std::string shipped = ReadFile(SourceDir() / "content/lua/src/app/appload.lua");
+    ReplaceAppLoad(shipped + " local load = Load function Load() Quorril.AppLoad_SetStarted(true) load() end");
+    Launch().RunToFirstScreen();
+    EXPECT_TRUE(SceneLoad::HasScene());
+
     ReplaceAppLoad("function Load() end");
-    EXPECT_THROW(Launch().RunToFirstScreen(), std::runtime_error);
+    Game& game = Launch();
+    EXPECT_THROW(game.RunToFirstScreen(), std::runtime_error);
+    for (int frame = 0; frame < 3; ++frame) game.RunFrame();
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("no screen is up")));
 }
 
 TEST_F(Boot, ASeedRepeatsARunEvenInOneProcess) {
@@ -54,6 +68,52 @@ TEST_F(Boot, ASeedRepeatsARunEvenInOneProcess) {
     draw(1);
     EXPECT_EQ(draw(7), draw(7));
     EXPECT_NE(draw(7), draw(8));
+}
+
+TEST_F(Boot, ScreensDrawFromTheirOwnSequenceAndCannotSteerTheBoard) {
+    const auto level = std::make_shared<BubbleData::LEVEL>();
+    level->boardCondition = {.color = {0, 1, 2, 3, 4, 5, 6}, .moveCount = 20};
+    for (int x = 0; x < 10; ++x) level->bubbles.push_back({x, 0, BubbleColor::Random});
+    WriteData("res/" + BubbleGlobal::AssetNameOf("SEEDED") + ".json", BubbleData::Json::Serialize({level}));
+    // What the board and the shooter deal, and what the scripts draw after.
+    const auto play = [&](const std::string& screen) {
+        Launch().RunToFirstScreen();
+        RunLua(screen + " Import('ui.nav').GoTo('puzzle', {package = 'SEEDED', index = 28, practice = {}})");
+        const auto ready = [] {
+            const auto puzzle = BubblePuzzle::main();
+            return puzzle && puzzle->mCurrentLevel && puzzle->mIsGameState != GAME_STATE::PENDING &&
+                   puzzle->mShooterState == ShooterState::Stay;
+        };
+        while (!ready()) mGame->RunFrame();
+        const auto puzzle = BubblePuzzle::main();
+        std::string dealt = Format("{0} {1}:", puzzle->mShooter->color(), puzzle->mNextShooter->color());
+        puzzle->grid->grid.Scan(
+            0, 1, [&](Ref<BubbleWidget> bubble, BlockPoint) { dealt += Format(" {0}", bubble->color()); });
+        return std::pair{dealt, RunLua("return math.random(1e9)")};
+    };
+    const auto [dealt, drawn] = play("");
+    EXPECT_EQ(play(""), std::pair(dealt, drawn));
+    for (const char* screen :
+         {"for _ = 1, 50 do math.random() end", "math.randomseed(5)", "Quorril.Game_EncryptString('text')"}) {
+        EXPECT_EQ(play(screen).first, dealt) << screen;
+    }
+}
+
+TEST_F(Boot, ALaterRootKeepsTheOriginOfTheTickCount) {
+    Launch().RunToFirstScreen();
+    GameApp::SetFPS(30);
+    for (int frame = 0; frame < 60; ++frame) mGame->RunFrame();
+    const int before = GameApp::GetTickCount();
+    ASSERT_GE(before, 1000);
+
+    const auto second = GameObject::Create("SecondRoot");
+    second->SetActive(false);
+    second->AddComponent<GameApp>()->gamePlay = AppRoot::GameChoose::Browse;
+    second->SetActive(true);
+    ASSERT_EQ(GameApp::GetGameObject(), second);
+    EXPECT_EQ(GameApp::GetTickCount(), before);
+    EXPECT_EQ(RunLua("return Quorril.GetTickCount()"), std::to_string(before));
+    EXPECT_EQ(AppRoot::mSaveFPS, 30);
 }
 
 TEST_F(Boot, ScriptsSetTheDefines) {

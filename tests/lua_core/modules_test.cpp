@@ -109,7 +109,7 @@ TEST_F(Modules, RequireReadsAssetsAndTheLibrariesAreThere) {
     EXPECT_TRUE(mEngine->IsQuitting());
 }
 
-TEST_F(Modules, ChanceFollowsLuasRulesAndTheGamesSeed) {
+TEST_F(Modules, ChanceFollowsLuasRulesAndTheGamesSeedButLeavesTheGamesSequenceAlone) {
     StartLua();
     Expect({
         {"local seen = {} for _ = 1, 200 do seen[math.random(3)] = true seen[math.random(5, 6)] = true end "
@@ -121,8 +121,12 @@ TEST_F(Modules, ChanceFollowsLuasRulesAndTheGamesSeed) {
         {"math.random(1, 2, 3)", "error: wrong number of arguments"},
     });
     Random::Seed(7);
+    const int dealt = Random::Range(0, 1 << 30);
+    Random::Seed(7);
     const std::string drawn = Run("return math.random(), math.random(1e6)");
     EXPECT_EQ(Run("math.randomseed(7) return math.random(), math.random(1e6)"), drawn);
+    Run("math.randomseed(3) math.random()");
+    EXPECT_EQ(Random::Range(0, 1 << 30), dealt);
 }
 
 }  // namespace

@@ -110,13 +110,15 @@ namespace Ostrel {
 std::string Encrypt::EncryptString(std::string_view text) {
     constexpr int CHOICES = 252;
     if (text.empty()) return {};
-    const auto choice = static_cast<char>(Random::Range(0, CHOICES));
+    // Only scripts save scrambled files, so a save takes its chance from their sequence and leaves the board's alone.
+    const auto choice = static_cast<char>(Random::Scripts().Range(0, CHOICES));
     return choice + Scramble(text, choice);
 }
 
 std::string Encrypt::DecryptString(std::string_view stored, std::string_view source) {
     if (stored.empty()) return {};
     std::string text = Scramble(stored.substr(1), stored.front());
+    // Decoded strictly, as every data file is: a text that is not UTF-8 gives nothing, never replacement characters.
     if (UTF8::Checked(text).size() == text.size()) return text;
     FWDebugUtil::LogError("DecryptString Error {0}.", fmt::format("{} is not UTF-8", source));
     return {};

@@ -58,10 +58,11 @@ int RequireInt(int index, std::string_view function) {
     throw LuaError(fmt::format("bad argument #{} to '{}' (number expected)", index, function));
 }
 
-// Lua's math.random on the engine's generator, so that a seed replays the scripts too.
+// Lua's math.random on the scripts' own sequence, so that the game's seed replays the scripts too, and their chance
+// never changes the board's.
 int Chance(lua_State* L) {
     constexpr int STEPS = 1 << 30;
-    const auto drawShare = [] { return Random::Range(0, STEPS) / double{STEPS}; };
+    const auto drawShare = [] { return Random::Scripts().Range(0, STEPS) / double{STEPS}; };
     const int count = lua_gettop(L);
     if (count == 0) return Lua::Put(drawShare());
     Lua::Require(count <= 2, "wrong number of arguments");
@@ -112,7 +113,7 @@ std::string LuaScriptMgr::RequiredPath(std::string_view name) {
 void LuaScriptMgr::Start() {
     Lua::RgsM("Kestrix.Application").FunctionX("Quit", Application::Quit);
     Lua::RgsM("math").FunctionX("random", Chance).FunctionX("randomseed", [] {
-        Random::Seed(RequireInt(1, "randomseed"));
+        Random::SeedScripts(RequireInt(1, "randomseed"));
     });
 }
 

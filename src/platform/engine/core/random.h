@@ -1,4 +1,4 @@
-// The seedable random generator. Its numbers are the same on every machine.
+// The seedable random generators. Their numbers are the same on every machine.
 #pragma once
 
 #include <cstdint>
@@ -18,13 +18,25 @@ private:
     std::uint64_t mState;
 };
 
-// The game's own sequence.
+// The game's own sequence, and beside it the scripts'. One seed starts both, and what the scripts draw leaves the
+// game's sequence alone, so that no screen can change what the board deals.
 class Random {
 public:
-    static void Seed(int seed) { sSequence = RandomSequence(static_cast<std::uint32_t>(seed)); }
+    static void Seed(int seed) {
+        sSequence = RandomSequence(static_cast<std::uint32_t>(seed));
+        SeedScripts(seed);
+    }
     static int Range(int low, int high) { return sSequence.Range(low, high); }
     static float Range(float low, float high) { return sSequence.Range(low, high); }
 
+    // The scripts' sequence: math.random, and the scrambling of the files that they save.
+    static RandomSequence& Scripts() { return sScripts; }
+    static void SeedScripts(int seed) { sScripts = RandomSequence(SCRIPTS_STREAM | static_cast<std::uint32_t>(seed)); }
+
 private:
+    // Sets the scripts' sequence apart from the game's, which starts from the bare seed.
+    static constexpr std::uint64_t SCRIPTS_STREAM = 0x5C21'7A1E'0000'0000;
+
     static inline RandomSequence sSequence;
+    static inline RandomSequence sScripts{SCRIPTS_STREAM};
 };
