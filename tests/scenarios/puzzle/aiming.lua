@@ -94,3 +94,20 @@ for booster, count in pairs({Rainbow = 4, Rocket = 2}) do
     Drive.seconds(0.5)
     check.equal(markers(), 0)
 end
+
+-- A screen closed in mid-touch hears no more of that finger, and the next one takes the next touch.
+levels.play(CEILING, {shots = "R"})
+local aside = {Drive.aimPoint(80)}
+Drive.events()
+Drive.press(Drive.aimPoint(90))
+Drive.frames(2)
+Import("ui.nav").GoTo("map")
+check.equal(Drive.await("SCENE_LOAD_FINISHED"), "map")
+check.equal(Drive.puzzle(), nil)
+Drive.move(aside[1], aside[2])
+Drive.frames(2)
+Drive.release()
+Drive.frames(2)
+levels.play(CEILING, {shots = "R"})
+Drive.shoot(90)
+check.equal(landed(), 4)

@@ -35,7 +35,8 @@ std::filesystem::path AsideName(const std::filesystem::path& path) {
     for (int number = 1;; ++number) {
         std::filesystem::path aside = path;
         aside += ".unreadable-" + std::to_string(number);
-        if (std::error_code unreachable; !std::filesystem::exists(aside, unreachable) && !unreachable) return aside;
+        // A folder that cannot be looked into gives the first, which then cannot be made either.
+        if (std::error_code unreachable; !std::filesystem::exists(aside, unreachable)) return aside;
     }
 }
 
