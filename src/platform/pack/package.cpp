@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <future>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -32,6 +33,7 @@ constexpr std::uint16_t UTF8_NAMES = 1 << 11;
 constexpr std::uint16_t FIRST_OF_JANUARY_1980 = 1 << 5 | 1;
 
 constexpr std::uint64_t CHECKSUM_CHUNK = 1 << 20;
+constexpr std::uint64_t CHECKSUM_PIECE = 4 << 20;
 
 struct ZipMember {
     std::string name;
@@ -50,13 +52,28 @@ std::optional<Identity> IdentityOf(const std::filesystem::path& path) {
     return Identity{status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
 }
 
-std::uint32_t ChecksumOf(const Region& region) {
-    std::vector<char> chunk(std::min(region.size(), CHECKSUM_CHUNK));
+uLong ChecksumOfPiece(const Region& region, std::uint64_t start, std::uint64_t size) {
+    std::vector<char> chunk(std::min(size, CHECKSUM_CHUNK));
     uLong checksum = crc32_z(0, nullptr, 0);
-    for (std::uint64_t position = 0; position < region.size(); position += chunk.size()) {
-        const std::span<char> bytes(chunk.data(), std::min<std::uint64_t>(chunk.size(), region.size() - position));
-        region.ReadInto(position, bytes);
+    for (std::uint64_t done = 0; done < size; done += chunk.size()) {
+        const std::span<char> bytes(chunk.data(), std::min<std::uint64_t>(chunk.size(), size - done));
+        region.ReadInto(start + done, bytes);
         checksum = crc32_z(checksum, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+    }
+    return checksum;
+}
+
+// Large members are summed in pieces on threads of their own, since the start waits for them.
+std::uint32_t ChecksumOf(const Region& region) {
+    std::vector<std::future<uLong>> pieces;
+    for (std::uint64_t start = 0; start < region.size(); start += CHECKSUM_PIECE) {
+        const std::uint64_t size = std::min(CHECKSUM_PIECE, region.size() - start);
+        pieces.push_back(std::async(std::launch::async, ChecksumOfPiece, std::cref(region), start, size));
+    }
+    uLong checksum = crc32_z(0, nullptr, 0);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const auto size = static_cast<z_off64_t>(std::min(CHECKSUM_PIECE, region.size() - i * CHECKSUM_PIECE));
+        checksum = crc32_combine64(checksum, pieces[i].get(), size);
     }
     return static_cast<std::uint32_t>(checksum);
 }
