@@ -106,7 +106,7 @@ TEST_F(Audio, ASoundReachesTheMixerAtTheSetVolume) {
         std::memcpy(samples.data(), bytes.data(), bytes.size() / 2 * 2);
         loudest = std::ranges::max(samples);
     }
-    EXPECT_NEAR(loudest, LEVEL / 2, LEVEL / 50);
+    EXPECT_NEAR(loudest, LEVEL / 2.0, LEVEL / 50.0);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ TABLES = (DRAWINGS, BRUSHES, HELPER, PALETTE)
 
 # Every name of the type codes, and what each table calls it: the word of level drawings, the editor's text id,
 # the word of the scenarios' small levels, and the palette's buttons. "-" is nothing; a plain bubble's word is "''".
+# A word may stand for several codes, as the editor calls a bomb a bomb whether it is shot or lies on the board.
 GLOSSARY = """
 Normal           ''             -              -         ClickRed,ClickGreen,ClickBlue,ClickYellow,ClickPink,ClickOrange,ClickCyan,ClickRandom
 IceCube          ice            ICE            ice       ClickIceCube
@@ -28,7 +29,7 @@ Morph            morph          MORPH          morph     ClickMorph
 Lightning        lightning      LIGHTNING      bolt      ClickLightning
 GoldenKey        golden-key     GOLD-KEY       key       ClickGoldkey
 BombShot         live-bomb      BOMB           -         -
-RainbowShot      live-rainbow   RAINBOW         -         -
+RainbowShot      live-rainbow   RAINBOW        -         -
 Cloud            cloud          CLOUD          cloud     ClickCloud
 Wood             wood           WOOD           wood      ClickWood
 Fusion           -              FUSION         -         ClickFusion,ClickRandomFusion
@@ -78,15 +79,15 @@ def read(path):
     return (SOURCE_DIR / path).read_text()
 
 
-def block(text, opening):
-    """The text between an opening line and the first line after it that closes it."""
+def block(text, opening, closing="}"):
+    """The text between an opening line and the first line after it that begins with the closing text."""
     start = text.index(opening) + len(opening)
-    return text[start : re.compile(r"^[}]", re.M).search(text, start).start()]
+    return text[start : re.compile("^" + re.escape(closing), re.M).search(text, start).start()]
 
 
 def type_codes():
     """Names to codes, as the C++ header gives them."""
-    pairs = re.findall(r"inline constexpr int (\w+) = (-?\d+);", block(read(CODES), "namespace BubbleType {"))
+    pairs = re.findall(r"inline constexpr int (\w+) = (-?\d+);", block(read(CODES), "namespace BubbleType {", "}  // namespace"))
     return {name: int(code) for name, code in pairs if name != "None"}
 
 
