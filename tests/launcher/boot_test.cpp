@@ -91,6 +91,8 @@ TEST_F(Boot, ScreensDrawFromTheirOwnSequenceAndCannotSteerTheBoard) {
             0, 1, [&](Ref<BubbleWidget> bubble, BlockPoint) { dealt += Format(" {0}", bubble->color()); });
         return std::pair{dealt, RunLua("return math.random(1e9)")};
     };
+    // The first run makes the save, and pays the day's gold, that the others find.
+    play("");
     const auto [dealt, drawn] = play("");
     EXPECT_EQ(play(""), std::pair(dealt, drawn));
     for (const char* screen :
