@@ -121,6 +121,21 @@ TEST_F(Drawing, MaterialsChangeTheLook) {
     EXPECT_GT(pixel(5, 175).r, 140);
 }
 
+// Pooled effects come and go all through a level, and the sweep of unused assets waits for the next scene.
+TEST_F(Drawing, ARenderersOwnMaterialGoesWithItUnlessHeld) {
+    for (const bool held : {false, true}) {
+        const auto sprite = BuildScene()->Find("Sprite");
+        const Ref<Material> shared = sprite->GetComponent<Renderer>()->sharedMaterial();
+        const Ref<Material> own = sprite->GetComponent<Renderer>()->material();
+        ASSERT_TRUE(own && own != shared);
+        const Hold<Material> holder = held ? own : Ref<Material>();
+        Destroy(sprite->gameObject());
+        RunFrames(2);
+        EXPECT_EQ(bool(own), held);
+        EXPECT_TRUE(shared);
+    }
+}
+
 TEST_F(Drawing, ACameraDrawsOneLayerOffScreen) {
     const auto root = BuildScene();
     root->Find("Line")->gameObject()->SetLayer(11);
