@@ -107,6 +107,9 @@ TEST_F(Drawing, MaterialsChangeTheLook) {
     material->SetFloat("_SizeY", 2);
     material->SetFloat("_Index", 1);
     EXPECT_EQ(pixel(50, 175), RED) << "the second frame is the lower half";
+    material->SetFloat("_Index", 0);
+    EXPECT_EQ(pixel(50, 125), BLUE) << "the next picture shows the first frame";
+    material->SetFloat("_Index", 1);
 
     material->shader = Shader::Find("Unlit/EffectFlowLight");
     material->color = {0.5f, 0.5f, 0.5f};
