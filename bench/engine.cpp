@@ -1,6 +1,9 @@
 #include "platform/engine/system/engine.h"
 
 #include "allocations.h"
+#include "platform/engine/assets/image.h"
+#include "platform/engine/draw/camera.h"
+#include "platform/engine/draw/renderer.h"
 #include "platform/tween/tween.h"
 
 namespace {
@@ -47,5 +50,26 @@ void RoutinesAndTweens(benchmark::State& state) {
     MeasureFrames(state, engine);
 }
 BENCHMARK(RoutinesAndTweens);
+
+// The picture of a camera over 1,000 sprites that show frames of one sheet, built whole each time.
+void PictureOfSheets(benchmark::State& state) {
+    Engine engine;
+    GameObject::Create("camera")->AddComponent<Camera>();
+    const Hold<Material> material = Assets::Create<Material>();
+    material->shader = Shader::Find("Particles/Sheet");
+    material->mainTexture = Texture::FromPng(Image(8, 8, Color32{255, 255, 255, 255}).EncodePng());
+    material->SetFloat("_SizeX", 2);
+    material->SetFloat("_SizeY", 4);
+    material->SetFloat("_Index", 5);
+    for (int i = 0; i < 1000; ++i) {
+        const auto sprite = GameObject::Create("sprite")->AddComponent<SpriteRenderer>();
+        sprite->SetSharedMaterial(material);
+        sprite->size = Vector2(0.1f);
+        sprite->transform()->SetLocalPosition({ToFloat(i % 20) * 0.09f - 0.9f, ToFloat(i / 20) * 0.03f - 0.8f, 0});
+    }
+    engine.RunFrame();
+    for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(engine.CountDrawCalls());
+}
+BENCHMARK(PictureOfSheets)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

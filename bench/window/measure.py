@@ -77,6 +77,22 @@ def measure_play():
         return {"play_memory": peak, "minimised_share": (processor_seconds(game) - before) / 5}
 
 
+def map_cores():
+    """The processor time of a frame on the idle map, the drawing's threads included, as cores at 60 frames a
+    second. A busy machine draws fewer frames, so the cores that a run takes would flatter it."""
+    def processor_seconds_to(frames):
+        with tempfile.TemporaryDirectory() as data:
+            command = [BUILD / "bubble", "--data-dir", data, "--language", "en", "--frames", str(frames)]
+            with subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) as game:
+                usage = os.wait4(game.pid, 0)[2]
+                return usage.ru_utime + usage.ru_stime
+
+    # The map is up well before the first count.
+    first, last = 150, 450
+    return statistics.median((processor_seconds_to(last) - processor_seconds_to(first)) / (last - first) * 60
+                             for _ in range(3))
+
+
 def main():
     runs = []
     for _ in range(RUNS):
@@ -84,7 +100,8 @@ def main():
         with game_on_its_map() as (_, seconds):
             runs.append((*bare, *seconds))
     names = ("bare_seconds", "bare_memory", "first_frame_seconds", "map_seconds")
-    json.dump({**dict(zip(names, map(statistics.median, zip(*runs)))), **measure_play()}, sys.stdout)
+    json.dump({**dict(zip(names, map(statistics.median, zip(*runs)))), **measure_play(), "map_cores": map_cores()},
+              sys.stdout)
 
 
 main()

@@ -23,13 +23,19 @@ bool IsRunning(const TweenState& tween) {
     return !tween.gone && !tween.nested && !tween.IsOrphan();
 }
 
+// Each tween's tree is walked once a frame: one that dies on the way leaves the list in the next frame, and
+// everything that looks at the list asks whether a tween is running.
 void AdvanceAll() {
     for (std::size_t i = 0, count = gTweens.size(); i < count; ++i) {
         TweenState& tween = *gTweens[i];
-        if (!IsRunning(tween) || tween.birthFrame == Time::frameCount()) continue;
+        if (!IsRunning(tween)) {
+            tween.dropped = true;
+            continue;
+        }
+        if (tween.birthFrame == Time::frameCount()) continue;
         if (!Guarded("tween", [&] { tween.Advance(Time::deltaTime()); })) tween.gone = true;
     }
-    std::erase_if(gTweens, [](const auto& tween) { return !IsRunning(*tween); });
+    std::erase_if(gTweens, [](const auto& tween) { return tween->dropped || tween->gone; });
 }
 
 // Acts on the tweens that exist now; those that their callbacks start are left alone.

@@ -59,6 +59,8 @@ struct TweenState {
     bool started = false;
     bool nested = false;
     bool gone = false;
+    // Found not running, so that it leaves the list of tweens.
+    bool dropped = false;
 
 private:
     void Start();

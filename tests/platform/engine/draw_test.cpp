@@ -133,6 +133,9 @@ TEST_F(Drawing, MaterialsChangeTheLook) {
     material->SetFloat("_SizeY", 2);
     material->SetFloat("_Index", 1);
     EXPECT_EQ(pixel(50, 175), RED) << "the second frame is the lower half";
+    material->SetFloat("_Index", 0);
+    EXPECT_EQ(pixel(50, 125), BLUE) << "the next picture shows the first frame";
+    material->SetFloat("_Index", 1);
 
     material->shader = Shader::Find("Unlit/EffectFlowLight");
     material->color = {0.5f, 0.5f, 0.5f};
@@ -145,6 +148,21 @@ TEST_F(Drawing, MaterialsChangeTheLook) {
 
     material->shader = Shader::Find("Unlit/BrightShader");
     EXPECT_GT(pixel(5, 175).r, 140);
+}
+
+// Pooled effects come and go all through a level, and the sweep of unused assets waits for the next scene.
+TEST_F(Drawing, ARenderersOwnMaterialGoesWithItUnlessHeld) {
+    for (const bool held : {false, true}) {
+        const auto sprite = BuildScene()->Find("Sprite");
+        const Ref<Material> shared = sprite->GetComponent<Renderer>()->sharedMaterial();
+        const Ref<Material> own = sprite->GetComponent<Renderer>()->material();
+        ASSERT_TRUE(own && own != shared);
+        const Hold<Material> holder = held ? own : Ref<Material>();
+        Destroy(sprite->gameObject());
+        RunFrames(2);
+        EXPECT_EQ(bool(own), held);
+        EXPECT_TRUE(shared);
+    }
 }
 
 TEST_F(Drawing, ACameraDrawsOneLayerOffScreen) {

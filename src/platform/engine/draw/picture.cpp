@@ -110,6 +110,7 @@ public:
             mClip.max = camera.WorldToScreenPoint({call.clip->max, 0});
             mClip.softness = glm::min(call.clip->softness * camera.PixelsPerUnit(), (mClip.max - mClip.min) * 0.5f);
         }
+        ReadEffectParameters();
     }
 
     void Paint() {
@@ -123,6 +124,21 @@ public:
     }
 
 private:
+    // Once per draw call: the polygons of one call all see the same material.
+    void ReadEffectParameters() {
+        if (!mMaterial) return;
+        if (mEffect == Shader::Effect::FlowLight) {
+            mFlowLight = mMaterial->GetFloat("_IsOpenFlowLight") > 0;
+            mFlowLightCenter = mMaterial->GetFloat("_FlowLightOffset");
+        } else if (mEffect == Shader::Effect::Sheet) {
+            const int columns = std::max(1, ToInt(mMaterial->GetFloat("_SizeX")));
+            const int rows = std::max(1, ToInt(mMaterial->GetFloat("_SizeY")));
+            const int index = std::max(0, ToInt(mMaterial->GetFloat("_Index")));
+            mSheetCell = Vector2(index % columns, rows - 1 - index / columns % rows);
+            mSheetSize = Vector2(columns, rows);
+        }
+    }
+
     bool Project(std::size_t first, std::array<Corner, 4>& quad) const {
         for (std::size_t i = 0; i < quad.size(); ++i) {
             const Vector3 point = MultiplyPoint(mToScreen, mCall.positions[first + i]);
@@ -182,8 +198,8 @@ private:
         Emit(polygon, mPaint);
         if (mEffect == Shader::Effect::Bright) {
             Lighten(polygon, [](const Corner&) { return BRIGHT_STRENGTH; });
-        } else if (mEffect == Shader::Effect::FlowLight && mMaterial && mMaterial->GetFloat("_IsOpenFlowLight") > 0) {
-            const auto fromBand = [center = mMaterial->GetFloat("_FlowLightOffset")](const Corner& corner) {
+        } else if (mEffect == Shader::Effect::FlowLight && mFlowLight) {
+            const auto fromBand = [center = mFlowLightCenter](const Corner& corner) {
                 return (corner.uv.x - (corner.uv.y - 0.5f) * SWEEP_SLANT - center) / SWEEP_HALF_WIDTH;
             };
             polygon.Slice(fromBand, {-1, 0, 1}, [&](Polygon& half) {
@@ -193,11 +209,7 @@ private:
     }
 
     void PickSheetFrame(Polygon& polygon) const {
-        const int columns = std::max(1, ToInt(mMaterial->GetFloat("_SizeX")));
-        const int rows = std::max(1, ToInt(mMaterial->GetFloat("_SizeY")));
-        const int index = std::max(0, ToInt(mMaterial->GetFloat("_Index")));
-        const Vector2 cell(index % columns, rows - 1 - index / columns % rows);
-        for (Corner& corner : polygon.corners()) corner.uv = (corner.uv + cell) / Vector2(columns, rows);
+        for (Corner& corner : polygon.corners()) corner.uv = (corner.uv + mSheetCell) / mSheetSize;
     }
 
     // Adds the texture to itself, so that the light keeps to its shape.
@@ -226,6 +238,10 @@ private:
     Vector2 mScreen = ScreenSize();
     ClipRegion mClip{{}, mScreen, {}};
     Shader::Effect mEffect;
+    bool mFlowLight = false;
+    float mFlowLightCenter = 0;
+    Vector2 mSheetCell;
+    Vector2 mSheetSize{1};
     Picture::Paint mPaint;
     Matrix mToScreen;
     float mNear;

@@ -1,5 +1,7 @@
 #include "platform/engine/draw/renderer.h"
 
+#include "platform/engine/core/object_table.h"
+
 namespace {
 
 std::vector<Drawable*> gDrawables;
@@ -64,6 +66,14 @@ Ref<Material> Renderer::material() {
         mOwnsMaterial = true;
     }
     return mMaterial;
+}
+
+// Pooled effects are made and destroyed all through a level, and the sweep of unused assets waits for the next
+// scene, so a copy that nobody else holds must not outlive its renderer.
+void Renderer::OnDestroy() {
+    if (!std::exchange(mOwnsMaterial, false)) return;
+    const Ref<Material> own = std::exchange(mMaterial, {});
+    if (own && !ObjectTable::IsHeld(*own)) Destroy(own);
 }
 
 void Renderer::Draw(const Camera& /*camera*/, DrawList& list) {

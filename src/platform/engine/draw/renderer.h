@@ -12,12 +12,14 @@ public:
 
     Ref<Material> sharedMaterial() const { return mMaterial; }
     void SetSharedMaterial(Hold<Material> material);
-    // This renderer's own copy of its material, made on first use; nothing without a material.
+    // This renderer's own copy of its material, made on first use; nothing without a material. The copy goes
+    // with the renderer unless someone else holds it.
     Ref<Material> material();
 
     void Draw(const Camera& camera, DrawList& list) final;
 
 protected:
+    void OnDestroy() override;
     // Adds this frame's quads, in world space.
     virtual void BuildQuads() {}
     void AddCorner(Vector3 position, Vector2 uv, Color color);
