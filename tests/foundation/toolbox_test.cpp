@@ -67,7 +67,9 @@ TEST(Ciphers, TheStoredFormsNeverChange) {
     // Strictly decoded, as every data file is: a byte that is no UTF-8 gives nothing, not a replacement character.
     std::vector<std::string> errors;
     const auto console = EngineLog::SetSink([&](LogLevel, std::string_view text) { errors.emplace_back(text); });
-    EXPECT_EQ(Ostrel::Encrypt::DecryptString(Ostrel::Encrypt::EncryptString("a\xFF" "b")), "");
+    EXPECT_EQ(Ostrel::Encrypt::DecryptString(Ostrel::Encrypt::EncryptString("a\xFF"
+                                                                            "b")),
+              "");
     EngineLog::SetSink(console);
     EXPECT_THAT(errors, testing::ElementsAre(testing::StartsWith("DecryptString Error")));
 }
