@@ -12,6 +12,7 @@
 #include "foundation/diagnostics/tcp_client.h"
 #include "foundation/log/debug_util.h"
 #include "platform/engine/system/application.h"
+#include "platform/engine/system/engine_state.h"
 #include "platform/engine/system/input.h"
 #include "platform/host/analytics.h"
 #include "platform/tween/tween.h"
@@ -23,6 +24,11 @@ constexpr int TWEEN_CAPACITY = 800;
 constexpr int SEQUENCE_CAPACITY = 200;
 constexpr unsigned STEPS_PER_FRAME_CLEAN_UP = 30;
 constexpr std::array QUIT_KEYS{KeyCode::Home, KeyCode::Escape, KeyCode::Menu};
+
+// Shared by every root of a run of the engine, so that a later root neither restarts nor repeats the count.
+struct FixedSteps {
+    unsigned sinceCleanUp = 0;
+};
 
 }  // namespace
 
@@ -40,6 +46,10 @@ void GameApp::SetFPS(int fps) {
 void GameApp::LoadFPS() {
     Application::SetTargetFrameRate(GameGlobal::FPS);
     mSaveFPS = GetFPS();
+}
+
+unsigned GameApp::FixedStepsSinceCleanUp() {
+    return EngineState<FixedSteps>().sinceCleanUp;
 }
 
 void GameApp::PreQualityDoInit() {
@@ -79,8 +89,9 @@ void GameApp::Update() {
 }
 
 void GameApp::FixedUpdate() {
-    if (!GameGlobal::IsAppStarted || ++gFixedTickCnt < STEPS_PER_FRAME_CLEAN_UP) return;
-    gFixedTickCnt = 0;
+    unsigned& steps = EngineState<FixedSteps>().sinceCleanUp;
+    if (!GameGlobal::IsAppStarted || ++steps < STEPS_PER_FRAME_CLEAN_UP) return;
+    steps = 0;
     W4UI2DParent::gc();
 }
 

@@ -16,6 +16,9 @@ public:
     static void SetFPS(int fps);
     // Goes back to GameGlobal::FPS.
     static void LoadFPS();
+    // The fixed steps since hidden frames were last cleaned up. Like the tick count's origin, the count belongs to
+    // the class: a later root goes on with it.
+    static unsigned FixedStepsSinceCleanUp();
 
     // Steps of the boot loader: the frame pacing, and the managers of the platform's services.
     static void PreQualityDoInit();
@@ -40,6 +43,4 @@ private:
     void FixedUpdate() override;
     void OnApplicationQuit() override;
     void OnDestroy() override;
-
-    unsigned gFixedTickCnt = 0;
 };

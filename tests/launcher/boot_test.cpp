@@ -107,6 +107,8 @@ TEST_F(Boot, ALaterRootKeepsTheOriginOfTheTickCount) {
     for (int frame = 0; frame < 60; ++frame) mGame->RunFrame();
     const int before = GameApp::GetTickCount();
     ASSERT_GE(before, 1000);
+    const unsigned steps = GameApp::FixedStepsSinceCleanUp();
+    ASSERT_GT(steps, 0U);
 
     const auto second = GameObject::Create("SecondRoot");
     second->SetActive(false);
@@ -116,6 +118,7 @@ TEST_F(Boot, ALaterRootKeepsTheOriginOfTheTickCount) {
     EXPECT_EQ(GameApp::GetTickCount(), before);
     EXPECT_EQ(RunLua("return Quorril.GetTickCount()"), std::to_string(before));
     EXPECT_EQ(AppRoot::mSaveFPS, 30);
+    EXPECT_EQ(GameApp::FixedStepsSinceCleanUp(), steps);
 }
 
 TEST_F(Boot, ScriptsSetTheDefines) {
