@@ -15,11 +15,14 @@ namespace {
 constexpr const char* ORDER_COUNT_KEY = "sandboxOrders";
 constexpr const char* GALLERY_FOLDER = "gallery";
 
-// Orders are numbered across runs, since a purchase record is named after its order.
+// Orders are numbered across runs, since a purchase record is named after its order. The number is on the disk
+// before the order is answered: a run that ended first would give the next order the same name, and the save would
+// take it for one already delivered.
 void Buy(const std::string& parameter) {
     if (!Host::IsSandbox()) return Host::Reply("buy_err this device has no store");
     const int order = PlayerPrefs::GetInt(ORDER_COUNT_KEY) + 1;
     PlayerPrefs::SetInt(ORDER_COUNT_KEY, order);
+    PlayerPrefs::Save();
     Host::Reply(fmt::format("buy_rst {} TEST-{} sandbox unpaid", parameter.substr(0, parameter.find(' ')), order));
 }
 

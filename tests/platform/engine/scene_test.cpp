@@ -177,7 +177,7 @@ TEST_F(Scene, ABurstOfPreferencesIsWrittenOnceAtTheEndOfTheFrame) {
 }
 
 TEST_F(Scene, UnreadablePreferencesAreKeptAsideAndNotOverwritten) {
-    for (const char* broken : {"{\"version\": ", "[1, 2]"}) {
+    for (const char* broken : {"{\"version\": ", "[1, 2]", "{\"secret"}) {
         WriteData("prefs.json", broken);
         Restart();
         EXPECT_EQ(PlayerPrefs::GetString("version", "none"), "none") << broken;
@@ -185,10 +185,15 @@ TEST_F(Scene, UnreadablePreferencesAreKeptAsideAndNotOverwritten) {
         RunFrames();
         EXPECT_EQ(PlayerPrefs::GetString("version"), "2.0");
     }
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("they are kept as prefs.json.unreadable-1"),
-                                          HasSubstr("they are kept as prefs.json.unreadable-2")));
+    // Named, and never quoted.
+    const std::string named = "The preferences " + (mDataDir / "prefs.json").string() + " cannot be read (";
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(AllOf(HasSubstr(named), HasSubstr("they are kept as prefs.json.unreadable-1")),
+                            AllOf(HasSubstr(named), HasSubstr("they are kept as prefs.json.unreadable-2")),
+                            AllOf(HasSubstr(named + "not JSON, at byte"), Not(HasSubstr("secret")))));
     EXPECT_EQ(ReadFile(mDataDir / "prefs.json.unreadable-1"), "{\"version\": ");
     EXPECT_EQ(ReadFile(mDataDir / "prefs.json.unreadable-2"), "[1, 2]");
+    EXPECT_EQ(ReadFile(mDataDir / "prefs.json.unreadable-3"), "{\"secret");
 }
 
 TEST(RandomSequence, IntegerRangesExcludeTheirTop) {

@@ -72,3 +72,16 @@ for _, record in ipairs({
     check.equal(save.Count("gold"), 1400, record)
 end
 check.equal({Quorril.IsFileExists("bill/TEST-1"), Quorril.IsFileExists("bill/LATER-1")}, {false, true})
+
+-- An order's number is on the disk before the order is answered, so a run that ends meanwhile never names two alike.
+local function storedOrders()
+    local file = assert(io.open(Drive.dataDir .. "prefs.json", "rb"))
+    local text = file:read("*a")
+    file:close()
+    return tonumber(text:match('"sandboxOrders": (%d+)'))
+end
+local orders = storedOrders()
+Quorril.BuyItem("gold_1")
+check.equal(storedOrders(), orders + 1)
+Drive.frames(1)
+check.equal(save.Count("gold"), 1600)

@@ -46,12 +46,18 @@ void KeepAside(PrefsFile& prefs, const std::filesystem::path& path, std::string_
     std::error_code failure;
     std::filesystem::rename(path, aside, failure);
     if (!failure) {
-        return EngineLog::Error(
-            fmt::format("The preferences cannot be read ({}); they are kept as {}", reason, aside.filename().string()));
+        return EngineLog::Error(fmt::format("The preferences {} cannot be read ({}); they are kept as {}",
+                                            path.string(), reason, aside.filename().string()));
     }
     prefs.writable = false;
-    EngineLog::Error(fmt::format("The preferences cannot be read ({}) nor kept aside ({}); they are not written",
-                                 reason, failure.message()));
+    EngineLog::Error(fmt::format("The preferences {} cannot be read ({}) nor kept aside ({}); they are not written",
+                                 path.string(), reason, failure.message()));
+}
+
+// The parser's own text quotes what it read, so a reason never echoes the file's bytes.
+std::string ReasonOf(const std::exception& failure) {
+    const auto* broken = dynamic_cast<const json::parse_error*>(&failure);
+    return broken ? fmt::format("not JSON, at byte {}", broken->byte) : failure.what();
 }
 
 void Load(PrefsFile& prefs) {
@@ -60,7 +66,7 @@ void Load(PrefsFile& prefs) {
     try {
         prefs.values = json::parse(ReadFile(path)).get<json::object_t>();
     } catch (const std::exception& failure) {
-        KeepAside(prefs, path, failure.what());
+        KeepAside(prefs, path, ReasonOf(failure));
     }
 }
 
