@@ -77,11 +77,25 @@ local function showColors(self, colors, belowPicture)
     end
 end
 
+-- The balls that fly in with the rabbit wear the level's colours, so that they say the same as the row below.
+local INTRO_BALLS = {"Red", "Green", "Blue", "Yellow", "Pink", "Orange", "Cyan"}
+
+local function paintIntro(self, colors)
+    local count = colors.Length
+    if count == 0 then
+        return
+    end
+    for place, name in ipairs(INTRO_BALLS) do
+        kit.SetSprite(self, "Intro/" .. name, bubbleName(colors[(place - 1) % count]))
+    end
+end
+
 function OnOpen(self, level, begin)
     local moves, keys, guardians, colors, newKind, newColor = BubblePuzzle.GetGoal()
     local hasCreatures = BubblePuzzle.GetBossAICount() > 0
     local showsNew = showNew(self, (hasCreatures or keys > 0) and NONE or newKind, newColor)
     showColors(self, colors, hasCreatures or keys > 0 or showsNew)
+    paintIntro(self, colors)
     kit.SetActive(self, "Window/Novelty", newKind ~= NONE)
     if newKind ~= NONE then
         kit.SetText(self, "Window/Novelty", "puzzle.NEW", (brushes.Describe(newKind, newColor)))
