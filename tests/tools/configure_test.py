@@ -30,7 +30,7 @@ class Configure(unittest.TestCase):
         cases = {"an older Clang": (str(older), "--preset", "release")}
         if shutil.which("g++"):
             cases["GCC"] = ("g++", "--preset", "release")
-        plain = subprocess.run(["c++", "--version"], capture_output=True, text=True, check=False).stdout
+        plain = shutil.which("c++") and subprocess.run(["c++", "--version"], capture_output=True, text=True).stdout
         if plain and "clang" not in plain:
             cases["the plain c++, without a preset"] = ("c++", "-S", str(SOURCE_DIR), "-G", "Ninja")
         for case, (compiler, *arguments) in cases.items():
