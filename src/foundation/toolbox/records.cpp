@@ -61,17 +61,15 @@ std::optional<std::string> ReadableBill(const std::string& name) {
 // A record that was not read may still hold goods that are owed, so it is never deleted.
 void KeepBillAside(const std::string& name) {
     const std::string path = FullPath(BILL_FOLDER + name);
-    int number = 1;
-    while (std::filesystem::exists(path + std::string(UNREADABLE) + std::to_string(number))) ++number;
-    const std::string kept = name + std::string(UNREADABLE) + std::to_string(number);
+    const std::filesystem::path aside = UnreadableName(path);
     std::error_code failure;
-    std::filesystem::rename(path, FullPath(BILL_FOLDER + kept), failure);
+    std::filesystem::rename(path, aside, failure);
     if (failure) {
         FWDebugUtil::LogError("the purchase record {0}{1} cannot be read, nor kept aside: {2}", BILL_FOLDER, name,
                               failure.message());
     } else {
         FWDebugUtil::LogError("the purchase record {0}{1} cannot be read; it is kept as {0}{2}", BILL_FOLDER, name,
-                              kept);
+                              aside.filename().string());
     }
 }
 

@@ -58,3 +58,11 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
     std::remove(beside.c_str());
     Fail(error, "cannot write ", path);
 }
+
+std::filesystem::path UnreadableName(const std::filesystem::path& path) {
+    for (int number = 1;; ++number) {
+        std::filesystem::path aside = path;
+        aside += ".unreadable-" + std::to_string(number);
+        if (std::error_code unreachable; !std::filesystem::exists(aside, unreachable)) return aside;
+    }
+}

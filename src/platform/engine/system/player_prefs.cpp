@@ -30,19 +30,9 @@ std::filesystem::path StorePath() {
     return folder.empty() ? folder : folder / FILE_NAME;
 }
 
-// The first free name of the form prefs.json.unreadable-N, as the save does it.
-std::filesystem::path AsideName(const std::filesystem::path& path) {
-    for (int number = 1;; ++number) {
-        std::filesystem::path aside = path;
-        aside += ".unreadable-" + std::to_string(number);
-        // A folder that cannot be looked into gives the first, which then cannot be made either.
-        if (std::error_code unreachable; !std::filesystem::exists(aside, unreachable)) return aside;
-    }
-}
-
 // A file that cannot be read is moved aside, so that the next store does not overwrite what it held.
 void KeepAside(PrefsFile& prefs, const std::filesystem::path& path, std::string_view reason) {
-    const std::filesystem::path aside = AsideName(path);
+    const std::filesystem::path aside = UnreadableName(path);
     std::error_code failure;
     std::filesystem::rename(path, aside, failure);
     if (!failure) {
