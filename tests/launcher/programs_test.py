@@ -159,10 +159,12 @@ class Driver(ProgramTest):
                             "assert(Quorril.CONST.ScreenWidth == 400 and Quorril.IsJP())", "--size", "400x700")
         self.assertEqual(result.returncode, 0, result.stderr)
 
-    def test_the_editor_works_in_the_folder_of_overrides(self):
-        result = self.drive("assert(Launch.edit) assert(io.open('bubble-package/saved', 'w')):close()", "--edit")
+    def test_the_editor_leaves_the_working_folder_as_it_was(self):
+        scenario = self.write("scenario.lua", "assert(Launch.edit) assert(io.open('here', 'w')):close()")
+        result = subprocess.run(self.command("bubble-drive", "--edit", scenario), cwd=self.folder, capture_output=True,
+                                text=True, timeout=120)
         self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertTrue((self.folder / "data/res/bubble-package/saved").exists())
+        self.assertTrue((self.folder / "here").exists())
 
     def test_a_purchase_is_offered_again_after_a_restart(self):
         for scenario in ("_buy.lua", "_restore.lua"):
