@@ -173,15 +173,19 @@ class Driver(ProgramTest):
 
 
 class Saving(ProgramTest):
+    # Every start sees the same day, so that a midnight of the machine's between two starts pays no more gold.
+    CALENDAR = ("--calendar", "2026-06-15T12:00:00")
+
     def test_after_a_restart_everything_is_as_it_was_left(self):
         for scenario in ("_before_restart.lua", "_after_restart.lua"):
-            result = self.run_program("bubble-drive", SCENARIOS / "screens" / scenario)
+            result = self.run_program("bubble-drive", *self.CALENDAR, SCENARIOS / "screens" / scenario)
             self.assertEqual(result.returncode, 0, result.stderr)
 
     def kill_again_and_again(self, player, kills=50):
         """Each start checks that the gold matches the orders. Returns how many kills left a record to deliver."""
         data, moments = self.folder / f"player-{player}", random.Random(player)
-        command = [BUILD / "bubble-drive", "--data-dir", data, SCENARIOS / "screens/_buy_until_killed.lua"]
+        command = [BUILD / "bubble-drive", "--data-dir", data, *self.CALENDAR,
+                   SCENARIOS / "screens/_buy_until_killed.lua"]
         paid = undelivered = 0
         for _ in range(kills + 1):
             with subprocess.Popen(command, stdout=subprocess.PIPE, text=True) as game:

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <ctime>
+
 #include "lua_core/lua_rgs_helper.h"
+#include "platform/engine/core/time.h"
 #include "platform/engine/system/application.h"
 #include "platform/pack/ascii.h"
 
@@ -72,6 +75,42 @@ int Chance(lua_State* L) {
     return Lua::Put(low + std::floor(drawShare() * (high - low + 1)));
 }
 
+std::time_t CalendarNow() {
+    return std::chrono::system_clock::to_time_t(Clock::Now());
+}
+
+// os.time() and os.date(format) read the engine's clock, so that a fixed clock also fixes the scripts' calendar.
+// Plain functions: os.date's own errors pass through them, as no C++ scope is open.
+int EngineTime(lua_State* L) {
+    if (!lua_isnoneornil(L, 1)) {
+        lua_pushvalue(L, lua_upvalueindex(1));
+        lua_insert(L, 1);
+        lua_call(L, lua_gettop(L) - 1, 1);
+        return 1;
+    }
+    lua_pushnumber(L, static_cast<lua_Number>(CalendarNow()));
+    return 1;
+}
+
+int EngineDate(lua_State* L) {
+    if (lua_isnoneornil(L, 2)) {
+        lua_settop(L, 1);
+        lua_pushnumber(L, static_cast<lua_Number>(CalendarNow()));
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
+void ReplaceWithClock(lua_State* L, const char* name, lua_CFunction replacement) {
+    const LuaStackGuard guard(L);
+    lua_getglobal(L, "os");
+    lua_getfield(L, -1, name);
+    lua_pushcclosure(L, replacement, 1);
+    lua_setfield(L, -2, name);
+}
+
 }  // namespace
 
 LuaScriptMgr::LuaScriptMgr() : refGCList(std::make_shared<LuaRefQueue>(NewState())) {
@@ -115,6 +154,8 @@ void LuaScriptMgr::Start() {
     Lua::RgsM("math").FunctionX("random", Chance).FunctionX("randomseed", [] {
         Random::SeedScripts(RequireInt(1, "randomseed"));
     });
+    ReplaceWithClock(root(), "time", EngineTime);
+    ReplaceWithClock(root(), "date", EngineDate);
 }
 
 void LuaScriptMgr::Update() {
