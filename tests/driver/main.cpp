@@ -55,8 +55,11 @@ bool Drive(const std::vector<std::string>& arguments) {
     LaunchOptions options{.engine = {.package = ProgramDir() / "base.apk", .language = "en"}, .seed = 1};
     std::string scenario;
     bool sealed = false;
-    const CommandLine commandLine{"bubble-drive", "Runs a scenario against the game, without a display.",
-                                  [&](CLI::App& app) { AddDriverOptions(app, options, scenario, sealed); }};
+    const CommandLine commandLine{
+        "bubble-drive",
+        "Runs a scenario against the game, without a display, once the boot loader and any update "
+        "have ended and a screen is up.",
+        [&](CLI::App& app) { AddDriverOptions(app, options, scenario, sealed); }};
     if (!commandLine.Parse(arguments, options)) return true;
     const ScenarioFile file(scenario);
     std::vector<std::string> all = OptionsOf(file.source);
