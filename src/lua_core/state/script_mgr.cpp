@@ -75,40 +75,35 @@ int Chance(lua_State* L) {
     return Lua::Put(low + std::floor(drawShare() * (high - low + 1)));
 }
 
-std::time_t CalendarNow() {
-    return std::chrono::system_clock::to_time_t(Clock::Now());
-}
-
 // os.time() and os.date(format) read the engine's clock, so that a fixed clock also fixes the scripts' calendar.
-// Plain functions: os.date's own errors pass through them, as no C++ scope is open.
-int EngineTime(lua_State* L) {
-    if (!lua_isnoneornil(L, 1)) {
-        lua_pushvalue(L, lua_upvalueindex(1));
-        lua_insert(L, 1);
-        lua_call(L, lua_gettop(L) - 1, 1);
-        return 1;
-    }
-    lua_pushnumber(L, static_cast<lua_Number>(CalendarNow()));
+// Given a time, they are Lua's own, errors and all.
+constexpr std::string_view CLOCK_CHUNK = R"(
+local os, now = os, ...
+local date, time = os.date, os.time
+function os.date(format, at)
+    return date(format, at == nil and now() or at)
+end
+function os.time(fields)
+    if fields == nil then
+        return now()
+    end
+    return time(fields)
+end
+)";
+
+int CalendarNow(lua_State* L) {
+    lua_pushnumber(L, static_cast<lua_Number>(std::chrono::system_clock::to_time_t(Clock::Now())));
     return 1;
 }
 
-int EngineDate(lua_State* L) {
-    if (lua_isnoneornil(L, 2)) {
-        lua_settop(L, 1);
-        lua_pushnumber(L, static_cast<lua_Number>(CalendarNow()));
-    }
-    lua_pushvalue(L, lua_upvalueindex(1));
-    lua_insert(L, 1);
-    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
-    return lua_gettop(L);
-}
-
-void ReplaceWithClock(lua_State* L, const char* name, lua_CFunction replacement) {
+void ReadCalendarFromClock(lua_State* L) {
     const LuaStackGuard guard(L);
-    lua_getglobal(L, "os");
-    lua_getfield(L, -1, name);
-    lua_pushcclosure(L, replacement, 1);
-    lua_setfield(L, -2, name);
+    bool ran = LuaRaw::LoadBuffer(L, CLOCK_CHUNK, "=clock") == 0;
+    if (ran) {
+        lua_pushcfunction(L, CalendarNow);
+        ran = lua_pcall(L, 1, 0, 0) == 0;
+    }
+    if (!ran) throw std::runtime_error(LuaRaw::ErrorText(L));
 }
 
 }  // namespace
@@ -154,8 +149,7 @@ void LuaScriptMgr::Start() {
     Lua::RgsM("math").FunctionX("random", Chance).FunctionX("randomseed", [] {
         Random::SeedScripts(RequireInt(1, "randomseed"));
     });
-    ReplaceWithClock(root(), "time", EngineTime);
-    ReplaceWithClock(root(), "date", EngineDate);
+    ReadCalendarFromClock(root());
 }
 
 void LuaScriptMgr::Update() {
