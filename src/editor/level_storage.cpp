@@ -2,8 +2,19 @@
 
 #include "board/model/bubble_global.h"
 #include "editor/bubble_creator.h"
+#include "foundation/config/asset_bundle_uri.h"
 #include "foundation/text/format.h"
 #include "platform/pack/files.h"
+
+namespace {
+
+// The file that the package is read from, as a whole path: the developers' folder "res/" wins over the installed
+// package, so that is where edits go.
+std::filesystem::path PackageFile() {
+    return Ostrel::AssetBundleUri::m_dir_res() + BubbleGlobal::AssetNameOf(BubbleGlobal::mPackageName) + ".json";
+}
+
+}  // namespace
 
 void BubbleCreator::LoadLevel(const BubbleData::LEVEL& currentLevel) {
     const auto put = [this](const BubbleData::Bubble& record, Layer layer) {
@@ -54,8 +65,7 @@ void BubbleCreator::Save(BubbleData::LevelPtr level, int index, bool isUpdate) {
         levels.insert(levels.begin() + index, std::move(level));
     }
     BubbleGlobal::SetPackage(BubbleGlobal::mPackageName, std::move(levels));
-    ReplaceFile(BubbleGlobal::AssetNameOf(BubbleGlobal::mPackageName) + ".json",
-                BubbleData::Json::Serialize(BubbleGlobal::GetLevels()));
+    ReplaceFile(PackageFile(), BubbleData::Json::Serialize(BubbleGlobal::GetLevels()));
 }
 
 void BubbleCreator::CopyToJsonInfo(BubbleData::LevelPtr level) {

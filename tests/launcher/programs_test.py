@@ -57,14 +57,18 @@ class ProgramTest(unittest.TestCase):
 
 class CommandLine(ProgramTest):
     def test_a_bad_option_ends_with_one_line_that_names_it(self):
+        # Should an empty --data-dir be taken for none, the player's own folder stays out of it.
+        self.enterContext(mock.patch.dict(os.environ, XDG_DATA_HOME=str(self.folder / "xdg")))
         for arguments in (["--wrong"], ["--size", "720"], ["--size", "0x5"], ["--start", "1"], ["--seed", "many"],
                           ["--frames", "0"], ["--settings", "missing.json"], ["--package", "missing.apk"],
-                          ["--package", self.write("text.apk", "x")]):
+                          ["--package", self.write("text.apk", "x")], ["--package", ""], ["--data-dir", ""]):
             with self.subTest(arguments):
                 result = self.run_program("bubble", *arguments)
                 self.assertEqual(result.returncode, 1)
                 self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
-                self.assertIn(str(arguments[arguments[0] in ("--package", "--settings")]), result.stderr)
+                # A file is named by its path, anything else by its option.
+                file = arguments[0] in ("--package", "--settings") and str(arguments[1])
+                self.assertIn(file or arguments[0], result.stderr)
 
     def test_a_member_that_the_start_needs_ends_it_with_one_line_that_names_it_when_damaged_or_missing(self):
         for member in ("assets/resources.bytes", "assets/game.bytes", "assets/data.vlk3", VERSION_PACK):
@@ -155,10 +159,12 @@ class Driver(ProgramTest):
                             "assert(Quorril.CONST.ScreenWidth == 400 and Quorril.IsJP())", "--size", "400x700")
         self.assertEqual(result.returncode, 0, result.stderr)
 
-    def test_the_editor_works_in_the_folder_of_overrides(self):
-        result = self.drive("assert(Launch.edit) assert(io.open('bubble-package/saved', 'w')):close()", "--edit")
+    def test_the_editor_leaves_the_working_folder_as_it_was(self):
+        scenario = self.write("scenario.lua", "assert(Launch.edit) assert(io.open('here', 'w')):close()")
+        result = subprocess.run(self.command("bubble-drive", "--edit", scenario), cwd=self.folder, capture_output=True,
+                                text=True, timeout=120)
         self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertTrue((self.folder / "data/res/bubble-package/saved").exists())
+        self.assertTrue((self.folder / "here").exists())
 
     def test_a_purchase_is_offered_again_after_a_restart(self):
         for scenario in ("_buy.lua", "_restore.lua"):
@@ -167,15 +173,19 @@ class Driver(ProgramTest):
 
 
 class Saving(ProgramTest):
+    # Every start sees the same day, so that a midnight of the machine's between two starts pays no more gold.
+    CALENDAR = ("--calendar", "2026-06-15T12:00:00")
+
     def test_after_a_restart_everything_is_as_it_was_left(self):
         for scenario in ("_before_restart.lua", "_after_restart.lua"):
-            result = self.run_program("bubble-drive", SCENARIOS / "screens" / scenario)
+            result = self.run_program("bubble-drive", *self.CALENDAR, SCENARIOS / "screens" / scenario)
             self.assertEqual(result.returncode, 0, result.stderr)
 
     def kill_again_and_again(self, player, kills=50):
         """Each start checks that the gold matches the orders. Returns how many kills left a record to deliver."""
         data, moments = self.folder / f"player-{player}", random.Random(player)
-        command = [BUILD / "bubble-drive", "--data-dir", data, SCENARIOS / "screens/_buy_until_killed.lua"]
+        command = [BUILD / "bubble-drive", "--data-dir", data, *self.CALENDAR,
+                   SCENARIOS / "screens/_buy_until_killed.lua"]
         paid = undelivered = 0
         for _ in range(kills + 1):
             with subprocess.Popen(command, stdout=subprocess.PIPE, text=True) as game:

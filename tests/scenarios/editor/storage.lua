@@ -55,7 +55,7 @@ check.equal({editor.label("Toolbar/Level"), BubbleCreator.IsModified()}, {title,
 local folder = editor.FILE:match("(.*)/")
 assert(os.rename(folder, folder .. "-away"))
 editor.click("Toolbar/Save")
-check.contains(editor.label("Window/Message"), "novice_package.json")
+check.contains(editor.label("Window/Message"), editor.FILE, "the message names the whole path")
 editor.answer("Accept")
 assert(os.rename(folder .. "-away", folder))
 check.equal(editor.fileText(), saved)

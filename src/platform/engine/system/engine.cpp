@@ -22,7 +22,7 @@ Engine::Engine(EngineOptions options) : mOptions(std::move(options)) {
     if (gEngine) throw std::logic_error("an engine is running already");
     if (mOptions.window) mWindow = std::make_unique<Window>(mOptions);
     if (mOptions.audio) AllowMixer();
-    Clock::Reset(mOptions.frameSeconds);
+    Clock::Reset(mOptions.frameSeconds, mOptions.calendarStart);
     Time::Reset();
     Input::Reset();
     Random::Seed(0);
