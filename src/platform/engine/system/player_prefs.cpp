@@ -20,7 +20,7 @@ constexpr int LONGEST_WAIT_FRAMES = 256;
 
 struct PrefsFile {
     json values = json::object();
-    // Changed since the file was last written well.
+    // Changed since the last write that succeeded.
     bool unsaved = false;
     // False once a file that could not be read could not be kept aside either: writing would lose it.
     bool writable = true;
