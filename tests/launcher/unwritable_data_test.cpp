@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 // Writing to the folder fails for as long as it lives.
 class Obstacle {
@@ -229,6 +230,7 @@ TEST_F(SandboxStore, PaidGoodsThatReachNoDiskAreDeliveredAgainAtTheNextStart) {
         EXPECT_EQ(Gold(), gold + PRICE) << "start " << start;
     }
     EXPECT_EQ(RunLua("return Quorril.IsFileExists('bill/TEST-1')"), "false");
+    EXPECT_THAT(ReadFile(Data("prefs.json")), Not(HasSubstr("TEST-1"))) << "the store is told that it arrived";
 }
 
 }  // namespace
