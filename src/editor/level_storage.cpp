@@ -64,8 +64,10 @@ void BubbleCreator::Save(BubbleData::LevelPtr level, int index, bool isUpdate) {
     } else {
         levels.insert(levels.begin() + index, std::move(level));
     }
+    // The file first: a level whose write failed stays out of the package, so that the next save of another level
+    // does not write it after all.
+    ReplaceFile(PackageFile(), BubbleData::Json::Serialize(levels));
     BubbleGlobal::SetPackage(BubbleGlobal::mPackageName, std::move(levels));
-    ReplaceFile(PackageFile(), BubbleData::Json::Serialize(BubbleGlobal::GetLevels()));
 }
 
 void BubbleCreator::CopyToJsonInfo(BubbleData::LevelPtr level) {

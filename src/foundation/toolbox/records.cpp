@@ -167,6 +167,10 @@ void qn_gameware::DeleteBill(const std::string& order) {
     if (IsPlainName(order)) DeleteFile(BILL_FOLDER + order);
 }
 
+bool qn_gameware::IsBillStored(const std::string& order) {
+    return IsPlainName(order) && CacheFileIsExists(BILL_FOLDER + order);
+}
+
 std::string qn_gameware::AddBill(std::string_view record) {
     std::string order = OrderIdOf(record);
     // It has been paid for, so the purchase goes on without its record.

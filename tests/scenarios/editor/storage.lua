@@ -71,6 +71,7 @@ check.equal(editor.label("Window/Head/Title"), "Unsaved edits")
 editor.answer("Pair/Accept")
 check.equal(Drive.await("SCENE_LOAD_FINISHED"), "map")
 check.contains(editor.describe(editor.levels()[source].bubbles), "4,0:0/1")
+check.equal(editor.levels()[source + 1], cjson.decode(saved).target[source + 1], "the edit whose save failed is gone")
 nav.GoTo("editor", {level = source})
 editor.await()
 

@@ -4,8 +4,9 @@ local save = Import("game.save")
 
 local NEW = {gold = 300, keys = 0, bomb = 0, rocket = 0, rainbow = 0}
 
--- Every change is in the file at once.
+-- Changes are in the file once the frame has ended, however many there were.
 local function reloaded()
+    Drive.frames(1)
     save.Load()
     return screens.belongings()
 end
@@ -13,13 +14,16 @@ end
 -- The map has paid the day's gold already.
 Quorril.DeleteFile(save.FILE)
 check.equal(reloaded(), NEW)
+local written = Quorril.LoadDataText(save.FILE)
 save.Add("keys", 9)
 assert(save.Spend("gold", 300, {bomb = 2}) and not save.Spend("gold", 1, {rocket = 1}))
+check.equal(Quorril.LoadDataText(save.FILE), written, "nothing is written before the frame ends")
 check.equal(reloaded(), {gold = 0, keys = 6, bomb = 2, rocket = 0, rainbow = 0})
 
 save.Win(1, 3, 500)
 save.Win(1, 1, 900)
 save.Win(3, 3, 100)
+Drive.frames(1)
 save.Load()
 check.equal({save.Level(), save.Best(1)}, {2, 3, 900}, "the best of each is kept, and a locked level is not won")
 

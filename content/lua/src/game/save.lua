@@ -1,5 +1,6 @@
--- The player's progress and belongings. Every change is written at once, as one whole file, and then announced
--- with the event CHANGED.
+-- The player's progress and belongings. Every change is announced at once with the event CHANGED, and written as one
+-- whole file at the end of the frame, however many changes there were; a delivered order is written at once, and
+-- whatever is still unwritten when the game ends is written then.
 
 local tables = Import("game.tables")
 
@@ -13,6 +14,8 @@ local MOST_OF_ANYTHING = 999999999
 
 local state
 local writable = true
+-- Changed since the last try to write, and not yet in the file.
+local changed, unsaved = false, false
 
 local function newState()
     local items = {}
@@ -54,6 +57,7 @@ local function keepAside()
 end
 
 local function write()
+    changed = false
     if not writable then
         return false
     end
@@ -61,15 +65,39 @@ local function write()
     if not written then
         Quorril.LogError(reason)
     end
+    unsaved = not written
     return written
 end
 
--- The game goes on when the file cannot be written: the next change tries again.
 local function commit()
-    local written = write()
+    changed, unsaved = true, true
     Quorril.FlushGold()
-    return written
 end
+
+-- True when the file holds every change.
+function Saved()
+    return not unsaved
+end
+
+-- Writes what is not yet in the file; true when the file holds everything.
+function Flush()
+    return not unsaved or write()
+end
+
+-- Lua finalises every user datum as the game closes its scripts: this one writes what is still unwritten then.
+local closing = newproxy(true)
+getmetatable(closing).__gc = function()
+    Flush()
+end
+
+-- The game goes on when the file cannot be written: the next change, or a delivered order, tries again. The timer
+-- holds `closing` for as long as the scripts run.
+Timer.EveryFrame(function()
+    if changed then
+        write()
+    end
+    return closing ~= nil
+end)
 
 local function add(item, amount)
     state.items[item] = math.min(state.items[item] + amount, LIMITS[item] or MOST_OF_ANYTHING)
@@ -86,7 +114,7 @@ end
 
 -- A file that cannot be read is never overwritten: if it cannot even be moved away, nothing is saved.
 function Load()
-    state, writable = newState(), true
+    state, writable, changed, unsaved = newState(), true, false, false
     if not Quorril.IsFileExists(FILE) then
         return
     end
@@ -186,13 +214,14 @@ function HasOrder(orderId)
     return state.orders[orderId] == true
 end
 
--- Gives an order's goods unless it has done so before. True once the order is in the file.
+-- Gives an order's goods unless it has done so before, and writes at once. True once the order is in the file.
 function ReceiveOrder(orderId, goods, notes)
     if not HasOrder(orderId) then
         state.orders[orderId] = true
         receive(goods, notes)
     end
-    return commit()
+    commit()
+    return write()
 end
 
 Load()

@@ -84,7 +84,7 @@ void Engine::RunFrame() {
     if (mWindow) mWindow->Draw();
     Scheduler::RunPhase(RoutineWait::Kind::EndOfFrame);
     DestroyDeferred();
-    PlayerPrefs::Save();
+    PlayerPrefs::EndFrame();
     mRunningFrame = false;
     if (mOptions.frameSeconds == 0) KeepPace();
 }

@@ -14,12 +14,19 @@ using nlohmann::json;
 
 constexpr std::string_view FILE_NAME = "prefs.json";
 
+// After a failed write the frames wait twice as long each time, up to this, so that a disk that stays full is not
+// tried, and logged, in every frame.
+constexpr int LONGEST_WAIT_FRAMES = 256;
+
 struct PrefsFile {
     json values = json::object();
-    // Changed since the file was last written.
+    // Changed since the last write that succeeded.
     bool unsaved = false;
     // False once a file that could not be read could not be kept aside either: writing would lose it.
     bool writable = true;
+    // Frames to let pass before the end of a frame tries again, and the wait after the next failure.
+    int framesToWait = 0;
+    int nextWait = 1;
 };
 
 std::optional<PrefsFile> gPrefs;
@@ -60,11 +67,18 @@ void Load(PrefsFile& prefs) {
     }
 }
 
-void Write() {
+// The mark stays until a write succeeds, so that a write that fails is made again. True when the file holds every
+// change, or there is no file to hold them.
+bool Write() {
     PrefsFile& prefs = *gPrefs;
-    if (!std::exchange(prefs.unsaved, false) || !prefs.writable || StorePath().empty()) return;
-    Guarded("preferences",
-            [&] { ReplaceFile(StorePath(), prefs.values.dump(1, ' ', false, json::error_handler_t::replace)); });
+    if (!prefs.unsaved || StorePath().empty()) return true;
+    const bool written = prefs.writable && Guarded("preferences", [&] {
+                             ReplaceFile(StorePath(), prefs.values.dump(1, ' ', false, json::error_handler_t::replace));
+                         });
+    prefs.unsaved = !written;
+    prefs.framesToWait = written ? 0 : prefs.nextWait;
+    prefs.nextWait = written ? 1 : std::min(prefs.nextWait * 2, LONGEST_WAIT_FRAMES);
+    return written;
 }
 
 PrefsFile& ThePrefs() {
@@ -114,6 +128,10 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
     if (Values().erase(key) > 0) Changed();
 }
 
-void PlayerPrefs::Save() {
-    if (gPrefs) Write();
+bool PlayerPrefs::Save() {
+    return !gPrefs || Write();
+}
+
+void PlayerPrefs::EndFrame() {
+    if (gPrefs && gPrefs->unsaved && --gPrefs->framesToWait < 0) Write();
 }
