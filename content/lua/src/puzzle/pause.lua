@@ -1,10 +1,22 @@
--- The menu during a level.
+-- The menu during a level. Leaving gives the level up, so it asks first.
 
 local kit = Import("ui.kit")
 local nav = Import("ui.nav")
 local screen = Import("puzzle.screen")
+local texts = Import("game.texts")
 
 TEMPLATE = "addons/puzzle/PausePopup"
+
+-- Over the menu, to which Escape and "Stay" come back.
+local function askToLeave()
+    nav.Open("ui.message", {
+        title = texts.Get("puzzle.LEAVE-TITLE"),
+        text = texts.Get("puzzle.LEAVE-TEXT"),
+        button = texts.Get("puzzle.STAY"),
+        other = texts.Get("puzzle.LEAVE"),
+        onOther = screen.Leave,
+    })
+end
 
 function OnOpen(self)
     kit.SetTexts(self, {
@@ -15,5 +27,5 @@ function OnOpen(self)
     })
     kit.OnClick(self, "Window/Resume", nav.Close)
     kit.OnClick(self, "Window/Retry", screen.Retry)
-    kit.OnClick(self, "Window/Leave", screen.Leave)
+    kit.OnClick(self, "Window/Leave", askToLeave)
 end

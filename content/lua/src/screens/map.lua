@@ -71,7 +71,7 @@ local function scatterPetals(self)
     end
 end
 
--- A second Escape, while the question is up, quits too; its close button stays.
+-- Escape, like the close button, then stays; only "Quit" quits.
 local function askToQuit()
     nav.Open("ui.message", {
         title = texts.Get("map.QUIT-TITLE"),
@@ -79,7 +79,6 @@ local function askToQuit()
         button = texts.Get("map.STAY"),
         other = texts.Get("map.QUIT"),
         onOther = Kestrix.Application.Quit,
-        onBack = Kestrix.Application.Quit,
     })
 end
 
