@@ -1,21 +1,15 @@
 -- The menu during a level. Leaving gives the level up, so it asks first.
 
 local kit = Import("ui.kit")
+local message = Import("ui.message")
 local nav = Import("ui.nav")
 local screen = Import("puzzle.screen")
-local texts = Import("game.texts")
 
 TEMPLATE = "addons/puzzle/PausePopup"
 
 -- Over the menu, to which Escape and "Stay" come back.
 local function askToLeave()
-    nav.Open("ui.message", {
-        title = texts.Get("puzzle.LEAVE-TITLE"),
-        text = texts.Get("puzzle.LEAVE-TEXT"),
-        button = texts.Get("puzzle.STAY"),
-        other = texts.Get("puzzle.LEAVE"),
-        onOther = screen.Leave,
-    })
+    message.AskToStay("puzzle.LEAVE", screen.Leave)
 end
 
 function OnOpen(self)

@@ -4,7 +4,7 @@
 --     nav.Open("ui.message", {title = ..., text = ..., button = ..., onAccept = ..., other = ..., onOther = ...})
 --
 -- The texts are ready to show. The button says OK by default. Each button closes the popup before it acts. Escape,
--- like the close button, only closes it.
+-- like the close button, only closes it. AskToStay asks whether to go, with "Stay" first.
 
 local kit = Import("ui.kit")
 local nav = Import("ui.nav")
@@ -32,4 +32,16 @@ function OnOpen(self, message)
     if message.other then
         wire(self, buttons .. "Other", message.other, message.onOther)
     end
+end
+
+-- AskToStay("map.QUIT", onQuit) asks with the lines QUIT-TITLE and QUIT-TEXT of text_map.txt; its buttons are that
+-- file's STAY, which only closes the question, and QUIT, which calls onQuit.
+function AskToStay(id, onGo)
+    return nav.Open("ui.message", {
+        title = texts.Get(id .. "-TITLE"),
+        text = texts.Get(id .. "-TEXT"),
+        button = texts.Get(id:match("^[^.]+") .. ".STAY"),
+        other = texts.Get(id),
+        onOther = onGo,
+    })
 end
