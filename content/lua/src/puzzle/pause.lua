@@ -1,4 +1,5 @@
--- The menu during a level. Leaving gives the level up, so it asks first.
+-- The menu during a level. Leaving gives the level up, so it asks first; a trial from the editor, which leads back
+-- there, leaves at once.
 
 local kit = Import("ui.kit")
 local message = Import("ui.message")
@@ -21,5 +22,5 @@ function OnOpen(self)
     })
     kit.OnClick(self, "Window/Resume", nav.Close)
     kit.OnClick(self, "Window/Retry", screen.Retry)
-    kit.OnClick(self, "Window/Leave", askToLeave)
+    kit.OnClick(self, "Window/Leave", nav.Arguments().onLeave and screen.Leave or askToLeave)
 end
