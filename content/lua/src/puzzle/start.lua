@@ -11,9 +11,9 @@ local NONE, PLAIN, FIRST_CREATURE, FIRST_TWO_COLORS = -1, 0, 2000, 10
 local COLOR_NAMES = {[0] = "RED", "GREEN", "BLUE", "YELLOW", "PINK", "ORANGE", "CYAN"}
 -- How a bubble that a level brings is drawn: its sprite, or a plain bubble of its colour with a part laid over it.
 local NEW_LOOKS = {
-    [1] = {nil, "ICE-SINGLE"}, [2] = {"BBL-COPY"}, [3] = {"BBL-SPIKE-PINK"}, [4] = {nil, "BBL-MORPH"}, [5] = {"BBL-LIGHTNING"},
-    [7] = {"BBL-ITEM-BOMB"}, [8] = {"BBL-ITEM-RAINBOW"}, [9] = {"BBL-CLOUD"}, [10] = {"WOOD-BLOCK"},
-    [12] = {"BBL-ITEM-ROCKET"}, [13] = {"BBL-WATERBALLOON", "coin_01"}, [16] = {nil, "BBL-ROPE"},
+    [1] = {nil, "ICE-SINGLE"}, [2] = {"BBL-COPY"}, [3] = {"BBL-SPIKE-PINK"}, [4] = {nil, "BBL-MORPH"},
+    [5] = {"BBL-LIGHTNING"}, [7] = {"BBL-ITEM-BOMB"}, [8] = {"BBL-ITEM-RAINBOW"}, [9] = {"BBL-CLOUD"},
+    [10] = {"WOOD-BLOCK"}, [12] = {"BBL-ITEM-ROCKET"}, [13] = {"BBL-WATERBALLOON", "coin_01"}, [16] = {nil, "BBL-ROPE"},
     [17] = {"BBL-COLORBOTTLE"}, [19] = {"BBL-LEAVES"}, [20] = {"BBL-GHOST"}, [22] = {"BBL-WATERBOMB"},
     [23] = {nil, "wing_01"}, [24] = {"BBL-WATERBALLOON", "silverkey_01"}, [25] = {nil, "BBL-ROTARY"},
     [26] = {nil, "BEE"}, [27] = {nil, "LADYBIRD"}, [30] = {"BBL-SPIKE-AWAKE"}, [32] = {"BBL-WATERBALLOON"},
