@@ -42,6 +42,8 @@ Pose PoseOf(int type) {
         case ColorBottle:
         case WaterBomb: return {.scale = 1.28f};
         case Leaves: return {.scale = 0.866f};
+        // A giant bubble is three cells across.
+        case LargeBalloon: return {.scale = 0.4f};
         case Worm: return {.y = 36, .scale = 0.72f};
         case TreeDemon:
         case Owl:
