@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 namespace {
@@ -29,6 +31,51 @@ void SyncFolder(const std::filesystem::path& path) {
     if (synced != 0 && error != EINVAL) Fail(error, "cannot sync the folder of ", path);
 }
 
+// Hidden, so that whoever lists the folder does not take a left-over for one of its files; with the process and a
+// count, so that no other writer, in this process or another, has the same name.
+std::filesystem::path NameBeside(const std::filesystem::path& path) {
+    static std::atomic<unsigned> count;
+    const std::string name = "." + path.filename().string() + ".new-" + std::to_string(getpid()) + "-";
+    return path.parent_path() / (name + std::to_string(count++));
+}
+
+// `make` answers false with EEXIST for a name that a killed process has left behind; the next one is tried.
+template <class Make>
+std::filesystem::path MakeBeside(const std::filesystem::path& path, Make make) {
+    for (;;) {
+        std::filesystem::path beside = NameBeside(path);
+        if (make(beside) || errno != EEXIST) return beside;
+    }
+}
+
+// A second name for the same bytes costs no copy, and the earlier generation is whole at every moment. Where the
+// file system has no such names, the bytes are copied. Nothing is kept of anything but a file.
+void KeepEarlier(const std::filesystem::path& path, const std::filesystem::path& earlier) {
+    std::error_code unknown;
+    const auto type = std::filesystem::status(path, unknown).type();
+    if (type == std::filesystem::file_type::not_found) return;
+    if (unknown) Fail(unknown.value(), "cannot keep the earlier generation of ", path);
+    if (type != std::filesystem::file_type::regular) return;
+    bool linked = false;
+    const auto beside = MakeBeside(earlier, [&](const std::filesystem::path& name) {
+        linked = link(path.c_str(), name.c_str()) == 0;
+        return linked;
+    });
+    if (!linked) {
+        ReplaceFile(earlier, ReadFile(path));
+        return;
+    }
+    if (std::rename(beside.c_str(), earlier.c_str()) == 0) return;
+    const int error = errno;
+    std::remove(beside.c_str());
+    Fail(error, "cannot keep the earlier generation of ", path);
+}
+
+bool WriteWhole(std::FILE* file, std::string_view bytes) {
+    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return written && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+}
+
 }  // namespace
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -44,15 +91,28 @@ std::string ReadFile(const std::filesystem::path& path) {
     return bytes;
 }
 
-void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
-    // Hidden, so that whoever lists the folder does not take a left-over for one of its files.
-    const auto beside = path.parent_path() / ("." + path.filename().string() + ".new");
-    File file(std::fopen(beside.c_str(), "wbe"), &std::fclose);
-    if (!file) Fail(errno, "cannot write ", path);
-    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-    if (written && std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0 && std::fclose(file.release()) == 0 &&
-        std::rename(beside.c_str(), path.c_str()) == 0) {
-        return SyncFolder(path);
+std::optional<std::string> ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
+                                       const std::filesystem::path& earlier) {
+    int number = -1;
+    const auto beside = MakeBeside(path, [&](const std::filesystem::path& name) {
+        number = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        return number >= 0;
+    });
+    if (number < 0) Fail(errno, "cannot write ", path);
+    File file(fdopen(number, "wb"), &std::fclose);
+    if (!file) close(number);
+    if (file && WriteWhole(file.get(), bytes) && std::fclose(file.release()) == 0) {
+        // The new bytes matter more than the generation before them.
+        std::optional<std::string> lost;
+        try {
+            if (!earlier.empty()) KeepEarlier(path, earlier);
+        } catch (const std::system_error& failure) {
+            lost = failure.what();
+        }
+        if (std::rename(beside.c_str(), path.c_str()) == 0) {
+            SyncFolder(path);
+            return lost;
+        }
     }
     const int error = errno;
     std::remove(beside.c_str());
@@ -65,4 +125,10 @@ std::filesystem::path UnreadableName(const std::filesystem::path& path) {
         aside += ".unreadable-" + std::to_string(number);
         if (std::error_code unreachable; !std::filesystem::exists(aside, unreachable)) return aside;
     }
+}
+
+std::filesystem::path KeepAside(const std::filesystem::path& path) {
+    const std::filesystem::path aside = UnreadableName(path);
+    if (std::rename(path.c_str(), aside.c_str()) != 0) Fail(errno, "cannot keep aside ", path);
+    return aside;
 }
