@@ -9,6 +9,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/pack/files.h"
+
 namespace {
 
 constexpr const char* LOCK_FILE = ".lock";
@@ -27,7 +29,12 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     mFile = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     // A read-only folder may still hold the file from an earlier start; a lock needs no writing.
     if (mFile < 0) mFile = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (mFile < 0 || flock(mFile, LOCK_EX | LOCK_NB) == 0) return;
+    if (mFile >= 0 && flock(mFile, LOCK_EX | LOCK_NB) == 0) {
+        // No other copy writes here now, so what lies half-written beside a file was left by one that was killed.
+        RemoveLeftovers(folder);
+        return;
+    }
+    if (mFile < 0) return;
     const int error = errno;
     close(std::exchange(mFile, -1));
     // Only a lock that someone holds refuses the start; a file system without locks still plays.

@@ -19,6 +19,10 @@ std::string ReadFile(const std::filesystem::path& path);
 std::optional<std::string> ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
                                        const std::filesystem::path& earlier = {});
 
+// Removes what writers that were killed left beside their files, in the folder and below it. Only for a folder that
+// nobody else writes in meanwhile; what cannot be reached stays.
+void RemoveLeftovers(const std::filesystem::path& folder);
+
 // The first free name of the form FILE.unreadable-N, where a file that could not be read is kept aside so that
 // nothing overwrites or deletes what it held. A folder that cannot be looked into gives the first name, which then
 // cannot be made either.

@@ -40,4 +40,23 @@ TEST(Files, TheEarlierGenerationIsTheOneBeforeTheLastWriteAndNeverStopsIt) {
     EXPECT_EQ(ReadFile(file), "five") << "the newest matters more than the one before";
 }
 
+// A writer killed before its rename leaves its bytes beside the file; nothing else of that look is touched.
+TEST(Files, LeftoversOfKilledWritersGoAndNothingElse) {
+    const TempDir folder;
+    const std::vector<const char*> gone = {".save.dat.new-12-0", "bill/.ORDER-1.new-4-17"};
+    const std::vector<const char*> kept = {"save.dat",         ".lock",       ".save.dat.new",
+                                           ".save.dat.new-12", ".x.new-1-2y", "note.new-1-2"};
+    for (const auto& names : {gone, kept}) {
+        for (const char* name : names) {
+            std::filesystem::create_directories((folder.path() / name).parent_path());
+            ReplaceFile(folder.path() / name, name);
+        }
+    }
+    std::filesystem::create_directories(folder.path() / ".cfg.new-1-1/inside");
+    RemoveLeftovers(folder.path());
+    for (const char* name : gone) EXPECT_FALSE(std::filesystem::exists(folder.path() / name)) << name;
+    for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(folder.path() / name)) << name;
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / ".cfg.new-1-1/inside")) << "a folder is no leftover";
+}
+
 }  // namespace
