@@ -31,7 +31,8 @@ std::vector<std::filesystem::path> UpdateFiles(std::string_view extension) {
     if (!std::filesystem::is_directory(AssetBundleUri::m_dir_update(), unreadable)) return files;
     for (std::filesystem::directory_iterator entry(AssetBundleUri::m_dir_update(), unreadable), end;
          !unreadable && entry != end; entry.increment(unreadable)) {
-        if (entry->is_regular_file(unreadable) && entry->path().extension() == extension) {
+        // A link that leads nowhere is no file, and no reason to drop the others.
+        if (std::error_code dangling; entry->is_regular_file(dangling) && entry->path().extension() == extension) {
             files.push_back(entry->path());
         }
     }

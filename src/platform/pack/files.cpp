@@ -155,7 +155,7 @@ void RemoveLeftovers(const std::filesystem::path& folder) {
     for (std::filesystem::recursive_directory_iterator entry(folder, options, unreachable), end;
          !unreachable && entry != end; entry.increment(unreachable)) {
         const std::string name = entry->path().filename();
-        if (name.starts_with('.') && IsBesideName(name) && entry->is_regular_file(unreachable)) {
+        if (IsBesideName(name) && entry->is_regular_file(unreachable)) {
             std::filesystem::remove(entry->path(), unreachable);
         }
         unreachable.clear();

@@ -13,7 +13,7 @@ std::string ReadFile(const std::filesystem::path& path);
 // one, also after a power cut. The name beside it is this call's own, so that two writers of one file never take
 // each other's half-written bytes.
 // With `earlier`, the file as it was is kept under that name, one generation back, once the new bytes are safely
-// beside it; a write that fails changes neither. The file is written even when its earlier generation cannot be
+// beside it; a write that fails loses neither. The file is written even when its earlier generation cannot be
 // kept, and the answer then says why.
 // Makes no folders. Throws std::system_error, naming the file.
 std::optional<std::string> ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
