@@ -50,13 +50,14 @@ std::shared_ptr<const Pack::Package> RequireStartMembers(const fs::path& path) {
     return package;
 }
 
-// The settings are tried before any window opens.
-LaunchOptions Prepared(LaunchOptions options) {
+// The settings and the data folder are tried before any window opens.
+LaunchOptions Prepared(LaunchOptions options, std::optional<DataFolderLock>& lock) {
     if (!options.settingsFile.empty()) Settings().ApplyFile(options.settingsFile);
     for (fs::path* path : {&options.engine.package, &options.engine.dataDir, &options.settingsFile}) {
         if (!path->empty()) *path = fs::absolute(*path);
     }
     fs::create_directories(options.engine.dataDir);
+    lock.emplace(options.engine.dataDir);
     if (options.edit) PrepareEditorFolder(options.engine.dataDir);
     FWDebugUtil::EnableLog = options.log;
     return options;
@@ -70,7 +71,7 @@ void CollectScriptGarbage() {
 
 Game::Game(LaunchOptions options)
     : mPackage(RequireStartMembers(options.engine.package)),
-      mOptions(Prepared(std::move(options))),
+      mOptions(Prepared(std::move(options), mDataFolderLock)),
       mEngine(mOptions.engine) {
     InstallSettings();
     Host::Start(Settings::Get().host == "sandbox" ? Host::Kind::Sandbox : Host::Kind::Offline);

@@ -206,5 +206,82 @@ class Saving(ProgramTest):
             self.assertGreater(sum(pool.map(self.kill_again_and_again, range(4))), 0)
 
 
+class Folders(ProgramTest):
+    """One game to a data folder, and folders that cannot be entered. As root, which enters every folder, the
+    programs run as another user."""
+
+    OTHER_USER = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+
+    def drive_until_stopped(self):
+        """A driver that holds the data folder until it is killed or finds the file "stop"."""
+        scenario = self.write("hold.lua", "print('held') io.stdout:flush()\n"
+                                          "while not Quorril.IsFileExists('stop') do Drive.frames(1) end")
+        game = subprocess.Popen(self.command("bubble-drive", scenario), stdout=subprocess.PIPE, text=True)
+        self.addCleanup(game.stdout.close)
+        self.addCleanup(game.wait)
+        self.addCleanup(game.kill)
+        self.assertEqual(game.stdout.readline(), "held\n")
+        return game
+
+    def test_a_second_copy_ends_before_its_window_and_a_killed_one_leaves_no_lock(self):
+        game = self.drive_until_stopped()
+        for options in ([], ["--edit"]):
+            with self.subTest(options):
+                result = self.run_program("bubble", "--frames", "3", *options)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stderr, f"bubble: the data folder {self.folder / 'data'} is in use by another "
+                                                "copy of the game\n")
+        game.kill()
+        game.wait()
+        self.assertEqual(self.run_program("bubble-drive", self.write("empty.lua", "")).returncode, 0)
+
+    def as_other_user(self, command):
+        """The command as a user to whom a folder of mode 000 is closed; the test's folder becomes that user's."""
+        if os.geteuid() != 0:
+            return command
+        for folder, _, files in os.walk(self.folder):
+            for path in (folder, *(os.path.join(folder, name) for name in files)):
+                os.chown(path, 65534, 65534, follow_symlinks=False)
+        try:
+            probe = subprocess.run([*self.OTHER_USER, BUILD / "bubble", "--version"], capture_output=True, text=True)
+            reason = probe.stderr.strip() if probe.returncode else None
+        except FileNotFoundError:
+            reason = "setpriv is not installed"
+        if reason:
+            print(f"skipped: the programs cannot run as another user: {reason}", file=sys.stderr)
+            self.skipTest(reason)
+        return [*self.OTHER_USER, *command]
+
+    def closed(self, name, *files):
+        """A folder of mode 000 in the data folder, holding these files."""
+        folder = self.folder / "data" / name
+        folder.mkdir(parents=True, exist_ok=True)
+        for file in files:
+            (folder / file).write_text(file)
+        folder.chmod(0)
+        self.addCleanup(folder.chmod, 0o755)
+        return folder
+
+    def test_a_data_folder_that_cannot_be_entered_ends_the_start_before_any_window(self):
+        data = self.closed("")
+        for options in ([], ["--edit"]):
+            with self.subTest(options):
+                result = subprocess.run(self.as_other_user(self.command("bubble", "--frames", "3", *options)),
+                                        capture_output=True, text=True, timeout=120)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stderr, f"bubble: the data folder {data} cannot be entered: Permission denied\n")
+
+    def test_an_update_or_purchase_folder_that_cannot_be_read_costs_one_line_and_the_game_plays(self):
+        for folder, line in (("update", "so the installed game is played"), ("bill", "they stay for a later start")):
+            with self.subTest(folder):
+                self.closed(folder, "ORDER-1")
+                scenario = self.write("expect.lua", f"Drive.expectError('{line}')")
+                result = subprocess.run(self.as_other_user(self.command("bubble-drive", scenario)),
+                                        capture_output=True, text=True, timeout=120)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                (self.folder / "data" / folder).chmod(0o755)
+                self.assertEqual(os.listdir(self.folder / "data" / folder), ["ORDER-1"])
+
+
 if __name__ == "__main__":
     unittest.main()

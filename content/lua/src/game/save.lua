@@ -1,10 +1,12 @@
 -- The player's progress and belongings. Every change is announced at once with the event CHANGED, and written as one
 -- whole file at the end of the frame, however many changes there were; a delivered order is written at once, and
--- whatever is still unwritten when the game ends is written then.
+-- whatever is still unwritten when the game ends is written then. The file before the last write stays beside it.
 
 local tables = Import("game.tables")
 
 FILE = "save.dat"
+-- The save as it was before its last write: what the game goes on from when the newest cannot be read.
+EARLIER = FILE .. ".earlier"
 CHANGED = "ZANDROVE_FLUSH_GOLD"
 ITEMS = {"gold", "keys", "bomb", "rocket", "rainbow"}
 
@@ -46,14 +48,27 @@ local function parse(text)
     return saved
 end
 
+-- A folder in the file's place is as unreadable as a damaged file.
+local function exists(name)
+    return Quorril.IsFileExists(name) or Quorril.IsDir(name)
+end
+
+-- The whole save in the file, or nil.
+local function read(name)
+    local readable, saved = pcall(function()
+        return parse(Quorril.LoadEncryptDataText(name))
+    end)
+    return readable and saved or nil
+end
+
+-- The name that the file is kept as, and whether it could be moved there.
 local function keepAside()
     local number = 1
-    while Quorril.IsFileExists(FILE .. ".unreadable-" .. number) do
+    while exists(FILE .. ".unreadable-" .. number) do
         number = number + 1
     end
     local path = Quorril.CONST.dataPath .. FILE
-    Quorril.LogError("the save cannot be read; it is kept as {0}.unreadable-{1}", FILE, number)
-    return os.rename(path, path .. ".unreadable-" .. number) ~= nil
+    return FILE .. ".unreadable-" .. number, os.rename(path, path .. ".unreadable-" .. number) ~= nil
 end
 
 local function write()
@@ -61,7 +76,7 @@ local function write()
     if not writable then
         return false
     end
-    local written, reason = pcall(Quorril.SaveEncryptDataText, FILE, cjson.encode(state))
+    local written, reason = pcall(Quorril.SaveEncryptDataText, FILE, cjson.encode(state), EARLIER)
     if not written then
         Quorril.LogError(reason)
     end
@@ -115,16 +130,22 @@ end
 -- A file that cannot be read is never overwritten: if it cannot even be moved away, nothing is saved.
 function Load()
     state, writable, changed, unsaved = newState(), true, false, false
-    if not Quorril.IsFileExists(FILE) then
+    if not exists(FILE) then
         return
     end
-    local readable, saved = pcall(function()
-        return parse(Quorril.LoadEncryptDataText(FILE))
-    end)
-    if readable then
+    local saved = read(FILE)
+    if saved then
         state = saved
+        return
+    end
+    local aside
+    aside, writable = keepAside()
+    local earlier = exists(EARLIER) and read(EARLIER)
+    if earlier then
+        state = earlier
+        Quorril.LogError("the save cannot be read; it is kept as {0}, and the game goes on from {1}", aside, EARLIER)
     else
-        writable = keepAside()
+        Quorril.LogError("the save cannot be read; it is kept as {0}", aside)
     end
 end
 

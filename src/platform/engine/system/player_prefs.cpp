@@ -39,16 +39,15 @@ std::filesystem::path StorePath() {
 
 // A file that cannot be read is moved aside, so that the next store does not overwrite what it held.
 void KeepAside(PrefsFile& prefs, const std::filesystem::path& path, std::string_view reason) {
-    const std::filesystem::path aside = UnreadableName(path);
-    std::error_code failure;
-    std::filesystem::rename(path, aside, failure);
-    if (!failure) {
-        return EngineLog::Error(fmt::format("The preferences {} cannot be read ({}); they are kept as {}",
-                                            path.string(), reason, aside.filename().string()));
+    try {
+        const std::filesystem::path aside = ::KeepAside(path);
+        EngineLog::Error(fmt::format("The preferences {} cannot be read ({}); they are kept as {}", path.string(),
+                                     reason, aside.filename().string()));
+    } catch (const std::system_error& failure) {
+        prefs.writable = false;
+        EngineLog::Error(fmt::format("The preferences {} cannot be read ({}) nor kept aside ({}); they are not written",
+                                     path.string(), reason, failure.code().message()));
     }
-    prefs.writable = false;
-    EngineLog::Error(fmt::format("The preferences {} cannot be read ({}) nor kept aside ({}); they are not written",
-                                 path.string(), reason, failure.message()));
 }
 
 // The parser's own text quotes what it read, so a reason never echoes the file's bytes.
