@@ -21,6 +21,7 @@ check.equal(Quorril.LoadDataText(save.FILE), written, "nothing is written before
 check.equal(reloaded(), {gold = 0, keys = 6, bomb = 2, rocket = 0, rainbow = 0})
 
 save.Win(1, 3, 500)
+Drive.frames(1)
 save.Win(1, 1, 900)
 save.Win(3, 3, 100)
 Drive.frames(1)
