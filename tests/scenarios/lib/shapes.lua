@@ -3,6 +3,7 @@
 -- shooter and the counters are on the screen, no bubble is higher than a tenth of the screen, and the map's markers
 -- stay as large as they were before any level was laid out.
 
+local marks = Drive.import("map_marks")
 local play = Drive.import("play")
 local nav = Import("ui.nav")
 local save = Import("game.save")
@@ -38,18 +39,12 @@ end
 -- The width of each marker on the screen, as a share of its button's, by level.
 local function markers()
     local found = {}
-    local list = Drive.find("Garden/View/List")
-    for index = 0, list.GO_childCount - 1 do
-        local slot = list:GO_GetChild(index)
-        local entry = slot.GO_self.Component.GO_index
-        for place = 1, 8 do
-            local radio = slot:GO_Find("Line/RADIO-" .. place)
-            local bubble = radio and radio:GO_Find("SPEC/bubble")
-            local x, y = Drive.screenPoint(radio)
-            if entry >= 1 and bubble and Drive.shown(bubble) and x > 0 and x < width and y > 0 and y < height then
-                local marker, button = box(bubble), box(radio:GO_Find("COLOR"))
-                found[(entry - 1) * 8 + place] = (marker[3] - marker[1]) / (button[3] - button[1])
-            end
+    for level, radio in pairs(marks.radios(math.huge)) do
+        local bubble = radio:GO_Find("SPEC/bubble")
+        local x, y = Drive.screenPoint(radio)
+        if bubble and Drive.shown(bubble) and x > 0 and x < width and y > 0 and y < height then
+            local marker, button = box(bubble), box(radio:GO_Find("COLOR"))
+            found[level] = (marker[3] - marker[1]) / (button[3] - button[1])
         end
     end
     return found
