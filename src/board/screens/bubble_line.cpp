@@ -75,6 +75,8 @@ bool SetBubble(Ref<GameObject> holder, const BubbleData::Bubble& record) {
         if (bubble) GreenRecycle(bubble->gameObject());
         return false;
     }
+    // A marker keeps its own size, not that of the last board laid out, which follows the screen's shape.
+    const BubblesFooter::FixedSize markerSize;
     if (!bubble) bubble = BubbleWidget::Create(holder);
     if (!bubble) return false;
 
