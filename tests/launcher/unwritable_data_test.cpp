@@ -212,6 +212,20 @@ TEST_F(SandboxStore, AnOrderWhoseNumberCannotBeStoredIsRefusedAndNoNumberComesTw
               "false, true, false, true");
 }
 
+// The count of orders lives in the preferences; losing them must not start it again at an order that the save has.
+TEST_F(SandboxStore, PreferencesThatCannotBeReadStartNoOrderNumberAgain) {
+    Start();
+    Buy();
+    const int gold = Gold();
+    mGame.reset();
+    WriteFile(Data("prefs.json"), "not JSON");
+    Start();
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("prefs.json")));
+    Buy();
+    EXPECT_EQ(Gold(), gold + PRICE);
+    EXPECT_EQ(RunLua("return Import('game.save').HasOrder('TEST-1')"), "true");
+}
+
 TEST_F(SandboxStore, PaidGoodsThatReachNoDiskAreDeliveredAgainAtTheNextStart) {
     Start();
     const int gold = Gold();

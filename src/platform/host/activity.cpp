@@ -5,11 +5,15 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <sstream>
 #include <vector>
 
 #include "platform/engine/core/log.h"
+#include "platform/engine/core/time.h"
 #include "platform/engine/system/application.h"
 #include "platform/host/host.h"
 #include "platform/pack/files.h"
@@ -37,12 +41,21 @@ void Deliver(const std::string& purchase) {
     Host::Reply(fmt::format("buy_rst {} sandbox unpaid", purchase));
 }
 
+// The count to go on from when the preferences that held it could not be read: the seconds since 2020 by the
+// calendar, past any count that the same folder reached one order at a time.
+int CountAfterLoss() {
+    constexpr std::chrono::sys_days YEAR_2020{std::chrono::year{2020} / 1 / 1};
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Clock::Now() - YEAR_2020).count();
+    return static_cast<int>(std::clamp<std::int64_t>(seconds, 0, std::numeric_limits<int>::max() / 2));
+}
+
 // Orders are numbered across runs, since a purchase record is named after its order. The number is on the disk
 // before the order is answered, and an order whose number cannot be stored is refused: a run that ended first would
-// give the next order the same name, and the save would take it for one already delivered.
+// give the next order the same name, and the save would take it for one already delivered. For the same reason the
+// count does not start again at 1 when the preferences were lost.
 void Buy(const std::string& parameter) {
     if (!Host::IsSandbox()) return Host::Reply("buy_err this device has no store");
-    const int order = PlayerPrefs::GetInt(ORDER_COUNT_KEY) + 1;
+    const int order = PlayerPrefs::GetInt(ORDER_COUNT_KEY, PlayerPrefs::Lost() ? CountAfterLoss() : 0) + 1;
     PlayerPrefs::SetInt(ORDER_COUNT_KEY, order);
     const std::vector<std::string> earlier = Unconsumed();
     std::vector<std::string> orders = earlier;
