@@ -184,7 +184,7 @@ void UIPanel::BatchWidgets() {
         widget->mDrawCall = nullptr;
         if (!widget->hasVertices()) continue;
         if (!call || call->mKey != widget->mKey) {
-            if (used == mDrawCalls.size()) mDrawCalls.push_back(std::make_unique<UIDrawCall>());
+            if (used == mDrawCalls.size()) mDrawCalls.push_back(NewDrawCall());
             call = mDrawCalls[used++].get();
             call->Begin(widget->mKey);
         }
@@ -196,7 +196,18 @@ void UIPanel::BatchWidgets() {
 }
 
 void UIPanel::DropDrawCalls(std::size_t keep) {
-    for (; mDrawCalls.size() > keep; mDrawCalls.pop_back()) Destroy(mDrawCalls.back()->mDynamicMaterial);
+    for (; mDrawCalls.size() > keep; mDrawCalls.pop_back()) {
+        mDrawCalls.back()->Park();
+        mSpareDrawCalls.push_back(std::move(mDrawCalls.back()));
+    }
+}
+
+std::unique_ptr<UIDrawCall> UIPanel::NewDrawCall() {
+    if (mSpareDrawCalls.empty()) return std::make_unique<UIDrawCall>();
+    std::unique_ptr<UIDrawCall> call = std::move(mSpareDrawCalls.back());
+    mSpareDrawCalls.pop_back();
+    call->Unpark();
+    return call;
 }
 
 void UIPanel::Draw(const Camera&, DrawList& list) {
