@@ -74,8 +74,10 @@ void BubbleCreator::ClearRecycleBoard() {
 // The markers are the same for every level, so those of the last one stay and are only placed again, at the
 // size of a bubble as it is now.
 void BubbleCreator::DefaultBoardMake() {
-    const bool standing =
-        !mCrossBoardWidgets.empty() && std::ranges::all_of(mCrossBoardWidgets, &Ref<CrossBoardWidget>::operator bool);
+    std::size_t cells = 0;
+    for (int y = 0; y < ROWS; ++y) cells += static_cast<std::size_t>(BubblesFooter::coordinate.CellsInRow(y));
+    const bool standing = mCrossBoardWidgets.size() == cells &&
+                          std::ranges::all_of(mCrossBoardWidgets, &Ref<CrossBoardWidget>::operator bool);
     if (!standing) ClearRecycleBoard();
     std::size_t next = 0;
     for (int y = 0; y < ROWS; ++y) {

@@ -120,6 +120,8 @@ void UIPanel::OnDisable() {
     // A texture may have gone out of use, as in any other rebuild.
     if (!mDrawCalls.empty()) UIDrawCall::UpdateIndex();
     DropDrawCalls(0);
+    // A panel that is not drawn holds no buffers.
+    mSpareDrawCalls.clear();
 }
 
 // When only the panel goes, the one above takes over.
