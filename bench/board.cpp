@@ -1,5 +1,6 @@
 #include "allocations.h"
 #include "board/grid/cross_board.h"
+#include "instructions.h"
 #include "support/asset_test.h"
 
 namespace {
@@ -28,6 +29,7 @@ void FloatingSearch(benchmark::State& state) {
     search();
     state.SetComplexityN(board->GetRemainCount());
     const AllocationCounter counter(state);
+    const InstructionCounter instructions(state);
     for ([[maybe_unused]] auto _ : state) search();
 }
 BENCHMARK(FloatingSearch)->RangeMultiplier(10)->Range(10, 1000)->Complexity(benchmark::oN);

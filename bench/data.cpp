@@ -3,6 +3,7 @@
 
 #include "data/lua/context.h"
 #include "data/lua/lua_to_mb.h"
+#include "instructions.h"
 #include "lua_core/lua_to_addon_mgr.h"
 #include "support/asset_test.h"
 
@@ -61,7 +62,7 @@ double KilobytesOf(lua_State* L, Push push) {
     return collected() - before;
 }
 
-// Goals: 50 MB/s or more, linear in the rows, and "memory_share" at most a third of plain Lua tables.
+// Goals: 50 MB/s or more, linear in the rows (in instructions), and "memory_share" at most a third of plain Lua tables.
 void TableToLuaColumns(benchmark::State& state) {
     const TempDir dataDir;
     EngineOptions options;
@@ -77,9 +78,12 @@ void TableToLuaColumns(benchmark::State& state) {
     const std::string schema = Schema();
     const std::string text = TableText(rows);
     const auto build = [&] { LuaToMB::Context().LoadData(schema, text); };
-    for (auto _ : state) {
-        const LuaStackGuard guard(L);
-        build();
+    {
+        const InstructionCounter instructions(state);
+        for (auto _ : state) {
+            const LuaStackGuard guard(L);
+            build();
+        }
     }
     state.SetBytesProcessed(state.iterations() * std::ssize(text));
     state.SetComplexityN(rows);

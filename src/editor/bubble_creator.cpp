@@ -60,24 +60,35 @@ void BubbleCreator::Init() {
     BubblesFooter::coordinate.mIsEven = false;
     editCtrl->Init();
     currentBubble = BubbleData::Share({.c = BubbleColor::Red, .t = BubbleType::Normal});
-    ClearRecycleBoard();
     DefaultBoardMake();
 }
 
 void BubbleCreator::ClearRecycleBoard() {
     // The last child is the quickest to detach.
-    for (const auto& marker : mCrossBoardWidgets | std::views::reverse) GreenRecycle(marker->gameObject());
+    for (const auto& marker : mCrossBoardWidgets | std::views::reverse) {
+        if (marker) GreenRecycle(marker->gameObject());
+    }
     mCrossBoardWidgets.clear();
 }
 
+// The markers are the same for every level, so those of the last one stay and are only placed again, at the
+// size of a bubble as it is now.
 void BubbleCreator::DefaultBoardMake() {
+    std::size_t cells = 0;
+    for (int y = 0; y < ROWS; ++y) cells += static_cast<std::size_t>(BubblesFooter::coordinate.CellsInRow(y));
+    const bool standing = mCrossBoardWidgets.size() == cells &&
+                          std::ranges::all_of(mCrossBoardWidgets, &Ref<CrossBoardWidget>::operator bool);
+    if (!standing) ClearRecycleBoard();
+    std::size_t next = 0;
     for (int y = 0; y < ROWS; ++y) {
         for (int x = 0; x < BubblesFooter::coordinate.CellsInRow(y); ++x) {
-            const auto marker = CrossBoardWidget::Create(editCtrl->editorBoard);
-            marker->SetName("EmptyBoard");
+            if (!standing) {
+                mCrossBoardWidgets.push_back(CrossBoardWidget::Create(editCtrl->editorBoard));
+                mCrossBoardWidgets.back()->SetName("EmptyBoard");
+            }
+            const Ref<CrossBoardWidget>& marker = mCrossBoardWidgets[next++];
             MoveToCell(marker, {x, y});
             marker->SetData();
-            mCrossBoardWidgets.push_back(marker);
         }
     }
 }

@@ -62,6 +62,20 @@ void UIDrawCall::Begin(const Key& key) {
     Destroy(std::exchange(mDynamicMaterial, {}));
 }
 
+void UIDrawCall::Park() {
+    std::erase(gActive, this);
+    Begin({});
+    Destroy(std::exchange(mDynamicMaterial, {}));
+    mPositions.clear();
+    mUvs.clear();
+    mColors.clear();
+    mDirty = mHasRenderCallbacks = false;
+}
+
+void UIDrawCall::Unpark() {
+    gActive.push_back(this);
+}
+
 void UIDrawCall::Fill() {
     mDirty = false;
     mHasRenderCallbacks = false;

@@ -44,6 +44,10 @@ private:
 
     void Begin(const Key& key);
     void Fill();
+    // Leaves the active list and lets go of what it drew with and of its widgets, keeping the room of its
+    // buffers for a later batch; Unpark brings it back for Begin.
+    void Park();
+    void Unpark();
     // False when what it draws with has been destroyed.
     bool Describe(DrawCall& call) const;
 

@@ -120,6 +120,8 @@ void UIPanel::OnDisable() {
     // A texture may have gone out of use, as in any other rebuild.
     if (!mDrawCalls.empty()) UIDrawCall::UpdateIndex();
     DropDrawCalls(0);
+    // A panel that is not drawn holds no buffers.
+    mSpareDrawCalls.clear();
 }
 
 // When only the panel goes, the one above takes over.
@@ -184,7 +186,7 @@ void UIPanel::BatchWidgets() {
         widget->mDrawCall = nullptr;
         if (!widget->hasVertices()) continue;
         if (!call || call->mKey != widget->mKey) {
-            if (used == mDrawCalls.size()) mDrawCalls.push_back(std::make_unique<UIDrawCall>());
+            if (used == mDrawCalls.size()) mDrawCalls.push_back(NewDrawCall());
             call = mDrawCalls[used++].get();
             call->Begin(widget->mKey);
         }
@@ -196,7 +198,18 @@ void UIPanel::BatchWidgets() {
 }
 
 void UIPanel::DropDrawCalls(std::size_t keep) {
-    for (; mDrawCalls.size() > keep; mDrawCalls.pop_back()) Destroy(mDrawCalls.back()->mDynamicMaterial);
+    for (; mDrawCalls.size() > keep; mDrawCalls.pop_back()) {
+        mDrawCalls.back()->Park();
+        mSpareDrawCalls.push_back(std::move(mDrawCalls.back()));
+    }
+}
+
+std::unique_ptr<UIDrawCall> UIPanel::NewDrawCall() {
+    if (mSpareDrawCalls.empty()) return std::make_unique<UIDrawCall>();
+    std::unique_ptr<UIDrawCall> call = std::move(mSpareDrawCalls.back());
+    mSpareDrawCalls.pop_back();
+    call->Unpark();
+    return call;
 }
 
 void UIPanel::Draw(const Camera&, DrawList& list) {

@@ -79,6 +79,7 @@ private:
     void SortWidgets();
     void BatchWidgets();
     void DropDrawCalls(std::size_t keep);
+    std::unique_ptr<UIDrawCall> NewDrawCall();
     std::optional<ClipRegion> WorldClip() const;
 
     int mDepth = 0;
@@ -90,6 +91,9 @@ private:
     // without leaving is skipped all the same.
     std::vector<Ref<UIWidget>> mWidgets;
     std::vector<std::unique_ptr<UIDrawCall>> mDrawCalls;
+    // Dropped by a batch and parked, for the next batch that needs more: a widget that fades out and in again
+    // then makes nothing new.
+    std::vector<std::unique_ptr<UIDrawCall>> mSpareDrawCalls;
     bool mSort = false;
     bool mRebuild = false;
     bool mDestroyed = false;

@@ -19,6 +19,14 @@ public:
 // Known to neither the engine's registry nor Lua.
 class DeskLamp : public Lamp {};
 
+// Its own members are methods only, and its base gains a property after it is registered.
+class Switch : public Component {
+public:
+    bool Toggle() { return on = !on; }
+
+    bool on = false;
+};
+
 struct Parcel {
     std::string label = "fragile";
 };
@@ -53,10 +61,11 @@ protected:
             .Property("power", &Lamp::power, &Lamp::power)
             .Property("OnChange", nullptr,
                       [](Ref<Lamp> lamp, LuaFunctionRef function) { EventDelegate_Set(lamp->onChange, function); });
+        Lua::RgsClass<Parcel>("Parcel").Property("label", &Parcel::label);
+        Lua::RgsClass<Switch, Component>("Switch").Method("Toggle", &Switch::Toggle);
         Lua::RgsClass<Component, Object>("Part")
             .FunctionX("Kind", [] { return "part"; })
             .Property("name", &Object::name);
-        Lua::RgsClass<Parcel>("Parcel").Property("label", &Parcel::label);
         Lua::RgsM("echo")
             .FunctionX("int", Echo<int>())
             .FunctionX("uint", Echo<std::uint32_t>())
@@ -120,9 +129,13 @@ TEST_F(Bindings, ValuesAreReadLeniently) {
 TEST_F(Bindings, ClassesFindMembersAlongTheirBasesAndCheckTheirArguments) {
     SetGlobal("desk", GameObject::Create("Desk")->AddComponent<DeskLamp>());
     SetGlobal("node", mLamp->transform());
+    SetGlobal("switch", mLamp->gameObject()->AddComponent<Switch>());
     Expect({
         {"lamp.power = 2 return lamp:Brighten(3), lamp.power, lamp.missing, lamp.OnChange", "5, 5, nil, nil"},
         {"return lamp:Kind(), desk:Kind(), node:Kind(), Garden.Lamp.Kind(), desk.name", "lamp, lamp, part, lamp, Desk"},
+        {"return switch:Toggle(), switch:Kind(), switch.name, switch.missing, Switch.Toggle(switch)",
+         "true, part, Porch, nil, false"},
+        {"switch.Toggle(lamp)", "error: invalid arguments to method: Switch:Toggle"},
         {"lamp:Brighten()", "error: Usage: Brighten(by)"},
         {"lamp.Brighten(porch, 1)", "error: invalid arguments to method: Lamp:Brighten"},
         {"lamp.Brighten(porch)", "error: Usage: Brighten(by)"},

@@ -27,6 +27,24 @@ TEST_F(Panel, BatchesNeighboursByTextureAndQueuesPanelsByDepth) {
     EXPECT_EQ(std::tuple(queue(first), queue(other->GetComponent<UIWidget>())), std::tuple(5000, 5002));
 }
 
+// A faded widget leaves the batch; the call that it leaves waits, out of the active list, for the next batch.
+TEST_F(Panel, AWidgetThatFadesOutAndInAgainGetsItsDrawCallBack) {
+    const auto sprite = AddSprite("red");
+    RunFrames();
+    const UIDrawCall* call = sprite->drawCall();
+    sprite->SetAlpha(0);
+    RunFrames();
+    ASSERT_EQ(sprite->drawCall(), nullptr);
+    EXPECT_TRUE(UIDrawCall::activeList().empty());
+    // These take the memory that a new call would otherwise be given.
+    std::vector<std::unique_ptr<std::array<char, sizeof(UIDrawCall)>>> fillers(64);
+    for (auto& filler : fillers) filler = std::make_unique<std::array<char, sizeof(UIDrawCall)>>();
+    sprite->SetAlpha(1);
+    Shoot();
+    EXPECT_EQ(sprite->drawCall(), call);
+    EXPECT_EQ(Ink(RED), (Rect{-8, -8, 16, 16}));
+}
+
 TEST_F(Panel, RefillsOnlyWhatChangedAndMovesWithoutRefilling) {
     int fills = 0;
     const auto sprite = AddSprite("red");

@@ -125,6 +125,7 @@ void PushMetatableOf(const std::type_info& type, const Object* sample) {
         PushMetatableOf(base->cppType(), nullptr);
         lua_setmetatable(L, -2);
     }
+    LuaRaw::RefreshClassIndex(L);
     lua_pushvalue(L, -1);
     gStore.metatables[type] = LuaToAddonMgr::GetRefGlobal();
 }
@@ -201,6 +202,16 @@ LuaValue LuaObjectStore::GetObject(int index) {
 
 void LuaObjectStore::PushMetatable(const std::type_info& type) {
     PushMetatableOf(type, nullptr);
+}
+
+void LuaObjectStore::RefreshIndexes() {
+    lua_State* L = State();
+    const LuaStackGuard guard(L);
+    for (const auto& [type, metatable] : gStore.metatables) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, metatable);
+        LuaRaw::RefreshClassIndex(L);
+        lua_pop(L, 1);
+    }
 }
 
 std::size_t LuaObjectStore::handleCount() {

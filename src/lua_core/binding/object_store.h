@@ -23,6 +23,9 @@ public:
 
     // Pushes the metatable of the class's handles, which leads on to that of its base in the engine's registry.
     static void PushMetatable(const std::type_info& type);
+    // After a class has gained a property or a base, which may change how its handles and those of the classes
+    // below it look their members up.
+    static void RefreshIndexes();
     static std::size_t handleCount();
 
     // Weak pushes since the last forced collection finished.

@@ -43,7 +43,10 @@ LuaScope::LuaScope(std::string_view module) : mGuard(State()), mName(module) {
 
 LuaScope::LuaScope(std::string_view name, const std::type_info& type, const std::type_info* base, bool (*isSelf)(int))
     : LuaScope(name) {
-    if (!lua_getmetatable(State(), -1)) CreateMetatable(type, base);
+    if (!lua_getmetatable(State(), -1)) {
+        CreateMetatable(type, base);
+        LuaObjectStore::RefreshIndexes();
+    }
     mTable = lua_gettop(State());
     mType = &type;
     mIsSelf = isSelf;
@@ -74,7 +77,9 @@ LuaScope& LuaScope::SetPropertyFromTop(std::string_view name) {
     lua_insert(L, -3);
     lua_rawseti(L, -3, LuaRaw::SETTER);
     lua_rawseti(L, -2, LuaRaw::GETTER);
-    return SetFromTop(name);
+    SetFromTop(name);
+    if (mType) LuaObjectStore::RefreshIndexes();
+    return *this;
 }
 
 void LuaScope::PushChecked(LuaCSFunction function, LuaChecks checks) {

@@ -57,6 +57,42 @@ int ClassNewIndex(lua_State* L) {
     return 0;
 }
 
+// A metatable whose "__index" is its own or the class look-up.
+bool IsClassMetatable(lua_State* L, int metatable) {
+    lua_pushliteral(L, "__index");
+    lua_rawget(L, metatable);
+    const bool managed = lua_rawequal(L, -1, metatable) || lua_tocfunction(L, -1) == ClassIndex;
+    lua_pop(L, 1);
+    return managed;
+}
+
+bool HoldsProperty(lua_State* L, int table) {
+    for (lua_pushnil(L); lua_next(L, table); lua_pop(L, 1)) {
+        if (!lua_istable(L, -1)) continue;
+        lua_rawgeti(L, -1, LuaRaw::GETTER);
+        const bool property = !lua_isnil(L, -1);
+        lua_pop(L, 1);
+        if (property) {
+            lua_pop(L, 2);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Lua passes a metatable's "__index" the table that it searched, not the handle, so that only a chain without
+// properties may be searched by Lua itself.
+bool NeedsClassIndex(lua_State* L, int metatable) {
+    const LuaStackGuard guard(L);
+    lua_pushvalue(L, metatable);
+    const int table = lua_gettop(L);
+    for (;;) {
+        if (!IsClassMetatable(L, table) || HoldsProperty(L, table)) return true;
+        if (!lua_getmetatable(L, table)) return false;
+        lua_replace(L, table);
+    }
+}
+
 void SetMetamethod(lua_State* L, const char* name, lua_CFunction function) {
     lua_pushstring(L, name);
     lua_pushvalue(L, -2);
@@ -161,4 +197,21 @@ void LuaRaw::SetClassIndex(lua_State* L) {
 
 void LuaRaw::SetClassNewIndex(lua_State* L) {
     SetMetamethod(L, "__newindex", ClassNewIndex);
+}
+
+void LuaRaw::RefreshClassIndex(lua_State* L) {
+    const int metatable = lua_gettop(L);
+    if (!IsClassMetatable(L, metatable)) return;
+    Reserve(L, LUA_MINSTACK);
+    lua_pushliteral(L, "__index");
+    lua_rawget(L, metatable);
+    const bool own = lua_rawequal(L, -1, metatable);
+    lua_pop(L, 1);
+    if (NeedsClassIndex(L, metatable)) {
+        if (own) SetClassIndex(L);
+        return;
+    }
+    lua_pushliteral(L, "__index");
+    lua_pushvalue(L, metatable);
+    lua_rawset(L, metatable);
 }

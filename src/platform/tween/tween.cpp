@@ -32,7 +32,7 @@ void AdvanceAll() {
             tween.dropped = true;
             continue;
         }
-        if (tween.birthFrame == Time::frameCount()) continue;
+        if (tween.waiting || tween.birthFrame == Time::frameCount()) continue;
         if (!Guarded("tween", [&] { tween.Advance(Time::deltaTime()); })) tween.gone = true;
     }
     std::erase_if(gTweens, [](const auto& tween) { return tween->dropped || tween->gone; });
@@ -45,7 +45,7 @@ int ForEachWithKey(const TweenKey& key, Act act) {
     int found = 0;
     for (std::size_t i = 0, count = gTweens.size(); i < count; ++i) {
         TweenState& tween = *gTweens[i];
-        if (!IsRunning(tween) || (tween.id != key && TweenKey(tween.target) != key)) continue;
+        if (!IsRunning(tween) || tween.waiting || (tween.id != key && TweenKey(tween.target) != key)) continue;
         ++found;
         act(tween);
     }
@@ -114,6 +114,10 @@ void TweenState::Advance(double seconds) {
     elapsed += seconds;
     if (elapsed + ROUNDING_SLACK < delay) return;
     if (Seek(elapsed - delay, true) && !gone && !IsOrphan()) {
+        if (kept) {
+            waiting = true;
+            return Fire(onComplete);
+        }
         gone = true;
         Fire(onComplete);
         Fire(onKill);
@@ -183,6 +187,16 @@ void TweenState::Finish(bool fireCompletion) {
     Fire(onKill);
 }
 
+void TweenState::Rewind() {
+    elapsed = 0;
+    started = waiting = false;
+    mLoop = 0;
+    mCursor = -1;
+    for (const Item& item : items) {
+        if (item.child) item.child->Rewind();
+    }
+}
+
 void TweenState::Kill() {
     if (!IsRunning(*this)) return;
     gone = true;
@@ -229,6 +243,18 @@ Tween Tween::OnComplete(Callback callback) const {
 
 Tween Tween::OnKill(Callback callback) const {
     return Set(*this, mState, &TweenState::onKill, std::move(callback));
+}
+
+Tween Tween::SetKept() const {
+    return Set(*this, mState, &TweenState::kept, true);
+}
+
+void Tween::Restart() const {
+    IfAlive(mState, [](TweenState& tween) {
+        if (!tween.kept || tween.nested) return;
+        tween.Rewind();
+        tween.birthFrame = Time::frameCount();
+    });
 }
 
 bool Tween::IsActive() const {
@@ -297,5 +323,6 @@ int Tweens::Complete(const TweenKey& key, bool fireCompletion) {
 }
 
 int Tweens::ActiveCount() {
-    return static_cast<int>(std::ranges::count_if(gTweens, [](const auto& tween) { return IsRunning(*tween); }));
+    return static_cast<int>(
+        std::ranges::count_if(gTweens, [](const auto& tween) { return IsRunning(*tween) && !tween->waiting; }));
 }

@@ -61,6 +61,12 @@ public:
     Tween OnComplete(Callback callback) const;
     // When the tween goes, by completion or by a kill, but not with a destroyed target.
     Tween OnKill(Callback callback) const;
+    // Stays at its end, after OnComplete, for Restart to play it again: one that comes back every few seconds
+    // then makes nothing new. Kill and Complete by key leave it alone while it waits there; its handle, a kill
+    // of the handle and its target's end still reach it, and it counts as active until then.
+    Tween SetKept() const;
+    // Plays a kept tween from its start again, from the next frame on; its children read their start values anew.
+    void Restart() const;
 
     bool IsActive() const;
     // Stops it where it is.
@@ -132,5 +138,6 @@ public:
     static int Kill(const TweenKey& key, bool completeFirst = false);
     // Jumps to the end. A sequence's inserted callbacks are never fired; an endless tween is left alone.
     static int Complete(const TweenKey& key, bool fireCompletion = true);
+    // Without the kept ones that wait at their end.
     static int ActiveCount();
 };

@@ -37,6 +37,8 @@ struct TweenState {
     bool Seek(double time, bool fireCallbacks);
     void Finish(bool fireCompletion);
     void Kill();
+    // Back to before its start, children too.
+    void Rewind();
 
     std::unique_ptr<Motion> motion;
     std::vector<Item> items;
@@ -59,6 +61,9 @@ struct TweenState {
     bool started = false;
     bool nested = false;
     bool gone = false;
+    bool kept = false;
+    // A kept tween at its end, waiting for Restart.
+    bool waiting = false;
     // Found not running, so that it leaves the list of tweens.
     bool dropped = false;
 

@@ -13,6 +13,7 @@ constexpr float FADE_OUT_AT = 4;
 
 void ShineCycle::Bind(Ref<Component> owner, std::vector<Ref<UIWidget>> widgets) {
     mOwner = owner;
+    mId = TwirlaExtension::IdOf(owner);
     mWidgets = std::move(widgets);
     std::erase_if(mWidgets, [](Ref<UIWidget> widget) { return !widget; });
 }
@@ -45,11 +46,14 @@ void ShineCycle::StopAnimation() {
     StopShine();
 }
 
+// A shine or a fade under way is killed, the kept shine at its end is not.
 void ShineCycle::StartShine() {
-    const Sequence shine = RestartSequence();
-    Fade(shine, 0, 1);
-    Fade(shine, FADE_OUT_AT, 0);
-    shine.OnComplete([this] { StartAnimation(); });
+    Tweens::Kill(mId);
+    if (mShine.IsActive()) return mShine.Restart();
+    mShine = RestartSequence();
+    Fade(mShine, 0, 1);
+    Fade(mShine, FADE_OUT_AT, 0);
+    mShine.SetKept().OnComplete([this] { StartAnimation(); });
 }
 
 void ShineCycle::StopShine() {
@@ -60,10 +64,9 @@ void ShineCycle::StopShine() {
 
 // The sequence dies with the owner, so its callbacks never outlive this member.
 Sequence ShineCycle::RestartSequence() {
-    const std::string id = TwirlaExtension::IdOf(mOwner);
-    Tweens::Kill(id);
+    Tweens::Kill(mId);
     const Sequence sequence = Tweens::MakeSequence();
-    sequence.SetId(id).SetTarget(mOwner);
+    sequence.SetId(mId).SetTarget(mOwner);
     return sequence;
 }
 

@@ -1,6 +1,7 @@
 // Widgets that light up for a few seconds, again and again, with a second's pause between.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/tween/tween.h"
@@ -28,7 +29,10 @@ private:
     void Fade(const Sequence& sequence, float time, float alpha);
 
     Ref<Component> mOwner;
+    std::string mId;
     std::vector<Ref<UIWidget>> mWidgets;
+    // Kept from one shine to the next, so that a cycle makes nothing new.
+    Sequence mShine;
     float mTime = 0;
     bool mIsAnimation = false;
 };

@@ -144,4 +144,25 @@ TEST_F(Tweening, ACallbackMayKillItsTweenDestroyItsTargetOrFail) {
     EXPECT_THAT(run([&] { DestroyImmediate(mNode->gameObject()); }), ElementsAre());
 }
 
+// The child reads its start value anew at each restart; only the handle reaches the sequence at its end.
+TEST_F(Tweening, AKeptSequenceWaitsAtItsEndUntilRestartedOrKilledByItsHandle) {
+    const Sequence kept = Tweens::MakeSequence().Append(Slide(8, 1).OnComplete(Note("child")));
+    kept.SetId("id").SetKept().OnComplete(Note("complete")).OnKill(Note("kill"));
+    EXPECT_NEAR(XAfter(1.5), 8, 1e-3);
+    EXPECT_THAT(std::exchange(mEvents, {}), ElementsAre("child", "complete"));
+    EXPECT_TRUE(kept.IsActive());
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    EXPECT_EQ(Tweens::Kill("id") + Tweens::Complete("id"), 0);
+
+    mNode->SetLocalPosition({4, 0, 0});
+    kept.Restart();
+    EXPECT_NEAR(XAfter(0.5), 6, 0.1);
+    EXPECT_NEAR(XAfter(1), 8, 1e-3);
+    EXPECT_THAT(std::exchange(mEvents, {}), ElementsAre("child", "complete"));
+
+    kept.Kill();
+    EXPECT_FALSE(kept.IsActive());
+    EXPECT_THAT(mEvents, ElementsAre("kill"));
+}
+
 }  // namespace
