@@ -119,7 +119,8 @@ function OnScrollChanged(self)
     self.line:SetComeSoon(isBeyond)
     self.line:SetLinePosition(math.max(0, entry - 1) * LEVELS_PER_ENTRY)
     if isStart then
-        kit.Find(self, "Start/Logo"):GO_GetVexilLazyTexture():SetTexture(Quorril.MakeLangAssetUri("addons/map/LOGO"))
+        local ground = Quorril.MakeLangAssetUri("addons/map/GROUND-START")
+        kit.Find(self, "Start/Ground"):GO_GetVexilLazyTexture():SetTexture(ground)
     elseif isBeyond then
         kit.SetActive(self, "End/Label", entry == Plan(levelCount) - 1)
         kit.SetText(self, "End/Label", "map.COMING-SOON")
