@@ -94,21 +94,22 @@ std::vector<fs::path> FilesIn(const std::string& folder) {
     return files;
 }
 
-void DeleteLogged(const fs::path& file) {
-    FWDebugUtil::LogNote("[GameAppVers]delete file path, {0}", file.string());
+// A download that goes is worth a warning: the player may wonder where it went.
+void DeleteLogged(const fs::path& file, std::string_view why) {
+    FWDebugUtil::LogWarning("[GameAppVers]delete file path, {0}, since {1}", file.string(), why);
     fs::remove(file);
 }
 
 // A bundle or a pack that stays would be loaded over the new version, so that fails the wipe; any other file may stay.
-void WipeUpdateFolder() {
+void WipeUpdateFolder(std::string_view why) {
     for (const char* extension : {".bytes", ".vlk3"}) {
         for (const fs::path& file : FilesIn(AssetBundleUri::m_dir_update())) {
-            if (file.extension() == extension) DeleteLogged(file);
+            if (file.extension() == extension) DeleteLogged(file, why);
         }
     }
     for (const fs::path& file : FilesIn(AssetBundleUri::m_dir_update())) {
         try {
-            DeleteLogged(file);
+            DeleteLogged(file, why);
         } catch (const fs::filesystem_error& failure) {
             FWDebugUtil::Log("[GameAppVers] delete file error, {0}", failure);
         }
@@ -180,24 +181,30 @@ bool GameAppVers::DeviceSpeaks(std::string_view language) {
 
 void GameAppVers::CheckFirstRun() {
     FWDebugUtil::LogNote("[GameAppVers]checkFirstRun");
-    if (PlayerPrefs::GetString(mPrefsAppVer) == AssetBundleUri::appVersion()) {
+    const std::string recorded = PlayerPrefs::GetString(mPrefsAppVer);
+    if (recorded == AssetBundleUri::appVersion()) {
         Guarded("making the folders for updates", CheckVerifyVersDir);
         return;
     }
 
-    FWDebugUtil::LogNote("[GameAppVers]checkFirstRun Delete All Files");
-    if (!deleteUpdateFiles(true)) return;
+    const std::string why = recorded.empty() ? std::string("there is no version record")
+                                             : Format("this is version {0}, and the record says {1}",
+                                                      AssetBundleUri::appVersion(), recorded);
+    FWDebugUtil::LogNote("[GameAppVers]checkFirstRun Delete All Files, since {0}", why);
+    if (!deleteUpdateFiles(true, why)) return;
     // The version goes in last, so that a start that is cut short here wipes again.
     PlayerPrefs::DeleteKey(mPrefsClientVer);
     PlayerPrefs::DeleteKey(mPrefsBaseRes);
     PlayerPrefs::SetString(mPrefsAppVer, AssetBundleUri::appVersion());
 }
 
-bool GameAppVers::deleteUpdateFiles(bool deleteVerDir) {
+bool GameAppVers::deleteUpdateFiles(bool deleteVerDir, std::string_view why) {
     try {
         CheckVerifyVersDir();
-        WipeUpdateFolder();
-        if (deleteVerDir) std::ranges::for_each(FilesIn(AssetBundleUri::m_dir_vers()), DeleteLogged);
+        WipeUpdateFolder(why);
+        if (deleteVerDir) {
+            for (const fs::path& file : FilesIn(AssetBundleUri::m_dir_vers())) DeleteLogged(file, why);
+        }
         return true;
     } catch (const std::exception& failure) {
         FWDebugUtil::Exception(failure, "[GameAppVers]delete file error！！！");

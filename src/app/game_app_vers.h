@@ -38,9 +38,11 @@ public:
     // Whether the device is set to that language, such as "zh", in whatever region.
     static bool DeviceSpeaks(std::string_view language);
 
-    // Wipes what earlier versions of the application have downloaded, once for each new version.
+    // Wipes what earlier versions of the application have downloaded, once for each new version; also when the
+    // version record is lost, since nothing then tells whose they are.
     static void CheckFirstRun();
-    static bool deleteUpdateFiles(bool deleteVerDir);
+    // Each file that goes is logged with `why`.
+    static bool deleteUpdateFiles(bool deleteVerDir, std::string_view why);
     static void CheckVerifyVersDir();
 
     // Takes a running game down, so that the updater can run again.

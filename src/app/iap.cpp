@@ -38,10 +38,12 @@ void OnPurchaseError(const std::string& reason) {
     W4UI2DParent::CallOnEvent("IAP_RST_ERR", {reason});
 }
 
-// The record is stored enciphered, so only its order id may be logged.
+// The record is stored enciphered, so only its order id may be logged. Once the record is on the disk, the next
+// start delivers the order from it; until then, the store is not told that it arrived, and delivers it again.
 void OnPurchase(const std::string& record) {
     const std::string order = qn_gameware::AddBill(record);
     FWDebugUtil::Log("IAP rst:{0}", order);
+    if (!order.empty() && qn_gameware::IsBillStored(order)) iap::Consume(order);
     W4UI2DParent::CallOnEvent("IAP_RST_OK", {order, record});
 }
 
@@ -116,6 +118,10 @@ void iap::DoInit() {
 
 void iap::BuyItem(const std::string& itemName) {
     sInstance->do_cmd("buy", itemName + " 0 0");
+}
+
+void iap::Consume(const std::string& order) {
+    sInstance->do_cmd("consume", order);
 }
 
 void iap::Restore() {

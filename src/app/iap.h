@@ -14,6 +14,8 @@ public:
 
     // These throw before Init.
     static void BuyItem(const std::string& itemName);
+    // Tells the store that the order's goods are kept, so that it does not deliver them again.
+    static void Consume(const std::string& order);
     static void Restore();
     static void ShowShop();
     static void StartLogin();

@@ -55,7 +55,7 @@ public:
     Cells GetCreators() const { return CellsOverBubbles(editCtrl->gridCreator); }
 
     // Puts the level into the loaded package, over the one at the index or before it, and replaces the package's
-    // file under the working folder. When only the writing throws, the package in memory has changed.
+    // file in the data folder's "res/". The file comes first: when writing throws, the package in memory is unchanged.
     static void Save(BubbleData::LevelPtr level, int index, bool isUpdate);
     // Throws until a package is loaded: saving the empty one would wipe out the real file.
     static void RequirePackage();

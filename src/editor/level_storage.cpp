@@ -2,8 +2,19 @@
 
 #include "board/model/bubble_global.h"
 #include "editor/bubble_creator.h"
+#include "foundation/config/asset_bundle_uri.h"
 #include "foundation/text/format.h"
 #include "platform/pack/files.h"
+
+namespace {
+
+// The file that the package is read from, as a whole path: the developers' folder "res/" wins over the installed
+// package, so that is where edits go.
+std::filesystem::path PackageFile() {
+    return Ostrel::AssetBundleUri::m_dir_res() + BubbleGlobal::AssetNameOf(BubbleGlobal::mPackageName) + ".json";
+}
+
+}  // namespace
 
 void BubbleCreator::LoadLevel(const BubbleData::LEVEL& currentLevel) {
     const auto put = [this](const BubbleData::Bubble& record, Layer layer) {
@@ -53,9 +64,10 @@ void BubbleCreator::Save(BubbleData::LevelPtr level, int index, bool isUpdate) {
     } else {
         levels.insert(levels.begin() + index, std::move(level));
     }
+    // The file first: a level whose write failed stays out of the package, so that the next save of another level
+    // does not write it after all.
+    ReplaceFile(PackageFile(), BubbleData::Json::Serialize(levels));
     BubbleGlobal::SetPackage(BubbleGlobal::mPackageName, std::move(levels));
-    ReplaceFile(BubbleGlobal::AssetNameOf(BubbleGlobal::mPackageName) + ".json",
-                BubbleData::Json::Serialize(BubbleGlobal::GetLevels()));
 }
 
 void BubbleCreator::CopyToJsonInfo(BubbleData::LevelPtr level) {

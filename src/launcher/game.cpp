@@ -7,6 +7,7 @@
 #include "app/update/game_updater.h"
 #include "assets/loading/asset_bundle_worker.h"
 #include "assets/scenes/scene_load.h"
+#include "board/model/bubble_global.h"
 #include "foundation/config/game_global.h"
 #include "foundation/config/settings.h"
 #include "foundation/log/debug_util.h"
@@ -25,10 +26,10 @@ namespace fs = std::filesystem;
 constexpr const char* FIRST_SCENE = "FirstScene";
 constexpr auto LONGEST_START = std::chrono::seconds(60);
 
-// The editor saves into the working folder, and what lies in "res/" wins over the package.
-void EnterEditorFolder(const fs::path& dataDir) {
-    fs::create_directories(dataDir / "res/bubble-package");
-    fs::current_path(dataDir / "res");
+// The editor saves its package into "res/", where it wins over the installed one; the folder must be there at the
+// start for that.
+void PrepareEditorFolder(const fs::path& dataDir) {
+    fs::create_directories(dataDir / "res" / BubbleGlobal::DEFAULT_FOLDER);
 }
 
 // The start reads these members: the resources, the bundles and packs that they list, and the version pack. Each
@@ -49,14 +50,15 @@ std::shared_ptr<const Pack::Package> RequireStartMembers(const fs::path& path) {
     return package;
 }
 
-// The settings are tried before any window opens.
-LaunchOptions Prepared(LaunchOptions options) {
+// The settings and the data folder are tried before any window opens.
+LaunchOptions Prepared(LaunchOptions options, std::optional<DataFolderLock>& lock) {
     if (!options.settingsFile.empty()) Settings().ApplyFile(options.settingsFile);
     for (fs::path* path : {&options.engine.package, &options.engine.dataDir, &options.settingsFile}) {
         if (!path->empty()) *path = fs::absolute(*path);
     }
     fs::create_directories(options.engine.dataDir);
-    if (options.edit) EnterEditorFolder(options.engine.dataDir);
+    lock.emplace(options.engine.dataDir);
+    if (options.edit) PrepareEditorFolder(options.engine.dataDir);
     FWDebugUtil::EnableLog = options.log;
     return options;
 }
@@ -69,7 +71,7 @@ void CollectScriptGarbage() {
 
 Game::Game(LaunchOptions options)
     : mPackage(RequireStartMembers(options.engine.package)),
-      mOptions(Prepared(std::move(options))),
+      mOptions(Prepared(std::move(options), mDataFolderLock)),
       mEngine(mOptions.engine) {
     InstallSettings();
     Host::Start(Settings::Get().host == "sandbox" ? Host::Kind::Sandbox : Host::Kind::Offline);

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "launcher/data_folder_lock.h"
 #include "launcher/options.h"
 
 namespace Pack {
@@ -19,7 +21,7 @@ class GameApp;
 class Game {
 public:
     // Starts the engine and wakes the first scene. Throws, with one line, when the package, the settings or the data
-    // folder cannot be used, or no window opens.
+    // folder cannot be used, when another copy has the data folder, or when no window opens.
     explicit Game(LaunchOptions options);
 
     // Throws once the start has failed; the log says why.
@@ -39,6 +41,8 @@ private:
 
     // Held for the game's life, so that every part of it reads the one package whose members were checked.
     std::shared_ptr<const Pack::Package> mPackage;
+    // Made while the options are prepared, and let go only after the engine has written its last file.
+    std::optional<DataFolderLock> mDataFolderLock;
     LaunchOptions mOptions;
     Engine mEngine;
     Ref<GameApp> mApp;

@@ -32,6 +32,12 @@ void SetStart(LaunchOptions& options, const std::string& mode) {
     options.start = modes.at(mode);
 }
 
+// An empty path would stand for the working folder, or for no path at all.
+std::filesystem::path RequirePath(const char* option, const std::string& path) {
+    if (path.empty()) throw CLI::ValidationError(option, "it must not be empty");
+    return path;
+}
+
 void SetFrames(LaunchOptions& options, int frames) {
     if (frames < 1) throw CLI::ValidationError("--frames", "it must be 1 or more");
     options.frames = frames;
@@ -45,9 +51,9 @@ void Add(CLI::App& app, const char* name, const char* valueName, const char* hel
 void AddGameOptions(CLI::App& app, LaunchOptions& options) {
     using Text = std::string;
     Add<Text>(app, "--data-dir", "DIR", "Where saves and settings are kept",
-              [&](const Text& folder) { options.engine.dataDir = folder; });
+              [&](const Text& folder) { options.engine.dataDir = RequirePath("--data-dir", folder); });
     Add<Text>(app, "--package", "FILE", "The installed package; by default base.apk beside the program",
-              [&](const Text& file) { options.engine.package = file; });
+              [&](const Text& file) { options.engine.package = RequirePath("--package", file); });
     Add<Text>(app, "--settings", "FILE", "A JSON file that overrides settings",
               [&](const Text& file) { options.settingsFile = file; });
     Add<Text>(app, "--start", "develop|updater|browse", "The start mode",

@@ -32,8 +32,8 @@ void LoadLevel(BubblePuzzle& puzzle) {
 }
 
 void ClickPixelConst(bool isFixed) {
-    BubblesFooter::PixelF = isFixed ? 60 : BubblesFooter::k_PixelF;
-    BubblesFooter::PixelSizeF = isFixed ? 64 : BubblesFooter::k_PixelSizeF;
+    BubblesFooter::PixelF = isFixed ? BubblesFooter::FIXED_PITCH : BubblesFooter::k_PixelF;
+    BubblesFooter::PixelSizeF = isFixed ? BubblesFooter::FIXED_SIZE : BubblesFooter::k_PixelSizeF;
 }
 
 void CircleChange(BubblePuzzle& puzzle) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "foundation/log/debug_util.h"
 #include "platform/engine/system/application.h"
 #include "platform/pack/files.h"
 #include "platform/pack/package.h"
@@ -96,6 +97,29 @@ TEST_F(VersionPack, ANewVersionWipesOnceAndAFailedWipeIsTriedAgain) {
         for (const char* file : files) EXPECT_EQ(std::filesystem::exists(mDataDir / file), kept) << file;
         EXPECT_EQ(PlayerPrefs::GetString(GameAppVers::mPrefsClientVer, "none"), "none");
     }
+}
+
+// Downloads can be fetched again, but a player who misses them can read why they went.
+TEST_F(VersionPack, AWipeNamesEachFileThatItRemovesAndWhy) {
+    const bool logged = FWDebugUtil::EnableLog.exchange(true);
+    for (const auto& [record, why] :
+         {std::pair("", "there is no version record"), std::pair("0.9", "record says 0.9")}) {
+        if (*record) {
+            PlayerPrefs::SetString(GameAppVers::mPrefsAppVer, record);
+        } else {
+            PlayerPrefs::DeleteKey(GameAppVers::mPrefsAppVer);
+        }
+        const auto files = {"update/a.bytes", "update/notes", "vers/list.txt"};
+        for (const char* file : files) WriteData(file);
+        GameAppVers::CheckFirstRun();
+        const auto log = TakeLog();
+        for (const char* file : files) {
+            EXPECT_THAT(log, testing::Contains(testing::AllOf(testing::HasSubstr((mDataDir / file).string()),
+                                                              testing::HasSubstr(why))))
+                << file;
+        }
+    }
+    FWDebugUtil::EnableLog = logged;
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST_F(Screens, AMapButtonShowsWhatItsLevelIntroduces) {
         int level, type, children;
     };
     const auto holder = W4UIPrefs::GO_FindCall_X(button, "SPEC");
-    for (const Case c : {Case{81, BubbleType::Copy, 2},
+    for (const Case c : {Case{34, BubbleType::Copy, 2},
                          {4, BubbleType::WaterBomb, 1},
                          {50, BubbleType::Cat, 1},
                          {43, BubbleType::Rope, 2},

@@ -2,6 +2,9 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <ctime>
+#include <iomanip>
+#include <sstream>
 
 #include "driver/driver.h"
 #include "driver/seal.h"
@@ -17,6 +20,18 @@ std::vector<std::string> OptionsOf(const std::string& source) {
     return {std::istream_iterator<std::string>(line), {}};
 }
 
+// A local time such as 2026-12-31T23:59:50.
+std::chrono::system_clock::time_point CalendarTime(const std::string& text) {
+    std::tm fields{};
+    std::istringstream reading(text);
+    reading >> std::get_time(&fields, "%Y-%m-%dT%H:%M:%S");
+    fields.tm_isdst = -1;
+    const std::time_t time = reading.fail() || !reading.eof() ? -1 : std::mktime(&fields);
+    if (time == -1)
+        throw CLI::ValidationError("--calendar", fmt::format(R"("{}" is no time such as 2026-12-31T23:59:50)", text));
+    return std::chrono::system_clock::from_time_t(time);
+}
+
 void AddDriverOptions(CLI::App& app, LaunchOptions& options, std::string& scenario, bool& sealed) {
     app.add_option("SCENARIO", scenario, "The Lua script; a first line \"-- options: ...\" gives options")->required();
     app.add_flag_callback("--real-time", [&] { options.engine.frameSeconds = 0; }, "Follow the real clock");
@@ -26,6 +41,9 @@ void AddDriverOptions(CLI::App& app, LaunchOptions& options, std::string& scenar
     };
     app.add_option_function<std::string>("--host", setHost, "Overrides the setting \"host\"")
         ->type_name("offline|sandbox");
+    const auto setCalendar = [&](const std::string& time) { options.engine.calendarStart = CalendarTime(time); };
+    app.add_option_function<std::string>("--calendar", setCalendar, "Start the game's calendar at that local time")
+        ->type_name("YYYY-MM-DDTHH:MM:SS");
     const auto setFixture = [&](const std::string& folder) {
         options.engine.package = ProgramDir() / fmt::format("scenarios-{}.apk", folder);
     };
@@ -37,8 +55,11 @@ bool Drive(const std::vector<std::string>& arguments) {
     LaunchOptions options{.engine = {.package = ProgramDir() / "base.apk", .language = "en"}, .seed = 1};
     std::string scenario;
     bool sealed = false;
-    const CommandLine commandLine{"bubble-drive", "Runs a scenario against the game, without a display.",
-                                  [&](CLI::App& app) { AddDriverOptions(app, options, scenario, sealed); }};
+    const CommandLine commandLine{
+        "bubble-drive",
+        "Runs a scenario against the game, without a display, once the boot loader and any update "
+        "have ended and a screen is up.",
+        [&](CLI::App& app) { AddDriverOptions(app, options, scenario, sealed); }};
     if (!commandLine.Parse(arguments, options)) return true;
     const ScenarioFile file(scenario);
     std::vector<std::string> all = OptionsOf(file.source);

@@ -115,6 +115,34 @@ TEST_F(Diagnostics, LinesOfSeveralThreadsArriveWholeAtASlowServer) {
     for (int i = 0; i < 16; ++i) ASSERT_TRUE(ReadFrame() == R"({"event":"log","type":"Note","text":")" + line + "\"}");
 }
 
+TEST_F(Diagnostics, APeerThatNeverReadsHoldsNoMoreThanTheCapAndLosesOnlyWholeFrames) {
+    Listen();
+    auto socket = std::make_unique<Socket>(AF_INET, SOCK_STREAM);
+    socket->Connect(*IpAddress::TryParse(mAddress), TcpClient::port);
+    ASSERT_TRUE(socket->Wait(POLLOUT, 5000) && mListener.Wait(POLLIN, 5000));
+    mPeer = accept(mListener.descriptor(), nullptr, nullptr);
+    const timeval limit{10, 0};
+    setsockopt(mPeer, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    TcpStream stream(std::move(socket));
+
+    std::vector<std::string> warnings;
+    FWDebugUtil::SetQuietObserver([&](LOG_TYPE, std::string_view text) { warnings.emplace_back(text); });
+    const std::string line(500000, 'x');
+    constexpr int SENT = 200;
+    for (int i = 0; i < SENT; ++i) stream.SendText(line);
+    EXPECT_LE(stream.Unsent(), TcpStream::MOST_UNSENT);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("lines are dropped")));
+
+    int received = 0;
+    for (; stream.Unsent() > 0; ++received) ASSERT_EQ(ReadFrame(), line);
+    stream.SendText("after");
+    for (std::string frame = ReadFrame(); frame != "after"; frame = ReadFrame(), ++received) ASSERT_EQ(frame, line);
+    EXPECT_GT(received, 0);
+    EXPECT_LT(received, SENT);
+    FWDebugUtil::SetQuietObserver({});
+    EXPECT_EQ(warnings.size(), 1);
+}
+
 TEST_F(Diagnostics, AnOversizedFrameClosesTheStream) {
     ASSERT_NO_FATAL_FAILURE(Connect());
     ASSERT_EQ(send(mPeer, "\xFF\xFF\xFF\x7F\xFF\xFF\xFF\x7F", 8, 0), 8);

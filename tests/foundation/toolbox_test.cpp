@@ -114,7 +114,7 @@ TEST_F(Toolbox, APurchaseSurvivesARestartAndOnlyInvalidRecordsAreDeleted) {
     EXPECT_THAT(mEvents, ElementsAre("IAP_RST_RESTORE:gems A1 sig the rest"));
     EXPECT_TRUE(Tools::CacheFileIsExists("bill/A1"));
     EXPECT_FALSE(Tools::CacheFileIsExists("bill/copy"));
-    EXPECT_TRUE(std::filesystem::is_symlink(mDataDir / "bill/A0")) << "the unreadable record stays";
+    EXPECT_TRUE(std::filesystem::is_symlink(mDataDir / "bill/A0.unreadable-1")) << "the unreadable record stays";
     EXPECT_EQ(TakeErrors().size(), 1);
 }
 

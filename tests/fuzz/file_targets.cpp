@@ -71,6 +71,7 @@ constexpr std::string_view USE_SAVE = R"(
     save.Win(save.Level(), save.TotalStars() % 4, select(2, save.Best(1)))
     save.Add("gold", 1)
     local gold = save.Count("gold")
+    save.Flush()
     save.Load()
     assert(save.Count("gold") == gold, "a save that was written can be read"))";
 

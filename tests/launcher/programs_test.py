@@ -57,14 +57,18 @@ class ProgramTest(unittest.TestCase):
 
 class CommandLine(ProgramTest):
     def test_a_bad_option_ends_with_one_line_that_names_it(self):
+        # Should an empty --data-dir be taken for none, the player's own folder stays out of it.
+        self.enterContext(mock.patch.dict(os.environ, XDG_DATA_HOME=str(self.folder / "xdg")))
         for arguments in (["--wrong"], ["--size", "720"], ["--size", "0x5"], ["--start", "1"], ["--seed", "many"],
                           ["--frames", "0"], ["--settings", "missing.json"], ["--package", "missing.apk"],
-                          ["--package", self.write("text.apk", "x")]):
+                          ["--package", self.write("text.apk", "x")], ["--package", ""], ["--data-dir", ""]):
             with self.subTest(arguments):
                 result = self.run_program("bubble", *arguments)
                 self.assertEqual(result.returncode, 1)
                 self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
-                self.assertIn(str(arguments[arguments[0] in ("--package", "--settings")]), result.stderr)
+                # A file is named by its path, anything else by its option.
+                file = arguments[0] in ("--package", "--settings") and str(arguments[1])
+                self.assertIn(file or arguments[0], result.stderr)
 
     def test_a_member_that_the_start_needs_ends_it_with_one_line_that_names_it_when_damaged_or_missing(self):
         for member in ("assets/resources.bytes", "assets/game.bytes", "assets/data.vlk3", VERSION_PACK):
@@ -155,10 +159,12 @@ class Driver(ProgramTest):
                             "assert(Quorril.CONST.ScreenWidth == 400 and Quorril.IsJP())", "--size", "400x700")
         self.assertEqual(result.returncode, 0, result.stderr)
 
-    def test_the_editor_works_in_the_folder_of_overrides(self):
-        result = self.drive("assert(Launch.edit) assert(io.open('bubble-package/saved', 'w')):close()", "--edit")
+    def test_the_editor_leaves_the_working_folder_as_it_was(self):
+        scenario = self.write("scenario.lua", "assert(Launch.edit) assert(io.open('here', 'w')):close()")
+        result = subprocess.run(self.command("bubble-drive", "--edit", scenario), cwd=self.folder, capture_output=True,
+                                text=True, timeout=120)
         self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertTrue((self.folder / "data/res/bubble-package/saved").exists())
+        self.assertTrue((self.folder / "here").exists())
 
     def test_a_purchase_is_offered_again_after_a_restart(self):
         for scenario in ("_buy.lua", "_restore.lua"):
@@ -167,15 +173,19 @@ class Driver(ProgramTest):
 
 
 class Saving(ProgramTest):
+    # Every start sees the same day, so that a midnight of the machine's between two starts pays no more gold.
+    CALENDAR = ("--calendar", "2026-06-15T12:00:00")
+
     def test_after_a_restart_everything_is_as_it_was_left(self):
         for scenario in ("_before_restart.lua", "_after_restart.lua"):
-            result = self.run_program("bubble-drive", SCENARIOS / "screens" / scenario)
+            result = self.run_program("bubble-drive", *self.CALENDAR, SCENARIOS / "screens" / scenario)
             self.assertEqual(result.returncode, 0, result.stderr)
 
     def kill_again_and_again(self, player, kills=50):
         """Each start checks that the gold matches the orders. Returns how many kills left a record to deliver."""
         data, moments = self.folder / f"player-{player}", random.Random(player)
-        command = [BUILD / "bubble-drive", "--data-dir", data, SCENARIOS / "screens/_buy_until_killed.lua"]
+        command = [BUILD / "bubble-drive", "--data-dir", data, *self.CALENDAR,
+                   SCENARIOS / "screens/_buy_until_killed.lua"]
         paid = undelivered = 0
         for _ in range(kills + 1):
             with subprocess.Popen(command, stdout=subprocess.PIPE, text=True) as game:
@@ -194,6 +204,83 @@ class Saving(ProgramTest):
     def test_200_kills_lose_no_purchase_and_grant_none_twice(self):
         with ThreadPoolExecutor() as pool:
             self.assertGreater(sum(pool.map(self.kill_again_and_again, range(4))), 0)
+
+
+class Folders(ProgramTest):
+    """One game to a data folder, and folders that cannot be entered. As root, which enters every folder, the
+    programs run as another user."""
+
+    OTHER_USER = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+
+    def drive_until_stopped(self):
+        """A driver that holds the data folder until it is killed or finds the file "stop"."""
+        scenario = self.write("hold.lua", "print('held') io.stdout:flush()\n"
+                                          "while not Quorril.IsFileExists('stop') do Drive.frames(1) end")
+        game = subprocess.Popen(self.command("bubble-drive", scenario), stdout=subprocess.PIPE, text=True)
+        self.addCleanup(game.stdout.close)
+        self.addCleanup(game.wait)
+        self.addCleanup(game.kill)
+        self.assertEqual(game.stdout.readline(), "held\n")
+        return game
+
+    def test_a_second_copy_ends_before_its_window_and_a_killed_one_leaves_no_lock(self):
+        game = self.drive_until_stopped()
+        for options in ([], ["--edit"]):
+            with self.subTest(options):
+                result = self.run_program("bubble", "--frames", "3", *options)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stderr, f"bubble: the data folder {self.folder / 'data'} is in use by another "
+                                                "copy of the game\n")
+        game.kill()
+        game.wait()
+        self.assertEqual(self.run_program("bubble-drive", self.write("empty.lua", "")).returncode, 0)
+
+    def as_other_user(self, command):
+        """The command as a user to whom a folder of mode 000 is closed; the test's folder becomes that user's."""
+        if os.geteuid() != 0:
+            return command
+        for folder, _, files in os.walk(self.folder):
+            for path in (folder, *(os.path.join(folder, name) for name in files)):
+                os.chown(path, 65534, 65534, follow_symlinks=False)
+        try:
+            probe = subprocess.run([*self.OTHER_USER, BUILD / "bubble", "--version"], capture_output=True, text=True)
+            reason = probe.stderr.strip() if probe.returncode else None
+        except FileNotFoundError:
+            reason = "setpriv is not installed"
+        if reason:
+            print(f"skipped: the programs cannot run as another user: {reason}", file=sys.stderr)
+            self.skipTest(reason)
+        return [*self.OTHER_USER, *command]
+
+    def closed(self, name, *files):
+        """A folder of mode 000 in the data folder, holding these files."""
+        folder = self.folder / "data" / name
+        folder.mkdir(parents=True, exist_ok=True)
+        for file in files:
+            (folder / file).write_text(file)
+        folder.chmod(0)
+        self.addCleanup(folder.chmod, 0o755)
+        return folder
+
+    def test_a_data_folder_that_cannot_be_entered_ends_the_start_before_any_window(self):
+        data = self.closed("")
+        for options in ([], ["--edit"]):
+            with self.subTest(options):
+                result = subprocess.run(self.as_other_user(self.command("bubble", "--frames", "3", *options)),
+                                        capture_output=True, text=True, timeout=120)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stderr, f"bubble: the data folder {data} cannot be entered: Permission denied\n")
+
+    def test_an_update_or_purchase_folder_that_cannot_be_read_costs_one_line_and_the_game_plays(self):
+        for folder, line in (("update", "so the installed game is played"), ("bill", "they stay for a later start")):
+            with self.subTest(folder):
+                self.closed(folder, "ORDER-1")
+                scenario = self.write("expect.lua", f"Drive.expectError('{line}')")
+                result = subprocess.run(self.as_other_user(self.command("bubble-drive", scenario)),
+                                        capture_output=True, text=True, timeout=120)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                (self.folder / "data" / folder).chmod(0o755)
+                self.assertEqual(os.listdir(self.folder / "data" / folder), ["ORDER-1"])
 
 
 if __name__ == "__main__":

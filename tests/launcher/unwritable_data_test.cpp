@@ -13,8 +13,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 // Writing to the folder fails for as long as it lives.
 class Obstacle {
@@ -69,6 +71,29 @@ private:
     fs::path mFolder;
 };
 
+// A folder where a file must be, or a file where a folder must be. What was there comes back after.
+class InTheWay final : public Obstacle {
+public:
+    enum Kind { Folder, File };
+
+    InTheWay(fs::path path, Kind kind) : mPath(std::move(path)), mAside(mPath.string() + ".aside") {
+        if (fs::exists(mPath)) fs::rename(mPath, mAside);
+        if (kind == Folder) {
+            fs::create_directory(mPath);
+        } else {
+            WriteFile(mPath, "");
+        }
+    }
+    ~InTheWay() override {
+        fs::remove(mPath);
+        if (fs::exists(mAside)) fs::rename(mAside, mPath);
+    }
+
+private:
+    fs::path mPath;
+    fs::path mAside;
+};
+
 enum class Trouble { FullDisk, ReadOnlyFolder };
 
 std::ostream& operator<<(std::ostream& out, Trouble trouble) {
@@ -104,6 +129,7 @@ protected:
 TEST_P(UnwritableData, ASaveFailsWithItsErrorAndTheEarlierOneStays) {
     Start();
     AddGold();
+    Play(1);
     RunLua("Quorril.Game_SetMusicVolume(0.5); Quorril.SaveDataText('note', 'the earlier text')");
     const auto earlier = Files();
     const std::string reason = GetParam() == Trouble::FullDisk ? "File too large" : "Permission denied";
@@ -112,10 +138,14 @@ TEST_P(UnwritableData, ASaveFailsWithItsErrorAndTheEarlierOneStays) {
     EXPECT_THAT(RunLua("Quorril.SaveDataText('note', 'the later text')"), HasSubstr(reason));
     for (const char* change : {"Import('game.save').Add('gold', 1)", "Quorril.Game_SetMusicVolume(1)"}) {
         EXPECT_EQ(RunLua(change), "");
+        Play(1);
         EXPECT_THAT(TakeErrors(), Contains(HasSubstr(reason))) << change;
     }
     Play(60);
     EXPECT_EQ(Gold(), "352");
+    // The end tries once more.
+    mGame.reset();
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr(reason)));
     Start();
     EXPECT_EQ(Gold(), "351");
     obstacle.reset();
@@ -139,5 +169,82 @@ TEST_P(UnwritableData, WhatWasEarnedOrBoughtMeanwhileIsSavedOnceItCanBe) {
 
 INSTANTIATE_TEST_SUITE_P(, UnwritableData, testing::Values(Trouble::FullDisk, Trouble::ReadOnlyFolder),
                          testing::PrintToStringParamName());
+
+// The sandbox's test store, which keeps its orders in the preferences.
+class SandboxStore : public GameTest {
+protected:
+    void Start() { Launch({.settingsText = R"({"host": "sandbox"})", .seed = 1}).RunToFirstScreen(); }
+
+    void Buy() {
+        RunLua("Quorril.BuyItem('gold_1')");
+        for (int frame = 0; frame < 3; ++frame) mGame->RunFrame();
+    }
+
+    static int Gold() { return std::stoi(RunLua("return Import('game.save').Count('gold')")); }
+    fs::path Data(const char* name) const { return mDataDir.path() / name; }
+
+    static constexpr int PRICE = 200;
+};
+
+// Were an order answered whose number is not on the disk, the next start would hand that number out again, and the
+// save would take the new order for one that it has delivered.
+TEST_F(SandboxStore, AnOrderWhoseNumberCannotBeStoredIsRefusedAndNoNumberComesTwice) {
+    for (const bool fullDisk : {false, true}) {
+        Start();
+        Buy();
+        const int gold = Gold();
+        {
+            const auto obstacle = fullDisk ? std::unique_ptr<Obstacle>(std::make_unique<FullDisk>())
+                                           : std::make_unique<InTheWay>(Data("prefs.json"), InTheWay::Folder);
+            Buy();
+            EXPECT_EQ(Gold(), gold) << "a full disk: " << fullDisk;
+            EXPECT_THAT(TakeErrors(), Contains(HasSubstr("prefs.json")));
+        }
+        // The preferences are written once they can be, and no later change is needed for it.
+        for (int frame = 0; frame < 10; ++frame) mGame->RunFrame();
+        Start();
+        Buy();
+        EXPECT_EQ(Gold(), gold + PRICE) << "a full disk: " << fullDisk;
+    }
+    EXPECT_EQ(RunLua("local save = Import('game.save') "
+                     "return save.HasOrder('TEST-2'), save.HasOrder('TEST-3'), save.HasOrder('TEST-5'), "
+                     "save.HasOrder('TEST-6')"),
+              "false, true, false, true");
+}
+
+// The count of orders lives in the preferences; losing them must not start it again at an order that the save has.
+TEST_F(SandboxStore, PreferencesThatCannotBeReadStartNoOrderNumberAgain) {
+    Start();
+    Buy();
+    const int gold = Gold();
+    mGame.reset();
+    WriteFile(Data("prefs.json"), "not JSON");
+    Start();
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("prefs.json")));
+    Buy();
+    EXPECT_EQ(Gold(), gold + PRICE);
+    EXPECT_EQ(RunLua("return Import('game.save').HasOrder('TEST-1')"), "true");
+}
+
+TEST_F(SandboxStore, PaidGoodsThatReachNoDiskAreDeliveredAgainAtTheNextStart) {
+    Start();
+    const int gold = Gold();
+    {
+        const InTheWay save(Data("save.dat"), InTheWay::Folder);
+        const InTheWay records(Data("bill"), InTheWay::File);
+        Buy();
+        EXPECT_EQ(Gold(), gold + PRICE);
+        EXPECT_THAT(TakeErrors(), AllOf(Contains(HasSubstr("bill")), Contains(HasSubstr("save.dat"))));
+        mGame.reset();
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("save.dat")));
+    }
+    for (int start = 0; start < 2; ++start) {
+        Start();
+        for (int frame = 0; frame < 3; ++frame) mGame->RunFrame();
+        EXPECT_EQ(Gold(), gold + PRICE) << "start " << start;
+    }
+    EXPECT_EQ(RunLua("return Quorril.IsFileExists('bill/TEST-1')"), "false");
+    EXPECT_THAT(ReadFile(Data("prefs.json")), Not(HasSubstr("TEST-1"))) << "the store is told that it arrived";
+}
 
 }  // namespace

@@ -23,15 +23,33 @@ bool CheckIgnoreBundle(std::string_view name) {
            EqualsIgnoreCase(name, AssetBundleManager::updateGCloudBundleName);
 }
 
-// Sorted, so that which of two files wins a name does not depend on the file system.
+// Sorted, so that which of two files wins a name does not depend on the file system. None from a folder that
+// cannot be read, which UnreadableUpdateFolder names.
 std::vector<std::filesystem::path> UpdateFiles(std::string_view extension) {
     std::vector<std::filesystem::path> files;
-    if (!std::filesystem::is_directory(AssetBundleUri::m_dir_update())) return files;
-    for (const auto& entry : std::filesystem::directory_iterator(AssetBundleUri::m_dir_update())) {
-        if (entry.is_regular_file() && entry.path().extension() == extension) files.push_back(entry.path());
+    std::error_code unreadable;
+    if (!std::filesystem::is_directory(AssetBundleUri::m_dir_update(), unreadable)) return files;
+    for (std::filesystem::directory_iterator entry(AssetBundleUri::m_dir_update(), unreadable), end;
+         !unreadable && entry != end; entry.increment(unreadable)) {
+        // A link that leads nowhere is no file, and no reason to drop the others.
+        if (std::error_code dangling; entry->is_regular_file(dangling) && entry->path().extension() == extension) {
+            files.push_back(entry->path());
+        }
     }
     std::ranges::sort(files);
-    return files;
+    return unreadable ? std::vector<std::filesystem::path>() : files;
+}
+
+// Empty unless the update folder is there and cannot be listed; the installed game is then played, as it is when
+// an update file is damaged.
+std::string UnreadableUpdateFolder() {
+    const std::string& folder = AssetBundleUri::m_dir_update();
+    std::error_code failure;
+    if (std::filesystem::status(folder, failure).type() != std::filesystem::file_type::directory) return "";
+    const std::filesystem::directory_iterator listing(folder, failure);
+    return failure ? Format("the update folder {0} cannot be read ({1}), so the installed game is played", folder,
+                            failure.message())
+                   : "";
 }
 
 std::vector<std::string> ListedLines(std::string_view resource) {
@@ -65,6 +83,7 @@ Catalogue::~Catalogue() {
 
 void Catalogue::Build() {
     Vlk3ContextStruct context;
+    context.sbError += UnreadableUpdateFolder();
     OpenBundles(context);
     OpenPacks(context);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "foundation/containers/shared_list.h"
 #include "platform/engine/core/math.h"
@@ -71,6 +72,25 @@ public:
     // The pair that the layout fitted to the screen, to switch back to.
     static inline float k_PixelSizeF = 64;
     static inline float k_PixelF = 60;
+    // The pair of bubbles shown off the board, whatever the board's shape.
+    static constexpr float FIXED_SIZE = 64;
+    static constexpr float FIXED_PITCH = 60;
+
+    // Bubbles made while it lives take the fixed pair; the board's comes back after it.
+    class FixedSize {
+    public:
+        FixedSize() : mSize(std::exchange(PixelSizeF, FIXED_SIZE)), mPitch(std::exchange(PixelF, FIXED_PITCH)) {}
+        ~FixedSize() {
+            PixelSizeF = mSize;
+            PixelF = mPitch;
+        }
+        FixedSize(const FixedSize&) = delete;
+        FixedSize& operator=(const FixedSize&) = delete;
+
+    private:
+        float mSize;
+        float mPitch;
+    };
     static inline Coordinate coordinate;
 
     // Left, right, lower left, lower right, upper left, upper right.

@@ -42,6 +42,8 @@ Pose PoseOf(int type) {
         case ColorBottle:
         case WaterBomb: return {.scale = 1.28f};
         case Leaves: return {.scale = 0.866f};
+        // A giant bubble is three cells across.
+        case LargeBalloon: return {.scale = 0.4f};
         case Worm: return {.y = 36, .scale = 0.72f};
         case TreeDemon:
         case Owl:
@@ -73,6 +75,8 @@ bool SetBubble(Ref<GameObject> holder, const BubbleData::Bubble& record) {
         if (bubble) GreenRecycle(bubble->gameObject());
         return false;
     }
+    // A marker keeps its own size, not that of the last board laid out, which follows the screen's shape.
+    const BubblesFooter::FixedSize markerSize;
     if (!bubble) bubble = BubbleWidget::Create(holder);
     if (!bubble) return false;
 

@@ -25,9 +25,12 @@ constexpr Key<int> VOLUMES[] = {{"mMusicVolume", &JsonGamePrefs::mMusicVolume},
                                 {"mVoiceVolume", &JsonGamePrefs::mVoiceVolume}};
 
 // The parser's own text quotes what it read, and the file's bytes are never echoed.
-void LogFailure(const std::string& file, const std::exception& failure) {
+std::string ReasonOf(const std::exception& failure) {
     const auto* broken = dynamic_cast<const nlohmann::json::parse_error*>(&failure);
-    const std::string reason = broken ? fmt::format("not JSON, at byte {}", broken->byte) : failure.what();
+    return broken ? fmt::format("not JSON, at byte {}", broken->byte) : failure.what();
+}
+
+void LogFailure(const std::string& file, const std::string& reason) {
     FWDebugUtil::LogError("UJsonBaseC error : {0}: {1}", file, reason);
 }
 
@@ -36,22 +39,32 @@ void LogFailure(const std::string& file, const std::exception& failure) {
 UJsonBaseC::UJsonBaseC(std::string_view name)
     : mConfigUri(Ostrel::AssetBundleUri::m_dir_cfg() + std::string(name) + ".txt") {}
 
+// What stands at the file's place and cannot be read is moved aside, so that the next save does not overwrite it;
+// where it cannot be moved, nothing is saved.
 void UJsonBaseC::Load() {
     try {
         if (std::filesystem::exists(mConfigUri)) ReadFields(nlohmann::ordered_json::parse(ReadFile(mConfigUri)));
     } catch (const std::exception& failure) {
-        LogFailure(mConfigUri, failure);
+        try {
+            const std::filesystem::path aside = KeepAside(mConfigUri);
+            LogFailure(mConfigUri, ReasonOf(failure) + "; it is kept as " + aside.filename().string());
+        } catch (const std::system_error& stuck) {
+            mWritable = false;
+            LogFailure(mConfigUri, ReasonOf(failure) + "; it cannot be kept aside (" + stuck.code().message() +
+                                       "), so it is not written");
+        }
     }
 }
 
 void UJsonBaseC::Save() {
+    if (!mWritable) return;
     try {
         auto object = nlohmann::ordered_json::object();
         WriteFields(object);
         Ostrel::AssetBundleUri::VerifyFileDir(mConfigUri);
         Ostrel::UTF8::SaveText(mConfigUri, object.dump());
     } catch (const std::exception& failure) {
-        LogFailure(mConfigUri, failure);
+        LogFailure(mConfigUri, ReasonOf(failure));
     }
 }
 

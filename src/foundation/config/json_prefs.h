@@ -8,7 +8,8 @@
 
 #include "platform/engine/system/engine.h"
 
-// A failure to read or to write is logged, and the object keeps the values that it has.
+// A failure to read or to write is logged, and the object keeps the values that it has. A file that cannot be read
+// is kept aside under its UnreadableName.
 class UJsonBaseC {
 public:
     virtual ~UJsonBaseC() = default;
@@ -27,6 +28,8 @@ protected:
 
 private:
     std::string mConfigUri;
+    // False once a file that could not be read could not be moved aside either: saving would lose it.
+    bool mWritable = true;
 };
 
 // One T, loaded on first use and kept until the engine ends.

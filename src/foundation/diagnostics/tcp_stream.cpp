@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "foundation/log/debug_util.h"
+
 namespace GM_TOOL {
 
 TcpStream::TcpStream(std::unique_ptr<Socket> socket)
@@ -36,11 +38,28 @@ std::optional<TcpMessage> TcpStream::Peek() {
 
 void TcpStream::SendText(std::string_view text, std::string_view affix) {
     const std::string frame = MakeSendData(text, affix);
+    bool firstDrop = false;
+    {
+        const std::scoped_lock lock(mLock);
+        if (!mOpen) return;
+        if (mUnsent.size() + frame.size() > MOST_UNSENT) {
+            firstDrop = !std::exchange(mDropped, true);
+        } else {
+            mUnsent += frame;
+            Flush();
+            if (!mUnsent.empty()) eventfd_write(mWakeUp, 1);
+        }
+    }
+    // Without the lock, since the log line comes back here; it finds no room either.
+    if (firstDrop) {
+        FWDebugUtil::LogWarning("The diagnostics server reads too slowly: lines are dropped while {0} MiB wait",
+                                static_cast<int>(MOST_UNSENT >> 20));
+    }
+}
+
+std::size_t TcpStream::Unsent() const {
     const std::scoped_lock lock(mLock);
-    if (!mOpen) return;
-    mUnsent += frame;
-    Flush();
-    if (!mUnsent.empty()) eventfd_write(mWakeUp, 1);
+    return mUnsent.size();
 }
 
 void TcpStream::Close() {

@@ -16,6 +16,10 @@ namespace GM_TOOL {
 // May be used from any thread. A bad header, an error or the peer's close ends it silently and for good.
 class TcpStream {
 public:
+    // The most bytes that wait for a peer that reads slowly or not at all; a frame that would pass it is dropped
+    // whole. Several of the largest frames fit.
+    static constexpr std::size_t MOST_UNSENT = std::size_t{16} << 20;
+
     // Begins receiving.
     explicit TcpStream(std::unique_ptr<Socket> socket);
     ~TcpStream();
@@ -23,8 +27,11 @@ public:
     bool Connected() const;
     // Takes the oldest frame received; nothing when there is none or the stream is closed.
     std::optional<TcpMessage> Peek();
-    // Throws as MakeSendData does. Frames of different threads never interleave.
+    // Throws as MakeSendData does. Frames of different threads never interleave. The first frame that is dropped
+    // for want of room is logged.
     void SendText(std::string_view text, std::string_view affix = {});
+    // The bytes that wait to be sent.
+    std::size_t Unsent() const;
     // Drops the frames not yet taken or sent.
     void Close();
 
@@ -43,6 +50,7 @@ private:
     FrameReader mReader;
     std::deque<TcpMessage> m_msgqueue;
     std::string mUnsent;
+    bool mDropped = false;
     std::thread mThread;
 };
 

@@ -136,6 +136,7 @@ public:
     static void WriteBill(const std::string& order, std::string_view text, bool compress, bool cipher);
     static std::string ReadBill(const std::string& order, bool compress, bool cipher);
     static void DeleteBill(const std::string& order);
+    static bool IsBillStored(const std::string& order);
     // Stores a record of four fields and gives the second, its order id; otherwise the empty text.
     static std::string AddBill(std::string_view record);
     // Raises "IAP_RST_RESTORE" for every stored record, and deletes those that it has read and found invalid.

@@ -39,19 +39,24 @@ std::string OrderIdOf(std::string_view record) {
 std::vector<std::string> ListBills() {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(FullPath(BILL_FOLDER))) {
-        std::error_code unknown;
-        // Neither a record kept aside nor the unfinished write of one, which begins with a dot.
+        // Neither a record kept aside nor the unfinished write of one, which begins with a dot. Anything else in a
+        // record's place, a folder too, is one that cannot be read.
         const std::string name = entry.path().filename();
-        const bool isRecord = !name.starts_with('.') && name.find(UNREADABLE) == std::string::npos;
-        if (isRecord && !entry.is_directory(unknown)) names.push_back(name);
+        if (!name.starts_with('.') && name.find(UNREADABLE) == std::string::npos) names.push_back(name);
     }
     std::ranges::sort(names);
     return names;
 }
 
-// A record that deciphers into a whole text of four fields; none for one that was cut short or overwritten.
+// A record that deciphers into a whole text of four fields; none for one that was cut short, overwritten or cannot
+// be read at all.
 std::optional<std::string> ReadableBill(const std::string& name) {
-    std::string bytes = ::ReadFile(FullPath(BILL_FOLDER + name));
+    std::string bytes;
+    try {
+        bytes = ::ReadFile(FullPath(BILL_FOLDER + name));
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
     if (!bytes.empty()) qn_gameware::Cipher(bytes, false);
     const bool whole = bytes.find('\0') == std::string::npos && Ostrel::UTF8::Checked(bytes).size() == bytes.size() &&
                        !OrderIdOf(bytes).empty();
@@ -60,16 +65,13 @@ std::optional<std::string> ReadableBill(const std::string& name) {
 
 // A record that was not read may still hold goods that are owed, so it is never deleted.
 void KeepBillAside(const std::string& name) {
-    const std::string path = FullPath(BILL_FOLDER + name);
-    const std::filesystem::path aside = UnreadableName(path);
-    std::error_code failure;
-    std::filesystem::rename(path, aside, failure);
-    if (failure) {
-        FWDebugUtil::LogError("the purchase record {0}{1} cannot be read, nor kept aside: {2}", BILL_FOLDER, name,
-                              failure.message());
-    } else {
+    try {
+        const std::filesystem::path aside = ::KeepAside(FullPath(BILL_FOLDER + name));
         FWDebugUtil::LogError("the purchase record {0}{1} cannot be read; it is kept as {0}{2}", BILL_FOLDER, name,
                               aside.filename().string());
+    } catch (const std::system_error& failure) {
+        FWDebugUtil::LogError("the purchase record {0}{1} cannot be read, nor kept aside: {2}", BILL_FOLDER, name,
+                              failure.code().message());
     }
 }
 
@@ -167,6 +169,10 @@ void qn_gameware::DeleteBill(const std::string& order) {
     if (IsPlainName(order)) DeleteFile(BILL_FOLDER + order);
 }
 
+bool qn_gameware::IsBillStored(const std::string& order) {
+    return IsPlainName(order) && CacheFileIsExists(BILL_FOLDER + order);
+}
+
 std::string qn_gameware::AddBill(std::string_view record) {
     std::string order = OrderIdOf(record);
     // It has been paid for, so the purchase goes on without its record.
@@ -176,8 +182,16 @@ std::string qn_gameware::AddBill(std::string_view record) {
 
 void qn_gameware::CheckBill() {
     EnsureBillPath();
-    // Listed first, since the event's handlers delete records. One that cannot be read stays for the next time.
-    for (const std::string& name : ListBills()) {
+    // Listed first, since the event's handlers delete records. A folder that cannot be listed keeps every record
+    // for a later start.
+    std::vector<std::string> names;
+    try {
+        names = ListBills();
+    } catch (const std::filesystem::filesystem_error& failure) {
+        return FWDebugUtil::LogError("the purchase records in {0} cannot be read ({1}); they stay for a later start",
+                                     FullPath(BILL_FOLDER), failure.code().message());
+    }
+    for (const std::string& name : names) {
         try {
             RestoreBill(name);
         } catch (const std::system_error& failure) {

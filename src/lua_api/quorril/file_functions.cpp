@@ -32,10 +32,11 @@ void CheckSave(const std::string& name, const std::optional<std::string>& text) 
     Lua::Require(text.has_value(), "param is not a text");
 }
 
-bool Save(const std::string& path, std::string_view bytes) {
+// A generation that could not be kept is logged; the file is saved all the same.
+bool Save(const std::string& path, std::string_view bytes, const std::string& earlier = {}) {
     try {
         AssetBundleUri::VerifyFileDir(path);
-        ReplaceFile(path, bytes);
+        if (const auto lost = ReplaceFile(path, bytes, earlier)) FWDebugUtil::LogError(*lost);
         return true;
     } catch (const std::system_error& failure) {
         throw LuaError(Format("fail save file {0} : {1}", path, failure));
@@ -55,9 +56,12 @@ bool SaveDataText(const std::string& name, const std::optional<std::string>& tex
     return Save(PathOf(name, absolute), *text);
 }
 
-bool SaveEncryptDataText(const std::string& name, const std::optional<std::string>& text) {
+// With `earlier`, the file as it was stays under that name too.
+bool SaveEncryptDataText(const std::string& name, const std::optional<std::string>& text,
+                         const std::optional<std::string>& earlier) {
     CheckSave(name, text);
-    return Save(PathOf(name), Encrypt::EncryptString(*text));
+    Lua::Require(!earlier || !earlier->empty(), "bad file name");
+    return Save(PathOf(name), Encrypt::EncryptString(*text), earlier ? PathOf(*earlier) : "");
 }
 
 LuaValue LoadDataText(const std::string& name, bool absolute) {

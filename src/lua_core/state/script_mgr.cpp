@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <ctime>
+
 #include "lua_core/lua_rgs_helper.h"
+#include "platform/engine/core/time.h"
 #include "platform/engine/system/application.h"
 #include "platform/pack/ascii.h"
 
@@ -72,6 +75,37 @@ int Chance(lua_State* L) {
     return Lua::Put(low + std::floor(drawShare() * (high - low + 1)));
 }
 
+// os.time() and os.date(format) read the engine's clock, so that a fixed clock also fixes the scripts' calendar.
+// Given a time, they are Lua's own, errors and all.
+constexpr std::string_view CLOCK_CHUNK = R"(
+local os, now = os, ...
+local date, time = os.date, os.time
+function os.date(format, at)
+    return date(format, at == nil and now() or at)
+end
+function os.time(fields)
+    if fields == nil then
+        return now()
+    end
+    return time(fields)
+end
+)";
+
+int CalendarNow(lua_State* L) {
+    lua_pushnumber(L, static_cast<lua_Number>(std::chrono::system_clock::to_time_t(Clock::Now())));
+    return 1;
+}
+
+void ReadCalendarFromClock(lua_State* L) {
+    const LuaStackGuard guard(L);
+    bool ran = LuaRaw::LoadBuffer(L, CLOCK_CHUNK, "=clock") == 0;
+    if (ran) {
+        lua_pushcfunction(L, CalendarNow);
+        ran = lua_pcall(L, 1, 0, 0) == 0;
+    }
+    if (!ran) throw std::runtime_error(LuaRaw::ErrorText(L));
+}
+
 }  // namespace
 
 LuaScriptMgr::LuaScriptMgr() : refGCList(std::make_shared<LuaRefQueue>(NewState())) {
@@ -115,6 +149,7 @@ void LuaScriptMgr::Start() {
     Lua::RgsM("math").FunctionX("random", Chance).FunctionX("randomseed", [] {
         Random::SeedScripts(RequireInt(1, "randomseed"));
     });
+    ReadCalendarFromClock(root());
 }
 
 void LuaScriptMgr::Update() {

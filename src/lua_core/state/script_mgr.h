@@ -18,8 +18,8 @@ public:
     // "ui.util" and "ui.util.lua" both give "ui/util".
     static std::string RequiredPath(std::string_view name);
 
-    // Offers scripts what the glue has of the engine: Kestrix.Application.Quit, and the scripts' own sequence of
-    // Random behind math.random and math.randomseed.
+    // Offers scripts what the glue has of the engine: Kestrix.Application.Quit, the scripts' own sequence of
+    // Random behind math.random and math.randomseed, and the engine's clock behind os.time and os.date.
     void Start();
     // Frees the references that were dropped since the last frame.
     void Update();

@@ -12,8 +12,9 @@ public:
 
     // Names the object and the method that receive the replies: a kind word, a blank and a payload.
     virtual void init_google(const std::string& object, const std::string& method) = 0;
-    // "buy" is answered by "buy_rst ITEM ORDER STORE RECEIPT" or "buy_err REASON". "npa", "isCN", "getADHeight" and
-    // "getADWidth" answer with their result.
+    // "buy" is answered by "buy_rst ITEM ORDER STORE RECEIPT" or "buy_err REASON". "consume ORDER" tells the store
+    // that the game keeps what was bought: until then the store delivers the order again at each start. "npa",
+    // "isCN", "getADHeight" and "getADWidth" answer with their result.
     virtual int cmd_google(const std::string& command, const std::string& parameter) = 0;
 
     virtual std::string GetUniquePsuedoID() = 0;

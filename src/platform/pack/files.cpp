@@ -3,10 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 namespace {
@@ -29,6 +32,88 @@ void SyncFolder(const std::filesystem::path& path) {
     if (synced != 0 && error != EINVAL) Fail(error, "cannot sync the folder of ", path);
 }
 
+// Hidden, so that whoever lists the folder does not take a left-over for one of its files; with the process and a
+// count, so that no other writer, in this process or another, has the same name.
+std::filesystem::path NameBeside(const std::filesystem::path& path) {
+    static std::atomic<unsigned> count;
+    const std::string name = "." + path.filename().string() + ".new-" + std::to_string(getpid()) + "-";
+    return path.parent_path() / (name + std::to_string(count++));
+}
+
+// Whether a name is of NameBeside's form: ".NAME.new-PROCESS-COUNT".
+bool IsBesideName(std::string_view name) {
+    const std::size_t mark = name.rfind(".new-");
+    if (!name.starts_with('.') || mark == std::string_view::npos || mark < 2) return false;
+    const std::string_view numbers = name.substr(mark + 5);
+    const std::size_t dash = numbers.find('-');
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return dash != std::string_view::npos && digits(numbers.substr(0, dash)) && digits(numbers.substr(dash + 1));
+}
+
+// `make` answers false with EEXIST for a name that a killed process has left behind; the next one is tried.
+template <class Make>
+std::filesystem::path MakeBeside(const std::filesystem::path& path, Make make) {
+    for (;;) {
+        std::filesystem::path beside = NameBeside(path);
+        if (make(beside) || errno != EEXIST) return beside;
+    }
+}
+
+bool WriteWhole(std::FILE* file, std::string_view bytes) {
+    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return written && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+}
+
+// A second name for the same bytes costs no copy. While it is made, the earlier generation may be missing, but the file
+// never is. Where the file system has no such names, the bytes are copied. Nothing is kept of anything but a file.
+void KeepEarlier(const std::filesystem::path& path, const std::filesystem::path& earlier) {
+    std::error_code unknown;
+    const auto type = std::filesystem::status(path, unknown).type();
+    if (type == std::filesystem::file_type::not_found) return;
+    if (unknown) Fail(unknown.value(), "cannot keep the earlier generation of ", path);
+    if (type != std::filesystem::file_type::regular) return;
+    if (unlink(earlier.c_str()) != 0 && errno != ENOENT) Fail(errno, "cannot keep the earlier generation of ", path);
+    if (link(path.c_str(), earlier.c_str()) != 0) ReplaceFile(earlier, ReadFile(path));
+}
+
+// The bytes whole and on the disk in a file beside the path, under a name of this call's own. The file is made
+// without a name where the file system can, and named only once it is whole, so that a process killed meanwhile
+// leaves nothing behind. `whole` runs just before it is named.
+template <class Whole>
+std::filesystem::path WriteBeside(const std::filesystem::path& path, std::string_view bytes, Whole whole) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    int number = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    const bool unnamed = number >= 0;
+    bool named = false;
+    std::filesystem::path beside;
+    if (!unnamed) {
+        beside = MakeBeside(path, [&](const std::filesystem::path& name) {
+            number = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            return number >= 0;
+        });
+        if (number < 0) Fail(errno, "cannot write ", path);
+        named = true;
+    }
+    File file(fdopen(number, "wb"), &std::fclose);
+    if (!file) close(number);
+    bool written = file && WriteWhole(file.get(), bytes);
+    if (written) whole();
+    if (written && unnamed) {
+        const std::string self = "/proc/self/fd/" + std::to_string(fileno(file.get()));
+        beside = MakeBeside(path, [&](const std::filesystem::path& name) {
+            named = linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+            return named;
+        });
+        written = named;
+    }
+    if (written && std::fclose(file.release()) == 0) return beside;
+    const int error = errno;
+    if (named) std::remove(beside.c_str());
+    Fail(error, "cannot write ", path);
+}
+
 }  // namespace
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -44,19 +129,37 @@ std::string ReadFile(const std::filesystem::path& path) {
     return bytes;
 }
 
-void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
-    // Hidden, so that whoever lists the folder does not take a left-over for one of its files.
-    const auto beside = path.parent_path() / ("." + path.filename().string() + ".new");
-    File file(std::fopen(beside.c_str(), "wbe"), &std::fclose);
-    if (!file) Fail(errno, "cannot write ", path);
-    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-    if (written && std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0 && std::fclose(file.release()) == 0 &&
-        std::rename(beside.c_str(), path.c_str()) == 0) {
-        return SyncFolder(path);
+std::optional<std::string> ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
+                                       const std::filesystem::path& earlier) {
+    // The new bytes matter more than the generation before them.
+    std::optional<std::string> lost;
+    const std::filesystem::path beside = WriteBeside(path, bytes, [&] {
+        try {
+            if (!earlier.empty()) KeepEarlier(path, earlier);
+        } catch (const std::system_error& failure) {
+            lost = failure.what();
+        }
+    });
+    if (std::rename(beside.c_str(), path.c_str()) == 0) {
+        SyncFolder(path);
+        return lost;
     }
     const int error = errno;
     std::remove(beside.c_str());
     Fail(error, "cannot write ", path);
+}
+
+void RemoveLeftovers(const std::filesystem::path& folder) {
+    std::error_code unreachable;
+    const auto options = std::filesystem::directory_options::skip_permission_denied;
+    for (std::filesystem::recursive_directory_iterator entry(folder, options, unreachable), end;
+         !unreachable && entry != end; entry.increment(unreachable)) {
+        const std::string name = entry->path().filename();
+        if (IsBesideName(name) && entry->is_regular_file(unreachable)) {
+            std::filesystem::remove(entry->path(), unreachable);
+        }
+        unreachable.clear();
+    }
 }
 
 std::filesystem::path UnreadableName(const std::filesystem::path& path) {
@@ -65,4 +168,10 @@ std::filesystem::path UnreadableName(const std::filesystem::path& path) {
         aside += ".unreadable-" + std::to_string(number);
         if (std::error_code unreachable; !std::filesystem::exists(aside, unreachable)) return aside;
     }
+}
+
+std::filesystem::path KeepAside(const std::filesystem::path& path) {
+    const std::filesystem::path aside = UnreadableName(path);
+    if (std::rename(path.c_str(), aside.c_str()) != 0) Fail(errno, "cannot keep aside ", path);
+    return aside;
 }

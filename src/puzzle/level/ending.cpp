@@ -19,6 +19,8 @@ constexpr int MOST_CONTINUE_ROCKETS = 2;
 void BubblePuzzle::ExecuteBonusTime() {
     if (std::exchange(mIsClearStarted, true)) return;
     HideGuide();
+    // The queue now feeds the bonus: there is nothing left to swap.
+    itemChange->SetActive(false);
     if (Raise("ZANDROVE_PUZZLE_CLEARSTART")) Boost(CLEAR_ROUTINE, CoClearAnimation());
 }
 
@@ -30,7 +32,10 @@ Routine BubblePuzzle::CoClearStart() {
         co_await CoroutineTool::waitForSeconds_0_6;
     }
     // A wheel can win the level while a booster is loaded.
-    if (mItemShooter) ItemCancel();
+    if (mItemShooter) {
+        ItemCancel();
+        itemChange->SetActive(false);
+    }
     kRibbonControl->SetActive(true);
     co_await CoroutineTool::waitForSeconds_0_42;
 }

@@ -8,6 +8,7 @@ REGISTER_TYPE(StretchedSticker, Component, "StretchedSticker") {
     type.Field("borderPadding", &StretchedSticker::borderPadding)
         .Field("uiCamera", &StretchedSticker::uiCamera)
         .Field("runOnlyOnce", &StretchedSticker::runOnlyOnce)
+        .Field("widest", &StretchedSticker::widest)
         .Field("onStretched", &StretchedSticker::onStretched)
         .Field("onAfterStretched", &StretchedSticker::onAfterStretched);
 }
@@ -54,6 +55,7 @@ void StretchedSticker::DoStretched() {
         height = mRoot->activeHeight();
     }
     mRawWidth = FloorToInt(width - borderPadding.x);
+    if (widest > 0) mRawWidth = std::min(mRawWidth, widest);
     mRawHeight = FloorToInt(height - borderPadding.y);
 
     onStretched.Execute();

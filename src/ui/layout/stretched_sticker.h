@@ -45,6 +45,9 @@ public:
 
     // Subtracted from the measured size.
     Vector2 borderPadding;
+    // The measured width goes no further, so that a layout made for a portrait screen stays a column in the middle
+    // of a wide one; 0: the whole width.
+    int widest = 0;
     // Found by the object's layer when there is none.
     Ref<Camera> uiCamera;
     // Switches itself off after measuring, and its dependants run once.

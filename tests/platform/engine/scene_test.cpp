@@ -10,10 +10,12 @@
 
 using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::SizeIs;
 
 REGISTER_TYPE(Probe, Component, "Test.Probe") {
     type.Field("number", &Probe::number).Field("other", &Probe::other).Field("material", &Probe::material);
@@ -174,6 +176,28 @@ TEST_F(Scene, ABurstOfPreferencesIsWrittenOnceAtTheEndOfTheFrame) {
     EXPECT_THAT(stored(), HasSubstr(R"("count": 0)"));
     RunFrames();
     EXPECT_THAT(stored(), HasSubstr(R"("count": 100)"));
+}
+
+// A folder where the file must be makes every write fail, the rename last.
+TEST_F(Scene, AFailedPreferencesWriteIsMadeAgainOnLaterFramesWithLongerWaits) {
+    const auto path = mDataDir / "prefs.json";
+    PlayerPrefs::SetInt("count", 1);
+    RunFrames();
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    PlayerPrefs::SetInt("count", 2);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    RunFrames(100);
+    // Tried again after 1, 2, 4, 8, 16, 32 and 64 frames' wait: soon after the disk is back, but not in every frame.
+    EXPECT_THAT(TakeErrors(), AllOf(SizeIs(7), Each(HasSubstr(path.string()))));
+
+    std::filesystem::remove(path);
+    RunFrames(128);
+    EXPECT_THAT(ReadFile(path), HasSubstr(R"("count": 2)"));
+    EXPECT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetInt("count", 3);
+    RunFrames();
+    EXPECT_THAT(ReadFile(path), HasSubstr(R"("count": 3)"));
 }
 
 TEST_F(Scene, UnreadablePreferencesAreKeptAsideAndNotOverwritten) {

@@ -21,8 +21,8 @@ local function contains(area, x, y)
     return x >= area[1] and x <= area[3] and y >= area[2] and y <= area[4]
 end
 
--- The shown buttons of those levels, by level.
-local function radios()
+-- The shown buttons of those levels, or of all up to `last`, by level.
+function marks.radios(last)
     local found = {}
     local list = Drive.find("Garden/View/List")
     for index = 0, list.GO_childCount - 1 do
@@ -31,7 +31,7 @@ local function radios()
         for place = 1, 8 do
             local level = (entry - 1) * 8 + place
             local radio = slot:GO_Find("Line/RADIO-" .. place)
-            if entry >= 1 and level <= LEVELS and radio and Drive.shown(radio) then
+            if entry >= 1 and level <= (last or LEVELS) and radio and Drive.shown(radio) then
                 found[level] = radio
             end
         end
@@ -48,7 +48,7 @@ local function checkAt(current)
     Drive.await("SCENE_LOAD_FINISHED")
     Drive.seconds(1)
 
-    local shown = radios()
+    local shown = marks.radios()
     assert(shown[current], "level " .. current .. " is in view")
     local numbers, covers = {}, {}
     for level, radio in pairs(shown) do

@@ -63,8 +63,19 @@ assert(play.shown("Guide/ball") and Drive.drawCalls() <= 30, "aiming takes " .. 
 Drive.release()
 Drive.seconds(2)
 
+-- Leaving asks first; Escape and "Stay" come back to the menu, and the level goes on.
 Drive.events()
 play.escape()
 Drive.seconds(0.4)
+for _, stay in ipairs({play.escape, function() Drive.tap("MessagePopup/Window/Pair/Accept") end}) do
+    Drive.tap("PausePopup/Window/Leave")
+    play.popup("MessagePopup")
+    check.equal(Drive.look("MessagePopup/Window/Head/Title").text, "Leave the level?")
+    stay()
+    Drive.seconds(0.5)
+    check.equal({play.shown("MessagePopup"), play.shown("PausePopup"), Drive.puzzle().state}, {false, true, "PLAY"})
+end
 Drive.tap("PausePopup/Window/Leave")
+play.popup("MessagePopup")
+Drive.tap("MessagePopup/Window/Pair/Other")
 check.equal(Drive.await("SCENE_LOAD_FINISHED"), "map")

@@ -17,7 +17,7 @@ local cases = {
      balls = {"BBL-RED", "BBL-BLUE", "BBL-YELLOW", false}},
     {index = 51, colors = "[0,1,6]", new = "BBL-RED", half = "FUSION-GREEN", novelty = "New here: Two colours!",
      balls = {"BBL-RED", "BBL-GREEN", "BBL-CYAN", false}},
-    {index = 7, colors = "[1,4,5,6]", balls = {"BBL-GREEN", "BBL-PINK", "BBL-ORANGE", "BBL-CYAN"}},
+    {index = 12, colors = "[1,4,5,6]", balls = {"BBL-GREEN", "BBL-PINK", "BBL-ORANGE", "BBL-CYAN"}},
 }
 for _, case in ipairs(cases) do
     local package = levels.package({"R G B Y"}, {moves = 21}):gsub('"color":%b[]', '"color":' .. case.colors)

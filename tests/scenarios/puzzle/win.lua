@@ -2,8 +2,13 @@
 local check = Drive.import("check")
 local levels = Drive.import("levels")
 
+local function swapShown()
+    return Drive.shown(Drive.find("Shooter/Stand/Swap/Arrows"))
+end
+
 levels.play(levels.THREE_ROWS, {shots = "RBG", moves = 5})
 check.equal({Drive.await("ZANDROVE_PUZZLE_READY")}, {700})
+assert(swapShown(), "the swap arrows during play")
 check.equal({Drive.puzzle().current, Drive.puzzle().next}, {{c = 0, t = 0}, {c = 2, t = 0}})
 
 Drive.shoot(90)
@@ -15,6 +20,7 @@ Drive.await("ZANDROVE_PUZZLE_CLEARSTART")
 Drive.await("ZANDROVE_PUZZLE_CLEARED")
 check.equal(BubblePuzzle.GetPopComboScore(), "1,640")
 check.equal({Drive.puzzle().state, Drive.puzzle().moves}, {"FINAL", 0})
+assert(not swapShown(), "the swap arrows around the empty basket")
 levels.expectNoStrays("after the bonus")
 
 -- A level is won once, whatever the scripts do next.
@@ -30,12 +36,14 @@ Drive.await("ZANDROVE_PUZZLE_CLEARED")
 check.equal(Drive.board(), {})
 levels.expectNoStrays("after the last drop")
 
--- A wheel drops the last colour bubble between turns.
+-- A wheel drops the last colour bubble between turns, also while a booster is loaded.
 levels.play({
     "wood:1 . . . . . . . .",
     "R wood:1+wheel . . . . . . . .",
-}, {moves = 2})
+}, {moves = 2, bombs = 1})
+check.equal(BubblePuzzle.ClickUseBomb(), 0)
 Drive.await("ZANDROVE_PUZZLE_CLEARED", 25)
+assert(not swapShown(), "the swap arrows after a win with a booster loaded")
 
 -- A level without colours has red bonus bubbles.
 Drive.level((levels.package({". . . . R R"}, {shots = "R", moves = 5}):gsub('"color":%b[]', '"color":[]')))

@@ -1,4 +1,4 @@
--- Escape on the map asks before the game closes: "Stay" and the close button stay, and a second Escape quits.
+-- Escape on the map asks before the game closes: "Stay", the close button and Escape stay, and only "Quit" quits.
 
 local check = Drive.import("check")
 local play = Drive.import("play")
@@ -10,16 +10,26 @@ local function ask()
 end
 
 Drive.seconds(1)
-for _, stay in ipairs({"Pair/Accept", "Head/Close"}) do
+for _, stay in ipairs({"Pair/Accept", "Head/Close", "Escape"}) do
     ask()
-    Drive.tap("MessagePopup/Window/" .. stay)
+    if stay == "Escape" then
+        play.escape()
+    else
+        Drive.tap("MessagePopup/Window/" .. stay)
+    end
     Drive.seconds(0.5)
     check.equal({nav.HasPopup(), Drive.quitting()}, {false, false}, stay)
 end
+-- The map goes on: its store opens.
+Drive.tap("Bottom/Store")
+play.popup("StorePopup")
+play.escape()
+Drive.seconds(0.5)
+
 ask()
 local function text(path)
     return Drive.look("MessagePopup/Window/" .. path).text
 end
 check.equal({text("Head/Title"), text("Pair/Accept/Label"), text("Pair/Other/Label")}, {"Leaving?", "Stay", "Quit"})
-play.escape()
-Drive.waitFor(Drive.quitting, "the quit by a second Escape", 0.1)
+Drive.tap("MessagePopup/Window/Pair/Other")
+Drive.waitFor(Drive.quitting, "the quit by Quit", 0.1)

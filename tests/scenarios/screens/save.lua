@@ -4,8 +4,9 @@ local save = Import("game.save")
 
 local NEW = {gold = 300, keys = 0, bomb = 0, rocket = 0, rainbow = 0}
 
--- Every change is in the file at once.
+-- Changes are in the file once the frame has ended, however many there were.
 local function reloaded()
+    Drive.frames(1)
     save.Load()
     return screens.belongings()
 end
@@ -13,22 +14,40 @@ end
 -- The map has paid the day's gold already.
 Quorril.DeleteFile(save.FILE)
 check.equal(reloaded(), NEW)
+local written = Quorril.LoadDataText(save.FILE)
 save.Add("keys", 9)
 assert(save.Spend("gold", 300, {bomb = 2}) and not save.Spend("gold", 1, {rocket = 1}))
+check.equal(Quorril.LoadDataText(save.FILE), written, "nothing is written before the frame ends")
 check.equal(reloaded(), {gold = 0, keys = 6, bomb = 2, rocket = 0, rainbow = 0})
 
 save.Win(1, 3, 500)
+Drive.frames(1)
 save.Win(1, 1, 900)
 save.Win(3, 3, 100)
+Drive.frames(1)
 save.Load()
 check.equal({save.Level(), save.Best(1)}, {2, 3, 900}, "the best of each is kept, and a locked level is not won")
 
--- A file that cannot be read is kept aside as it is, and the game starts afresh.
+-- A file that cannot be read, or a folder in its place, is kept aside as it is. The game goes on from the save before
+-- the last write, and starts afresh when there is none.
 local whole = Quorril.LoadDataText(save.FILE)
 local text = Quorril.LoadEncryptDataText(save.FILE)
 assert(not whole:find("gold"), "the file is scrambled")
 Drive.expectError("DecryptString Error " .. Drive.dataDir .. save.FILE .. " is not UTF-8")
 Drive.expectError("the save cannot be read; it is kept as save.dat.unreadable-")
+Quorril.SaveDataText(save.FILE, "not a save")
+Drive.logs()
+save.Load()
+check.equal({save.Level(), save.Best(1)}, {2, 3, 500}, "the earlier save, from before the last win")
+check.contains(Drive.logs(), "it is kept as save.dat.unreadable-1, and the game goes on from save.dat.earlier")
+assert(os.remove(Drive.dataDir .. save.FILE .. ".unreadable-1"))
+assert(Quorril.DeleteFile(save.EARLIER))
+assert(Quorril.VerifyDir(Drive.dataDir .. save.FILE .. "/inside"))
+check.equal(reloaded(), NEW, "a folder in the way")
+save.Add("gold", 1)
+check.equal({reloaded().gold, Quorril.IsDir(save.FILE .. ".unreadable-1/inside")}, {301, true})
+assert(os.remove(Drive.dataDir .. save.FILE .. ".unreadable-1/inside"))
+assert(os.remove(Drive.dataDir .. save.FILE .. ".unreadable-1"))
 for number, broken in ipairs({
     "",
     "not a save",
@@ -39,6 +58,7 @@ for number, broken in ipairs({
     Quorril.Game_EncryptString((text:gsub('"stars":3', '"stars":null'))),
 }) do
     Quorril.SaveDataText(save.FILE, broken)
+    Quorril.DeleteFile(save.EARLIER)
     check.equal(reloaded(), NEW, "broken file " .. number)
     save.Add("gold", 1)
     check.equal(reloaded().gold, 301)
@@ -52,7 +72,8 @@ check.equal(tostring(save.Count("gold")), "0")
 save.Add("gold", 301)
 
 -- While the save cannot be written, a purchase's record stays; the order is not delivered again when it can.
-local obstacle = Drive.dataDir .. "." .. save.FILE .. ".new"
+local obstacle = Drive.dataDir .. save.FILE
+assert(os.remove(obstacle))
 Quorril.VerifyDir(obstacle)
 Drive.expectError("fail save file")
 Drive.hostReply("buy_rst gold_1 ORDER-1 store receipt")

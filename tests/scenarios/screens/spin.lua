@@ -45,8 +45,14 @@ local function spin(button, keys)
     return {soFar, spinEvents()}
 end
 
+-- The button says what a tap does to the turning wheel.
+local function stopLabel()
+    return Drive.look("Window/Stop/Label").text
+end
+
 save.Add("keys", 2)
 screens.open("Bottom/Spin", "SpinPopup")
+check.equal(stopLabel(), "Need keys")
 Drive.tap("Window/Stop")
 assert(play.shown("Window/Stop"), "two keys are too few")
 play.escape()
@@ -56,6 +62,7 @@ check.equal({spinEvents(), play.shown("SpinPopup")}, {{"CLOSE"}, false})
 for _, button in ipairs({"Window/Claim", "Head/Close"}) do
     save.Add("keys", 3)
     screens.open("Bottom/Spin", "SpinPopup")
+    check.equal(stopLabel(), "Spin!")
     check.equal(spin(button, 3), {{"GAINITEM", "CLAIM", "REWARD"}, {"ONEMORE"}})
     Drive.tap("Window/Watch")
     Drive.await("ADMOB_REWARD_GET")

@@ -85,3 +85,19 @@ Quorril.BuyItem("gold_1")
 check.equal(storedOrders(), orders + 1)
 Drive.frames(1)
 check.equal(save.Count("gold"), 1600)
+
+-- Goods that reach no disk are the player's for now, and the store says that they are not saved yet.
+play.popup("MessagePopup")
+Drive.tap("MessagePopup/Window/Accept")
+local dataDir = Drive.dataDir
+for _, name in ipairs({"save.dat", "bill"}) do
+    assert(os.rename(dataDir .. name, dataDir .. name .. "-away"))
+end
+Quorril.VerifyDir(dataDir .. "save.dat")
+assert(io.open(dataDir .. "bill", "w")):close()
+Drive.expectError("fail save file")
+Drive.expectError("storing a purchase")
+screens.open("$0.99/Button", "MessagePopup")
+check.equal(Drive.look("MessagePopup/Window/Message").text, "Your purchase has arrived, but the disk cannot be "
+    .. "written, so it is not saved yet. Should the game end before it is, the purchase comes again at the next start.")
+check.equal(save.Count("gold"), 1800)

@@ -1,9 +1,12 @@
--- The player's progress and belongings. Every change is written at once, as one whole file, and then announced
--- with the event CHANGED.
+-- The player's progress and belongings. Every change is announced at once with the event CHANGED, and written as one
+-- whole file at the end of the frame, however many changes there were; a delivered order is written at once, and
+-- whatever is still unwritten when the game ends is written then. The file before the last write stays beside it.
 
 local tables = Import("game.tables")
 
 FILE = "save.dat"
+-- The save as it was before its last write: what the game goes on from when the newest cannot be read.
+EARLIER = FILE .. ".earlier"
 CHANGED = "ZANDROVE_FLUSH_GOLD"
 ITEMS = {"gold", "keys", "bomb", "rocket", "rainbow"}
 
@@ -13,6 +16,8 @@ local MOST_OF_ANYTHING = 999999999
 
 local state
 local writable = true
+-- Changed since the last try to write, and not yet in the file.
+local changed, unsaved = false, false
 
 local function newState()
     local items = {}
@@ -43,33 +48,71 @@ local function parse(text)
     return saved
 end
 
+-- A folder in the file's place is as unreadable as a damaged file.
+local function exists(name)
+    return Quorril.IsFileExists(name) or Quorril.IsDir(name)
+end
+
+-- The whole save in the file, or nil.
+local function read(name)
+    local readable, saved = pcall(function()
+        return parse(Quorril.LoadEncryptDataText(name))
+    end)
+    return readable and saved or nil
+end
+
+-- The name that the file is kept as, and whether it could be moved there.
 local function keepAside()
     local number = 1
-    while Quorril.IsFileExists(FILE .. ".unreadable-" .. number) do
+    while exists(FILE .. ".unreadable-" .. number) do
         number = number + 1
     end
     local path = Quorril.CONST.dataPath .. FILE
-    Quorril.LogError("the save cannot be read; it is kept as {0}.unreadable-{1}", FILE, number)
-    return os.rename(path, path .. ".unreadable-" .. number) ~= nil
+    return FILE .. ".unreadable-" .. number, os.rename(path, path .. ".unreadable-" .. number) ~= nil
 end
 
 local function write()
+    changed = false
     if not writable then
         return false
     end
-    local written, reason = pcall(Quorril.SaveEncryptDataText, FILE, cjson.encode(state))
+    local written, reason = pcall(Quorril.SaveEncryptDataText, FILE, cjson.encode(state), EARLIER)
     if not written then
         Quorril.LogError(reason)
     end
+    unsaved = not written
     return written
 end
 
--- The game goes on when the file cannot be written: the next change tries again.
 local function commit()
-    local written = write()
+    changed, unsaved = true, true
     Quorril.FlushGold()
-    return written
 end
+
+-- True when the file holds every change.
+function Saved()
+    return not unsaved
+end
+
+-- Writes what is not yet in the file; true when the file holds everything.
+function Flush()
+    return not unsaved or write()
+end
+
+-- Lua finalises every user datum as the game closes its scripts: this one writes what is still unwritten then.
+local closing = newproxy(true)
+getmetatable(closing).__gc = function()
+    Flush()
+end
+
+-- The game goes on when the file cannot be written: the next change, or a delivered order, tries again. The timer
+-- holds `closing` for as long as the scripts run.
+Timer.EveryFrame(function()
+    if changed then
+        write()
+    end
+    return closing ~= nil
+end)
 
 local function add(item, amount)
     state.items[item] = math.min(state.items[item] + amount, LIMITS[item] or MOST_OF_ANYTHING)
@@ -86,17 +129,23 @@ end
 
 -- A file that cannot be read is never overwritten: if it cannot even be moved away, nothing is saved.
 function Load()
-    state, writable = newState(), true
-    if not Quorril.IsFileExists(FILE) then
+    state, writable, changed, unsaved = newState(), true, false, false
+    if not exists(FILE) then
         return
     end
-    local readable, saved = pcall(function()
-        return parse(Quorril.LoadEncryptDataText(FILE))
-    end)
-    if readable then
+    local saved = read(FILE)
+    if saved then
         state = saved
+        return
+    end
+    local aside
+    aside, writable = keepAside()
+    local earlier = exists(EARLIER) and read(EARLIER)
+    if earlier then
+        state = earlier
+        Quorril.LogError("the save cannot be read; it is kept as {0}, and the game goes on from {1}", aside, EARLIER)
     else
-        writable = keepAside()
+        Quorril.LogError("the save cannot be read; it is kept as {0}", aside)
     end
 end
 
@@ -186,13 +235,14 @@ function HasOrder(orderId)
     return state.orders[orderId] == true
 end
 
--- Gives an order's goods unless it has done so before. True once the order is in the file.
+-- Gives an order's goods unless it has done so before, and writes at once. True once the order is in the file.
 function ReceiveOrder(orderId, goods, notes)
     if not HasOrder(orderId) then
         state.orders[orderId] = true
         receive(goods, notes)
     end
-    return commit()
+    commit()
+    return write()
 end
 
 Load()

@@ -4,11 +4,11 @@ local ads = Import("game.ads")
 local entries = Import("screens.map_entry")
 local kit = Import("ui.kit")
 local levels = Import("game.levels")
+local message = Import("ui.message")
 local music = Import("game.music")
 local nav = Import("ui.nav")
 local save = Import("game.save")
 local tables = Import("game.tables")
-local texts = Import("game.texts")
 
 local SCENE_UP = "SCENE_LOAD_FINISHED"
 local PETALS = 7
@@ -71,16 +71,9 @@ local function scatterPetals(self)
     end
 end
 
--- A second Escape, while the question is up, quits too; its close button stays.
+-- Escape, like the close button, then stays; only "Quit" quits.
 local function askToQuit()
-    nav.Open("ui.message", {
-        title = texts.Get("map.QUIT-TITLE"),
-        text = texts.Get("map.QUIT-TEXT"),
-        button = texts.Get("map.STAY"),
-        other = texts.Get("map.QUIT"),
-        onOther = Kestrix.Application.Quit,
-        onBack = Kestrix.Application.Quit,
-    })
+    message.AskToStay("map.QUIT", Kestrix.Application.Quit)
 end
 
 -- The day's gold, once each calendar day, flies from the play button into the purse. A new player's first day

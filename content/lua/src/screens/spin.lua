@@ -24,7 +24,7 @@ end
 local function invite(self)
     local hint = self.isFree and "spin.FREE-SPIN" or canSpin(self) and "spin.COST" or "spin.NEED-KEYS"
     kit.SetText(self, "Window/Hint", hint, price(self), save.Count("keys"))
-    kit.SetText(self, "Window/Stop/Label", canSpin(self) and "spin.STOP" or "spin.LOCKED")
+    kit.SetText(self, "Window/Stop/Label", canSpin(self) and "spin.SPIN" or "spin.LOCKED")
     kit.SetSprite(self, "Window/Stop", canSpin(self) and "BUTTON-GREEN" or "BUTTON-GRAY")
 end
 

@@ -118,7 +118,12 @@ function OnEvent(self, event, orderId)
     self.buying = false
     if event == purchases.PAID and save.HasOrder(orderId) then
         Quorril.Game_PlaySound(kit.SOUND.COINS)
-        tell("store.THANKS", "store.DELIVERED")
+        -- Goods that are not on the disk come again at the next start, from their record or from the store.
+        if save.Saved() then
+            tell("store.THANKS", "store.DELIVERED")
+        else
+            tell("store.SORRY", "store.NOT-SAVED")
+        end
     else
         tell("store.SORRY", IS_OPEN_FOR_BUSINESS and "store.FAILED" or "store.UNAVAILABLE")
     end

@@ -1,11 +1,10 @@
 -- A popup with a few words and one button, or a question with two:
 --
 --     nav.Open("ui.message", {title = ..., text = ..., button = ..., onAccept = ...})
---     nav.Open("ui.message", {title = ..., text = ..., button = ..., onAccept = ..., other = ..., onOther = ...,
---                             onBack = ...})
+--     nav.Open("ui.message", {title = ..., text = ..., button = ..., onAccept = ..., other = ..., onOther = ...})
 --
--- The texts are ready to show. The button says OK by default. Each button closes the popup before it acts, and so
--- does Escape, which then calls `onBack` if there is one. The close button only closes it.
+-- The texts are ready to show. The button says OK by default. Each button closes the popup before it acts. Escape,
+-- like the close button, only closes it. AskToStay asks whether to go, with "Stay" first.
 
 local kit = Import("ui.kit")
 local nav = Import("ui.nav")
@@ -24,10 +23,6 @@ local function wire(self, path, label, action)
 end
 
 function OnOpen(self, message)
-    self.onBack = message.onBack
-    kit.Find(self, "Window/Head/Close"):GO_SetScript("OnClick", function()
-        nav.Close(self)
-    end)
     kit.SetValue(self, "Window/Head/Title", message.title)
     kit.SetValue(self, "Window/Message", message.text)
     local buttons = message.other and "Window/Pair/" or "Window/"
@@ -39,9 +34,14 @@ function OnOpen(self, message)
     end
 end
 
-function OnBack(self)
-    nav.Close(self)
-    if self.onBack then
-        self.onBack()
-    end
+-- AskToStay("map.QUIT", onQuit) asks with the lines QUIT-TITLE and QUIT-TEXT of text_map.txt; its buttons are that
+-- file's STAY, which only closes the question, and QUIT, which calls onQuit.
+function AskToStay(id, onGo)
+    return nav.Open("ui.message", {
+        title = texts.Get(id .. "-TITLE"),
+        text = texts.Get(id .. "-TEXT"),
+        button = texts.Get(id:match("^[^.]+") .. ".STAY"),
+        other = texts.Get(id),
+        onOther = onGo,
+    })
 end

@@ -13,6 +13,8 @@ struct ClockState {
     double skipped = 0;
     Steady::time_point start = Steady::now();
     std::chrono::system_clock::time_point calendarStart = std::chrono::system_clock::now();
+    // Whether the calendar runs from calendarStart even while the clock follows real time.
+    bool calendarGiven = false;
 } gClock;
 
 struct TimeState {
@@ -48,16 +50,20 @@ std::chrono::system_clock::time_point Clock::Now() {
     const auto after = [](std::chrono::system_clock::time_point from, double seconds) {
         return from + std::chrono::duration_cast<std::chrono::system_clock::duration>(Duration(seconds));
     };
-    return gClock.step > 0 ? after(gClock.calendarStart, Seconds())
-                           : after(std::chrono::system_clock::now(), gClock.skipped);
+    return gClock.step > 0 || gClock.calendarGiven ? after(gClock.calendarStart, Seconds())
+                                                   : after(std::chrono::system_clock::now(), gClock.skipped);
 }
 
 void Clock::Skip(double seconds) {
     gClock.skipped += std::max(0.0, seconds);
 }
 
-void Clock::Reset(double step) {
+void Clock::Reset(double step, std::optional<std::chrono::system_clock::time_point> calendarStart) {
     gClock = {.step = step};
+    if (calendarStart) {
+        gClock.calendarStart = *calendarStart;
+        gClock.calendarGiven = true;
+    }
 }
 
 void Clock::Step() {

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 // Follows real time, or moves by a fixed step each frame so that a run replays exactly.
 class Clock {
@@ -22,8 +23,8 @@ public:
 
 private:
     friend class Engine;
-    // A step of 0 follows real time.
-    static void Reset(double step);
+    // A step of 0 follows real time. A calendar start, when given, is where calendar time begins, in either case.
+    static void Reset(double step, std::optional<std::chrono::system_clock::time_point> calendarStart = {});
     static void Step();
 };
 

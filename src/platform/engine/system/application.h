@@ -61,8 +61,9 @@ struct SystemInfo {
 };
 
 // The preference store: a few texts and numbers kept in the data folder as prefs.json. Changes are written at the
-// end of the frame, once however many there were, and when the engine ends; a failed write is logged. A file that
-// cannot be read is kept aside as prefs.json.unreadable-N, and the store starts empty.
+// end of the frame, once however many there were, and when the engine ends. A failed write is logged and made again
+// at the end of a later frame, each time after a longer wait. A file that cannot be read is kept aside as
+// prefs.json.unreadable-N, and the store starts empty.
 class PlayerPrefs {
 public:
     static std::string GetString(const std::string& key, const std::string& fallback = {});
@@ -70,6 +71,10 @@ public:
     static void SetString(const std::string& key, const std::string& value);
     static void SetInt(const std::string& key, int value);
     static void DeleteKey(const std::string& key);
-    // Writes the changes now.
-    static void Save();
+    // Writes the changes now; true when the file holds them all.
+    static bool Save();
+    // True when the file was there but could not be read: the values are those of a new player.
+    static bool Lost();
+    // Writes the changes, unless a failed write asks for a few more frames' wait.
+    static void EndFrame();
 };

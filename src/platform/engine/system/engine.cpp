@@ -22,7 +22,7 @@ Engine::Engine(EngineOptions options) : mOptions(std::move(options)) {
     if (gEngine) throw std::logic_error("an engine is running already");
     if (mOptions.window) mWindow = std::make_unique<Window>(mOptions);
     if (mOptions.audio) AllowMixer();
-    Clock::Reset(mOptions.frameSeconds);
+    Clock::Reset(mOptions.frameSeconds, mOptions.calendarStart);
     Time::Reset();
     Input::Reset();
     Random::Seed(0);
@@ -84,7 +84,7 @@ void Engine::RunFrame() {
     if (mWindow) mWindow->Draw();
     Scheduler::RunPhase(RoutineWait::Kind::EndOfFrame);
     DestroyDeferred();
-    PlayerPrefs::Save();
+    PlayerPrefs::EndFrame();
     mRunningFrame = false;
     if (mOptions.frameSeconds == 0) KeepPace();
 }

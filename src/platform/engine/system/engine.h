@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct EngineOptions {
     std::filesystem::path package;
     // Such as "en" or "zh_CN"; empty takes it from the locale.
     std::string language;
+    // Where calendar time begins; by default the system's time at the start.
+    std::optional<std::chrono::system_clock::time_point> calendarStart;
 };
 
 class Engine {

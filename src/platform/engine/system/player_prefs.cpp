@@ -14,12 +14,21 @@ using nlohmann::json;
 
 constexpr std::string_view FILE_NAME = "prefs.json";
 
+// After a failed write the frames wait twice as long each time, up to this, so that a disk that stays full is not
+// tried, and logged, in every frame.
+constexpr int LONGEST_WAIT_FRAMES = 256;
+
 struct PrefsFile {
     json values = json::object();
-    // Changed since the file was last written.
+    // Changed since the last write that succeeded.
     bool unsaved = false;
     // False once a file that could not be read could not be kept aside either: writing would lose it.
     bool writable = true;
+    // A file was there but could not be read, so what it held is not here.
+    bool lost = false;
+    // Frames to let pass before the end of a frame tries again, and the wait after the next failure.
+    int framesToWait = 0;
+    int nextWait = 1;
 };
 
 std::optional<PrefsFile> gPrefs;
@@ -32,16 +41,16 @@ std::filesystem::path StorePath() {
 
 // A file that cannot be read is moved aside, so that the next store does not overwrite what it held.
 void KeepAside(PrefsFile& prefs, const std::filesystem::path& path, std::string_view reason) {
-    const std::filesystem::path aside = UnreadableName(path);
-    std::error_code failure;
-    std::filesystem::rename(path, aside, failure);
-    if (!failure) {
-        return EngineLog::Error(fmt::format("The preferences {} cannot be read ({}); they are kept as {}",
-                                            path.string(), reason, aside.filename().string()));
+    prefs.lost = true;
+    try {
+        const std::filesystem::path aside = ::KeepAside(path);
+        EngineLog::Error(fmt::format("The preferences {} cannot be read ({}); they are kept as {}", path.string(),
+                                     reason, aside.filename().string()));
+    } catch (const std::system_error& failure) {
+        prefs.writable = false;
+        EngineLog::Error(fmt::format("The preferences {} cannot be read ({}) nor kept aside ({}); they are not written",
+                                     path.string(), reason, failure.code().message()));
     }
-    prefs.writable = false;
-    EngineLog::Error(fmt::format("The preferences {} cannot be read ({}) nor kept aside ({}); they are not written",
-                                 path.string(), reason, failure.message()));
 }
 
 // The parser's own text quotes what it read, so a reason never echoes the file's bytes.
@@ -60,11 +69,18 @@ void Load(PrefsFile& prefs) {
     }
 }
 
-void Write() {
+// The mark stays until a write succeeds, so that a write that fails is made again. True when the file holds every
+// change, or there is no file to hold them.
+bool Write() {
     PrefsFile& prefs = *gPrefs;
-    if (!std::exchange(prefs.unsaved, false) || !prefs.writable || StorePath().empty()) return;
-    Guarded("preferences",
-            [&] { ReplaceFile(StorePath(), prefs.values.dump(1, ' ', false, json::error_handler_t::replace)); });
+    if (!prefs.unsaved || StorePath().empty()) return true;
+    const bool written = prefs.writable && Guarded("preferences", [&] {
+                             ReplaceFile(StorePath(), prefs.values.dump(1, ' ', false, json::error_handler_t::replace));
+                         });
+    prefs.unsaved = !written;
+    prefs.framesToWait = written ? 0 : prefs.nextWait;
+    prefs.nextWait = written ? 1 : std::min(prefs.nextWait * 2, LONGEST_WAIT_FRAMES);
+    return written;
 }
 
 PrefsFile& ThePrefs() {
@@ -114,6 +130,14 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
     if (Values().erase(key) > 0) Changed();
 }
 
-void PlayerPrefs::Save() {
-    if (gPrefs) Write();
+bool PlayerPrefs::Lost() {
+    return ThePrefs().lost;
+}
+
+bool PlayerPrefs::Save() {
+    return !gPrefs || Write();
+}
+
+void PlayerPrefs::EndFrame() {
+    if (gPrefs && gPrefs->unsaved && --gPrefs->framesToWait < 0) Write();
 }

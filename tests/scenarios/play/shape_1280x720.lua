@@ -1,0 +1,2 @@
+-- options: --size 1280x720
+Drive.import("shapes").check()

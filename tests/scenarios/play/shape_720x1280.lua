@@ -1,0 +1,2 @@
+-- options: --size 720x1280
+Drive.import("shapes").check()

@@ -1,0 +1,2 @@
+-- options: --size 720x1600
+Drive.import("shapes").check()
