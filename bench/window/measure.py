@@ -79,18 +79,24 @@ def measure_play():
 
 def map_cores():
     """The processor time of a frame on the idle map, the drawing's threads included, as cores at 60 frames a
-    second. A busy machine draws fewer frames, so the cores that a run takes would flatter it."""
-    def processor_seconds_to(frames):
+    second: of the installed package, and of one whose map is drawn in layers, in turns. A busy machine draws fewer
+    frames, so the cores that a run takes would flatter it."""
+    def processor_seconds_to(frames, package):
         with tempfile.TemporaryDirectory() as data:
-            command = [BUILD / "bubble", "--data-dir", data, "--language", "en", "--frames", str(frames)]
+            command = [BUILD / "bubble", "--data-dir", data, "--language", "en", "--frames", str(frames),
+                       "--package", BUILD / package]
             with subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) as game:
                 usage = os.wait4(game.pid, 0)[2]
                 return usage.ru_utime + usage.ru_stime
 
-    # The map is up well before the first count.
-    first, last = 150, 450
-    return statistics.median((processor_seconds_to(last) - processor_seconds_to(first)) / (last - first) * 60
-                             for _ in range(3))
+    def cores(package):
+        # The map is up well before the first count.
+        first, last = 150, 450
+        return (processor_seconds_to(last, package) - processor_seconds_to(first, package)) / (last - first) * 60
+
+    runs = [(cores("base.apk"), cores("bench-layered-map.apk")) for _ in range(3)]
+    return {"map_cores": statistics.median(run[0] for run in runs),
+            "layered_map_cores": statistics.median(run[1] for run in runs)}
 
 
 def main():
@@ -100,7 +106,7 @@ def main():
         with game_on_its_map() as (_, seconds):
             runs.append((*bare, *seconds))
     names = ("bare_seconds", "bare_memory", "first_frame_seconds", "map_seconds")
-    json.dump({**dict(zip(names, map(statistics.median, zip(*runs)))), **measure_play(), "map_cores": map_cores()},
+    json.dump({**dict(zip(names, map(statistics.median, zip(*runs)))), **measure_play(), **map_cores()},
               sys.stdout)
 
 

@@ -81,6 +81,25 @@ void Screenshot(const std::string& file) {
     ReplaceFile(file, Engine::Get().CaptureScreen().EncodePng(false));
 }
 
+// Of the screen against a picture of its size: how many pixels differ by more than the tolerance in a colour channel,
+// and the largest difference.
+std::tuple<int, int> Differences(const std::string& file, int tolerance) {
+    const std::optional<Image> reference = Image::Decode(ReadFile(file));
+    Lua::Require(reference.has_value(), Format("{0} is not a picture", file));
+    const Image screen = Engine::Get().CaptureScreen();
+    Lua::Require(screen.width() == reference->width() && screen.height() == reference->height(),
+                 Format("{0} is {1} x {2}, the screen {3} x {4}", file, reference->width(), reference->height(),
+                        screen.width(), screen.height()));
+    int count = 0, largest = 0;
+    for (std::size_t i = 0; i < screen.pixels().size(); ++i) {
+        const Color32 a = screen.pixels()[i], b = reference->pixels()[i];
+        const int difference = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        count += difference > tolerance;
+        largest = std::max(largest, difference);
+    }
+    return {count, largest};
+}
+
 }  // namespace
 
 void AddScreenFunctions(LuaScope& drive) {
@@ -98,5 +117,6 @@ void AddScreenFunctions(LuaScope& drive) {
         .FunctionX("screenBox", ScreenBox)
         .FunctionX("screenshot", Screenshot)
         .FunctionX("pixel", Pixel)
+        .FunctionX("differences", Differences)
         .FunctionX("drawCalls", [] { return Engine::Get().CountDrawCalls(); });
 }

@@ -6,7 +6,9 @@
 
 namespace {
 
-constexpr int FIRST_SIDE = 1024;
+// The map and a level fill half of this; a page that fills up quickly is followed by one twice as large, and each
+// is held twice, by the driver and here, where glyphs are added.
+constexpr int FIRST_SIDE = 512;
 constexpr int LARGEST_SIDE = 4096;
 // A page that fills up within so many frames is too small for what is on the screen.
 constexpr int SHORTEST_LIFE = 60;

@@ -36,7 +36,7 @@ local function go(scene)
 end
 
 Drive.seconds(0.5)
-assert(onScreen(Drive.find("Start/Logo")) and onScreen(radioOf(1)), "a new player sees the logo and level 1")
+assert(onScreen(Drive.find("Start/Ground")) and onScreen(radioOf(1)), "a new player sees the logo and level 1")
 
 -- One notch of the wheel is enough to scroll.
 local _, restingY = Drive.screenPoint(radioOf(1))
@@ -74,7 +74,7 @@ screens.drag(x, y, 300)
 for _ = 1, 5 do
     screens.drag(360, 250, 800)
 end
-assert(onScreen(Drive.find("Start/Logo")) and onScreen(radioOf(3)))
+assert(onScreen(Drive.find("Start/Ground")) and onScreen(radioOf(3)))
 assert(radioOf(3):GO_Find("TEXT").GO_active and not radioOf(3):GO_Find("SPEC/bubble"))
 Drive.events()
 tap(radioOf(3))

@@ -9,6 +9,8 @@ local texts = Import("game.texts")
 
 local LEVELS_PER_ENTRY = 8
 local LOCK_X, LOCK_Y = 30, -22
+-- The stretches after the first go through this many grounds, one for each path of the segments.
+local GROUNDS = 3
 -- So as not to hide a level above it, the pin leans outwards where the path turns upwards. In degrees to the left, by
 -- place. It leans from its own level's button, so it never stands on another.
 local LEAN = {[3] = -48, [7] = 48}
@@ -105,13 +107,20 @@ function OnScrollChanged(self)
     local entry = self.Component.GO_index
     local isStart, isBeyond = entry == 0, levelAt(self, 0) > levelCount
     kit.SetActive(self, "Start", isStart)
-    kit.SetActive(self, "Line/Path", not isStart)
+    -- The ground has the paths drawn in, and the segment's own is left out.
+    kit.SetActive(self, "Ground", not isStart)
+    kit.SetActive(self, "Line/Path", false)
+    if not isStart then
+        local ground = entry == 1 and "FIRST" or (entry - 1) % GROUNDS + 1
+        kit.Find(self, "Ground"):GO_GetVexilLazyTexture():SetTexture("addons/map/GROUND-" .. ground)
+    end
     kit.SetActive(self, "End", isBeyond)
     kit.SetActive(self, "Here", false)
     self.line:SetComeSoon(isBeyond)
     self.line:SetLinePosition(math.max(0, entry - 1) * LEVELS_PER_ENTRY)
     if isStart then
-        kit.Find(self, "Start/Logo"):GO_GetVexilLazyTexture():SetTexture(Quorril.MakeLangAssetUri("addons/map/LOGO"))
+        local ground = Quorril.MakeLangAssetUri("addons/map/GROUND-START")
+        kit.Find(self, "Start/Ground"):GO_GetVexilLazyTexture():SetTexture(ground)
     elseif isBeyond then
         kit.SetActive(self, "End/Label", entry == Plan(levelCount) - 1)
         kit.SetText(self, "End/Label", "map.COMING-SOON")

@@ -142,19 +142,23 @@ SDL_Texture* Window::TextureFor(const Picture::Paint& paint) {
     if (!paint.texture) return nullptr;
     const Texture& source = *paint.texture;
     Upload& upload = mUploads[{source.objectId(), paint.gray}];
+    if (upload.texture && upload.version == source.version()) return upload.texture.get();
+    upload.version = source.version();
+
+    // The pixels are unpacked, and a gray copy made, before the driver's storage is: a large picture is then held
+    // twice at most, not three times, which sets the peak of the process's memory.
+    Image gray = paint.gray ? source.image() : Image();
+    for (Color32& pixel : gray.pixels()) pixel = Picture::ToGray(pixel);
+    if (paint.gray) source.DropUnpackedPixels();
+    const Image& image = paint.gray ? gray : source.image();
     if (!upload.texture) {
         upload.texture.reset(SDL_CreateTexture(mRenderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                source.width(), source.height()));
         const bool sharp = source.filterMode() == FilterMode::Point;
         SDL_SetTextureScaleMode(upload.texture.get(), sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     }
-    if (std::exchange(upload.version, source.version()) != source.version()) {
-        Image gray = paint.gray ? source.image() : Image();
-        for (Color32& pixel : gray.pixels()) pixel = Picture::ToGray(pixel);
-        const Image& image = paint.gray ? gray : source.image();
-        SDL_UpdateTexture(upload.texture.get(), nullptr, image.pixels().data(), source.width() * 4);
-        source.DropUnpackedPixels();
-    }
+    SDL_UpdateTexture(upload.texture.get(), nullptr, image.pixels().data(), source.width() * 4);
+    source.DropUnpackedPixels();
     return upload.texture.get();
 }
 
