@@ -68,6 +68,18 @@ void AddGameOptions(CLI::App& app, LaunchOptions& options) {
     Add<int>(app, "--frames", "N", "Quit after that many frames", [&](int frames) { SetFrames(options, frames); });
 }
 
+// The parser reads "--name=" as a name without its value, which then takes the next argument: "--data-dir= --log"
+// would make a folder "--log". What is meant is an empty value, which the option then judges.
+std::vector<std::string> WithEmptyValues(const std::vector<std::string>& arguments) {
+    std::vector<std::string> spelled;
+    for (const std::string& argument : arguments) {
+        const bool empty = argument.size() > 3 && argument.starts_with("--") && argument.ends_with('=');
+        spelled.push_back(empty ? argument.substr(0, argument.size() - 1) : argument);
+        if (empty) spelled.emplace_back();
+    }
+    return spelled;
+}
+
 }  // namespace
 
 bool CommandLine::Parse(std::vector<std::string> arguments, LaunchOptions& options) const {
@@ -77,6 +89,7 @@ bool CommandLine::Parse(std::vector<std::string> arguments, LaunchOptions& optio
     AddGameOptions(app, options);
     if (addOptions) addOptions(app);
     try {
+        arguments = WithEmptyValues(arguments);
         // The parser takes them from the back.
         std::ranges::reverse(arguments);
         app.parse(arguments);

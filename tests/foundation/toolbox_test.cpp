@@ -138,6 +138,17 @@ TEST_F(Toolbox, ARecordThatCannotBeReadIsKeptAsideAndNamed) {
     EXPECT_THAT(errors[1], testing::HasSubstr("bill/B3 cannot be read; it is kept as bill/B3.unreadable-2"));
 }
 
+// A data folder that cannot be written has no records either: that is one line, and nothing stops the start.
+TEST_F(Toolbox, ARecordFolderThatCannotBeMadeCostsOneLine) {
+    Tools::WriteAllBytes("bill", "a file where the folder goes");
+    Service<EventBus>::Provide(this);
+    EXPECT_NO_THROW(Tools::CheckBill());
+    const auto errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_THAT(errors[0], testing::HasSubstr("they stay for a later start"));
+    EXPECT_TRUE(mEvents.empty());
+}
+
 TEST_F(Toolbox, AnOrderIdCannotLeaveTheFolder) {
     Tools::EnsureBillPath();
     Tools::WriteAllBytes("x", "kept");

@@ -1,5 +1,6 @@
 """bubble and bubble-drive as a user runs them: programs_test.py BUILD_DIR SUITE"""
 
+import contextlib
 import os
 import random
 import signal
@@ -59,16 +60,20 @@ class CommandLine(ProgramTest):
     def test_a_bad_option_ends_with_one_line_that_names_it(self):
         # Should an empty --data-dir be taken for none, the player's own folder stays out of it.
         self.enterContext(mock.patch.dict(os.environ, XDG_DATA_HOME=str(self.folder / "xdg")))
+        # An empty value after "=" must not take the next option for a folder in the working folder.
+        self.enterContext(contextlib.chdir(self.folder))
         for arguments in (["--wrong"], ["--size", "720"], ["--size", "0x5"], ["--start", "1"], ["--seed", "many"],
                           ["--frames", "0"], ["--settings", "missing.json"], ["--package", "missing.apk"],
-                          ["--package", self.write("text.apk", "x")], ["--package", ""], ["--data-dir", ""]):
+                          ["--package", self.write("text.apk", "x")], ["--package", ""], ["--data-dir", ""],
+                          ["--package=", "--log"], ["--data-dir=", "--log"]):
             with self.subTest(arguments):
                 result = self.run_program("bubble", *arguments)
                 self.assertEqual(result.returncode, 1)
                 self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
                 # A file is named by its path, anything else by its option.
                 file = arguments[0] in ("--package", "--settings") and str(arguments[1])
-                self.assertIn(file or arguments[0], result.stderr)
+                self.assertIn(file or arguments[0].rstrip("="), result.stderr)
+                self.assertFalse((self.folder / "--log").exists())
 
     def test_a_member_that_the_start_needs_ends_it_with_one_line_that_names_it_when_damaged_or_missing(self):
         for member in ("assets/resources.bytes", "assets/game.bytes", "assets/data.vlk3", VERSION_PACK):

@@ -181,11 +181,11 @@ std::string qn_gameware::AddBill(std::string_view record) {
 }
 
 void qn_gameware::CheckBill() {
-    EnsureBillPath();
-    // Listed first, since the event's handlers delete records. A folder that cannot be listed keeps every record
-    // for a later start.
+    // Listed first, since the event's handlers delete records. A folder that cannot be made or listed keeps every
+    // record for a later start.
     std::vector<std::string> names;
     try {
+        EnsureBillPath();
         names = ListBills();
     } catch (const std::filesystem::filesystem_error& failure) {
         return FWDebugUtil::LogError("the purchase records in {0} cannot be read ({1}); they stay for a later start",

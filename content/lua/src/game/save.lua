@@ -144,6 +144,8 @@ function Load()
     if earlier then
         state = earlier
         Quorril.LogError("the save cannot be read; it is kept as {0}, and the game goes on from {1}", aside, EARLIER)
+        -- Written as the save at once: with no file in its place, the next start would begin a new game.
+        write()
     else
         Quorril.LogError("the save cannot be read; it is kept as {0}", aside)
     end
