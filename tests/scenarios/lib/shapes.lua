@@ -1,7 +1,7 @@
 -- A level and the map, as a player sees them on a screen of any shape: local shapes = Drive.import("shapes").
--- shapes.check() plays a few shots of level 5 and goes back to the map. Throughout, the whole width of the board, the
--- shooter and the counters are on the screen, no bubble is higher than a tenth of the screen, and the map's markers
--- stay as large as they were before any level was laid out.
+-- shapes.check() plays a few shots of level 5 and goes back to the map. Throughout, the whole board, the shooter and
+-- the counters are on the screen, no bubble hides behind the counters or is higher than a tenth of the screen, and the
+-- map's markers stay as large as they were before any level was laid out.
 
 local marks = Drive.import("map_marks")
 local play = Drive.import("play")
@@ -68,8 +68,10 @@ local function checkLevel(what)
             count = count + 1
             largest = math.max(largest, area[3] - area[1])
             lowest = math.min(lowest, area[2])
-            -- A top row may tuck under the counters, as on a portrait screen; none is above the screen's top.
-            onScreen({area[1], area[2], area[3], math.min(area[4], hud[2])}, "a bubble " .. what)
+            -- A bubble may touch the counters' band, but none hides behind it: the whole board is in view.
+            onScreen(area, "a bubble " .. what)
+            assert((area[2] + area[4]) / 2 < hud[2], ("a bubble at %d,%d is behind the counters %s"):format(
+                area[1], area[2], what))
         end
     end
     assert(count > 0, "bubbles are shown " .. what)
