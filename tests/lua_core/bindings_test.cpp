@@ -31,6 +31,11 @@ struct Parcel {
     std::string label = "fragile";
 };
 
+// Its one member can only be written.
+struct Bell {
+    int rings = 0;
+};
+
 template <class T>
 auto Echo() {
     return [](T value) { return value; };
@@ -62,6 +67,7 @@ protected:
             .Property("OnChange", nullptr,
                       [](Ref<Lamp> lamp, LuaFunctionRef function) { EventDelegate_Set(lamp->onChange, function); });
         Lua::RgsClass<Parcel>("Parcel").Property("label", &Parcel::label);
+        Lua::RgsClass<Bell>("Bell").Property("rings", nullptr, &Bell::rings);
         Lua::RgsClass<Switch, Component>("Switch").Method("Toggle", &Switch::Toggle);
         Lua::RgsClass<Component, Object>("Part")
             .FunctionX("Kind", [] { return "part"; })
@@ -130,12 +136,14 @@ TEST_F(Bindings, ClassesFindMembersAlongTheirBasesAndCheckTheirArguments) {
     SetGlobal("desk", GameObject::Create("Desk")->AddComponent<DeskLamp>());
     SetGlobal("node", mLamp->transform());
     SetGlobal("switch", mLamp->gameObject()->AddComponent<Switch>());
+    SetGlobal("bell", std::make_shared<Bell>());
     Expect({
         {"lamp.power = 2 return lamp:Brighten(3), lamp.power, lamp.missing, lamp.OnChange", "5, 5, nil, nil"},
         {"return lamp:Kind(), desk:Kind(), node:Kind(), Garden.Lamp.Kind(), desk.name", "lamp, lamp, part, lamp, Desk"},
         {"return switch:Toggle(), switch:Kind(), switch.name, switch.missing, Switch.Toggle(switch)",
          "true, part, Porch, nil, false"},
         {"switch.Toggle(lamp)", "error: invalid arguments to method: Switch:Toggle"},
+        {"bell.rings = 2 return bell.rings, bell.missing", "nil, nil"},
         {"lamp:Brighten()", "error: Usage: Brighten(by)"},
         {"lamp.Brighten(porch, 1)", "error: invalid arguments to method: Lamp:Brighten"},
         {"lamp.Brighten(porch)", "error: Usage: Brighten(by)"},

@@ -66,13 +66,10 @@ bool IsClassMetatable(lua_State* L, int metatable) {
     return managed;
 }
 
+// The class look-up takes any table member for a property, one without a getter too, which then reads nil.
 bool HoldsProperty(lua_State* L, int table) {
     for (lua_pushnil(L); lua_next(L, table); lua_pop(L, 1)) {
-        if (!lua_istable(L, -1)) continue;
-        lua_rawgeti(L, -1, LuaRaw::GETTER);
-        const bool property = !lua_isnil(L, -1);
-        lua_pop(L, 1);
-        if (property) {
+        if (lua_istable(L, -1)) {
             lua_pop(L, 2);
             return true;
         }

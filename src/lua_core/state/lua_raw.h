@@ -83,8 +83,8 @@ public:
     // table {getter, setter} found there is a property.
     static void SetClassIndex(lua_State* L);
     static void SetClassNewIndex(lua_State* L);
-    // Makes the class metatable on top its own "__index" when no metatable of its chain holds a property, and
-    // each has the look-up of SetClassIndex or is its own: Lua then finds a member along the chain without a call
-    // into C. Otherwise it gets the look-up of SetClassIndex. Any other "__index" is left alone.
+    // Makes the class metatable on top its own "__index" when no metatable of its chain holds a property or any
+    // other table, and each has the look-up of SetClassIndex or is its own: Lua then finds a member along the chain
+    // without a call into C. Otherwise it gets the look-up of SetClassIndex. Any other "__index" is left alone.
     static void RefreshClassIndex(lua_State* L);
 };
