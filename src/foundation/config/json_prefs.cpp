@@ -7,6 +7,7 @@
 #include "foundation/log/debug_util.h"
 #include "foundation/text/utf8.h"
 #include "platform/engine/core/math.h"
+#include "platform/engine/system/load_failure.h"
 #include "platform/pack/files.h"
 
 namespace {
@@ -23,12 +24,6 @@ constexpr Key<bool> SWITCHES[] = {{"mEnableMusic", &JsonGamePrefs::mEnableMusic}
 constexpr Key<int> VOLUMES[] = {{"mMusicVolume", &JsonGamePrefs::mMusicVolume},
                                 {"mSoundVolume", &JsonGamePrefs::mSoundVolume},
                                 {"mVoiceVolume", &JsonGamePrefs::mVoiceVolume}};
-
-// The parser's own text quotes what it read, and the file's bytes are never echoed.
-std::string ReasonOf(const std::exception& failure) {
-    const auto* broken = dynamic_cast<const nlohmann::json::parse_error*>(&failure);
-    return broken ? fmt::format("not JSON, at byte {}", broken->byte) : failure.what();
-}
 
 void LogFailure(const std::string& file, const std::string& reason) {
     FWDebugUtil::LogError("UJsonBaseC error : {0}: {1}", file, reason);
@@ -47,10 +42,10 @@ void UJsonBaseC::Load() {
     } catch (const std::exception& failure) {
         try {
             const std::filesystem::path aside = KeepAside(mConfigUri);
-            LogFailure(mConfigUri, ReasonOf(failure) + "; it is kept as " + aside.filename().string());
+            LogFailure(mConfigUri, LoadFailureReason(failure) + "; it is kept as " + aside.filename().string());
         } catch (const std::system_error& stuck) {
             mWritable = false;
-            LogFailure(mConfigUri, ReasonOf(failure) + "; it cannot be kept aside (" + stuck.code().message() +
+            LogFailure(mConfigUri, LoadFailureReason(failure) + "; it cannot be kept aside (" + stuck.code().message() +
                                        "), so it is not written");
         }
     }
@@ -64,7 +59,7 @@ void UJsonBaseC::Save() {
         Ostrel::AssetBundleUri::VerifyFileDir(mConfigUri);
         Ostrel::UTF8::SaveText(mConfigUri, object.dump());
     } catch (const std::exception& failure) {
-        LogFailure(mConfigUri, ReasonOf(failure));
+        LogFailure(mConfigUri, LoadFailureReason(failure));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/engine/core/log.h"
 #include "platform/engine/system/application.h"
 #include "platform/engine/system/engine.h"
+#include "platform/engine/system/load_failure.h"
 #include "platform/pack/files.h"
 
 namespace {
@@ -53,19 +54,13 @@ void KeepAside(PrefsFile& prefs, const std::filesystem::path& path, std::string_
     }
 }
 
-// The parser's own text quotes what it read, so a reason never echoes the file's bytes.
-std::string ReasonOf(const std::exception& failure) {
-    const auto* broken = dynamic_cast<const json::parse_error*>(&failure);
-    return broken ? fmt::format("not JSON, at byte {}", broken->byte) : failure.what();
-}
-
 void Load(PrefsFile& prefs) {
     const std::filesystem::path path = StorePath();
     if (std::error_code unreachable; path.empty() || !std::filesystem::exists(path, unreachable)) return;
     try {
         prefs.values = json::parse(ReadFile(path)).get<json::object_t>();
     } catch (const std::exception& failure) {
-        KeepAside(prefs, path, ReasonOf(failure));
+        KeepAside(prefs, path, LoadFailureReason(failure));
     }
 }
 
