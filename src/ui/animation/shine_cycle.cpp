@@ -48,8 +48,10 @@ void ShineCycle::StopAnimation() {
 
 // A shine or a fade under way is killed, the kept shine at its end is not.
 void ShineCycle::StartShine() {
-    Tweens::Kill(mId);
-    if (mShine.IsActive()) return mShine.Restart();
+    if (mShine.IsActive()) {
+        Tweens::Kill(mId);
+        return mShine.Restart();
+    }
     mShine = RestartSequence();
     Fade(mShine, 0, 1);
     Fade(mShine, FADE_OUT_AT, 0);
