@@ -90,7 +90,7 @@ std::string ReadL10nConfig() {
     const auto configured = AssetBundleManager::LoadText("l10n-stable/l10n-config");
     if (configured && !configured->empty()) return std::string(TrimText(*configured));
     const std::string stored = Ostrel::AssetBundleUri::persistentDataPath() + "/cfg/l10n.db";
-    return std::filesystem::is_regular_file(stored) ? ReadFile(stored) : std::string();
+    return std::filesystem::is_regular_file(stored) ? ReadStoredFile(stored) : std::string();
 }
 
 // The name below the zone's folder in lower case, without its extension unless it lies under "Assets/".

@@ -63,7 +63,7 @@ std::optional<std::string> ReadIfThere(std::string_view dir, std::string_view fi
     const std::string path = fmt::format("{}{}{}", dir, file, extension);
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(path, ignored)) return std::nullopt;
-    return ReadFile(path);
+    return ReadStoredFile(path);
 }
 
 }  // namespace

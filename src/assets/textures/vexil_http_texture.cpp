@@ -54,7 +54,7 @@ void VexilHttpTexture::HTTPRequestUrl() {
     mQueued = false;
     std::error_code ignored;
     if (IsWebAddress(mUri) || !std::filesystem::is_regular_file(mUri, ignored)) return;
-    mHTTPTexture = Texture::Decode(ReadFile(mUri));
+    mHTTPTexture = Texture::Decode(ReadStoredFile(mUri));
     MarkRepaint();
 }
 

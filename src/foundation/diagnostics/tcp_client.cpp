@@ -2,6 +2,7 @@
 
 #include <poll.h>
 
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -10,10 +11,12 @@
 #include "foundation/coroutine_tool.h"
 #include "foundation/diagnostics/tcp_stream.h"
 #include "foundation/gc_optimize.h"
+#include "foundation/log/debug_util.h"
 #include "foundation/log/log_tool.h"
 #include "foundation/services.h"
 #include "foundation/text/utf8.h"
 #include "platform/engine/system/application.h"
+#include "platform/engine/system/load_failure.h"
 #include "platform/pack/files.h"
 
 REGISTER_TYPE(GM_TOOL::TcpClient, Component, "GM_TOOL.TcpClient") {}
@@ -50,10 +53,21 @@ std::string ConfigFile() {
     return Ostrel::AssetBundleUri::m_dir_root() + "gh/RADeri.json";
 }
 
+// What cannot be read is moved aside, as the other settings are, so that the next save does not overwrite it.
 Config ReadConfig() {
+    const std::string file = ConfigFile();
+    if (std::error_code unreachable; !std::filesystem::exists(file, unreachable)) return {};
     try {
-        return nlohmann::json::parse(ReadFile(ConfigFile())).get<Config>();
-    } catch (const std::exception&) {
+        return nlohmann::json::parse(ReadStoredFile(file)).get<Config>();
+    } catch (const std::exception& failure) {
+        std::string aside;
+        try {
+            aside = "it is kept as " + KeepAside(file).filename().string();
+        } catch (const std::system_error& stuck) {
+            aside = "it cannot be kept aside: " + stuck.code().message();
+        }
+        FWDebugUtil::LogError("the diagnostics configuration {0} cannot be read ({1}); {2}", file,
+                              LoadFailureReason(failure), aside);
         return {};
     }
 }

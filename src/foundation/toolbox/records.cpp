@@ -53,7 +53,7 @@ std::vector<std::string> ListBills() {
 std::optional<std::string> ReadableBill(const std::string& name) {
     std::string bytes;
     try {
-        bytes = ::ReadFile(FullPath(BILL_FOLDER + name));
+        bytes = ReadStoredFile(FullPath(BILL_FOLDER + name));
     } catch (const std::system_error&) {
         return std::nullopt;
     }
@@ -120,7 +120,7 @@ bool qn_gameware::CacheFileIsExists(const std::string& file) {
 
 bool qn_gameware::CopyCacheFile(const std::string& from, const std::string& to) {
     try {
-        WriteAllBytes(to, ::ReadFile(FullPath(from)));
+        WriteAllBytes(to, ReadStoredFile(FullPath(from)));
         return true;
     } catch (const std::system_error& failure) {
         FWDebugUtil::LogNote("Copy from:{0}, to:{1} FAIL! ,{2}", FullPath(from), FullPath(to), failure);
@@ -146,7 +146,7 @@ void qn_gameware::WriteFile(const std::string& file, std::string_view text, bool
 std::string qn_gameware::ReadFile(const std::string& file, bool compress, bool cipher) {
     // Throws when it cannot tell, so that a file out of reach is not taken for a missing one.
     if (!std::filesystem::exists(FullPath(file))) return {};
-    std::string bytes = ::ReadFile(FullPath(file));
+    std::string bytes = ReadStoredFile(FullPath(file));
     if (cipher) Cipher(bytes, false);
     return BytesToStr(compress ? json_decompress(bytes).value_or("") : bytes);
 }

@@ -45,7 +45,7 @@ bool Save(const std::string& path, std::string_view bytes, const std::string& ea
 
 std::string Load(const std::string& path, const std::string& reportedAs) {
     try {
-        return ReadFile(path);
+        return ReadStoredFile(path);
     } catch (const std::system_error& failure) {
         throw LuaError(Format("fail load file {0} : {1}", reportedAs, failure));
     }

@@ -135,7 +135,7 @@ public:
         Guarded("saving into the gallery", [&] {
             const auto gallery = std::filesystem::path(Application::persistentDataPath()) / GALLERY_FOLDER;
             std::filesystem::create_directories(gallery);
-            ReplaceFile(gallery / std::filesystem::path(file).filename(), ReadFile(file));
+            ReplaceFile(gallery / std::filesystem::path(file).filename(), ReadStoredFile(file));
         });
     }
 

@@ -1,6 +1,7 @@
 #include "platform/pack/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -16,8 +18,31 @@ namespace {
 
 using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
-[[noreturn]] void Fail(int error, const char* action, const std::filesystem::path& path) {
-    throw std::system_error(error, std::generic_category(), action + path.string());
+[[noreturn]] void Fail(int error, const char* action, const std::filesystem::path& path,
+                       const std::error_category& category = std::generic_category()) {
+    throw std::system_error(error, category, action + path.string());
+}
+
+// What the system does not count as an error.
+class StoredFileCategory final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "stored file"; }
+    std::string message(int) const override { return "not a regular file"; }
+};
+
+const StoredFileCategory NOT_REGULAR;
+
+// Up to `limit` bytes; more than that fails with EFBIG.
+std::string ReadWhole(std::FILE* file, const std::filesystem::path& path, std::uintmax_t limit) {
+    std::string bytes;
+    std::array<char, 16384> block;
+    while (!std::feof(file)) {
+        const std::size_t count = std::fread(block.data(), 1, block.size(), file);
+        if (std::ferror(file)) Fail(errno, "cannot read ", path);
+        if (count > limit - bytes.size()) Fail(EFBIG, "cannot read ", path);
+        bytes.append(block.data(), count);
+    }
+    return bytes;
 }
 
 // The rename is only lasting once the folder is on the disk too. A file system that cannot sync a folder
@@ -119,14 +144,25 @@ std::filesystem::path WriteBeside(const std::filesystem::path& path, std::string
 std::string ReadFile(const std::filesystem::path& path) {
     const File file(std::fopen(path.c_str(), "rbe"), &std::fclose);
     if (!file) Fail(errno, "cannot open ", path);
-    std::string bytes;
-    std::array<char, 16384> block;
-    while (!std::feof(file.get())) {
-        const std::size_t count = std::fread(block.data(), 1, block.size(), file.get());
-        if (std::ferror(file.get())) Fail(errno, "cannot read ", path);
-        bytes.append(block.data(), count);
+    return ReadWhole(file.get(), path, std::numeric_limits<std::uintmax_t>::max());
+}
+
+std::string ReadStoredFile(const std::filesystem::path& path) {
+    const int number = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (number < 0) Fail(errno, "cannot open ", path);
+    const File file(fdopen(number, "rb"), &std::fclose);
+    if (!file) {
+        const int error = errno;
+        close(number);
+        Fail(error, "cannot open ", path);
     }
-    return bytes;
+    struct stat status{};
+    if (fstat(number, &status) != 0) Fail(errno, "cannot read ", path);
+    if (S_ISDIR(status.st_mode)) Fail(EISDIR, "cannot read ", path);
+    if (!S_ISREG(status.st_mode)) Fail(1, "cannot read ", path, NOT_REGULAR);
+    if (static_cast<std::uintmax_t>(status.st_size) > STORED_FILE_LIMIT) Fail(EFBIG, "cannot read ", path);
+    // The file may grow while it is read.
+    return ReadWhole(file.get(), path, STORED_FILE_LIMIT);
 }
 
 std::optional<std::string> ReplaceFile(const std::filesystem::path& path, std::string_view bytes,

@@ -1,6 +1,7 @@
 // Reading and replacing whole files. Bytes travel in std::string.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,6 +9,14 @@
 
 // Throws std::system_error, naming the file.
 std::string ReadFile(const std::filesystem::path& path);
+
+// The most that ReadStoredFile reads: many times the largest package that a developer may put in the data folder.
+constexpr std::uintmax_t STORED_FILE_LIMIT = std::uintmax_t{64} << 20;
+
+// A file of the data folder, where anything may stand in its place: only a regular file of at most
+// STORED_FILE_LIMIT bytes is read, since a named pipe would wait for a writer and a device may never end. Throws
+// std::system_error, naming the file, with the code "not a regular file", EISDIR or EFBIG for those.
+std::string ReadStoredFile(const std::filesystem::path& path);
 
 // Writes beside the file, flushes, renames and syncs the folder, so that the file is always the old one or the new
 // one, also after a power cut. The name beside it is this call's own, so that two writers of one file never take

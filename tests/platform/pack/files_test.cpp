@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <thread>
 
@@ -57,6 +58,41 @@ TEST(Files, LeftoversOfKilledWritersGoAndNothingElse) {
     for (const char* name : gone) EXPECT_FALSE(std::filesystem::exists(folder.path() / name)) << name;
     for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(folder.path() / name)) << name;
     EXPECT_TRUE(std::filesystem::exists(folder.path() / ".cfg.new-1-1/inside")) << "a folder is no leftover";
+}
+
+// Whatever stands in a data file's place: a named pipe would hold the game until a writer came, a device would be read
+// until memory ran out, and a sparse file of gigabytes would take a minute to read.
+TEST(Files, AStoredFileIsReadOnlyWhenItIsARegularFileWithinTheLimit) {
+    const TempDir folder;
+    ReplaceFile(folder / "whole", "bytes");
+    std::filesystem::create_symlink(folder / "whole", folder / "link");
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "device");
+    std::filesystem::create_directory(folder / "folder");
+    const auto large = [&](std::uintmax_t size) {
+        const auto file = folder / ("large-" + std::to_string(size));
+        ReplaceFile(file, "");
+        std::filesystem::resize_file(file, size);
+        return file;
+    };
+    EXPECT_EQ(ReadStoredFile(folder / "link"), "bytes") << "a link to a file is read";
+    EXPECT_EQ(ReadStoredFile(large(STORED_FILE_LIMIT)).size(), STORED_FILE_LIMIT);
+    const std::pair<std::filesystem::path, const char*> refused[] = {
+        {folder / "pipe", "not a regular file"},
+        {folder / "device", "not a regular file"},
+        {folder / "folder", "Is a directory"},
+        {large(STORED_FILE_LIMIT + 1), "File too large"},
+        {large(std::uintmax_t{20} << 30), "File too large"},
+    };
+    for (const auto& [file, reason] : refused) {
+        try {
+            ReadStoredFile(file);
+            ADD_FAILURE() << file << " was read";
+        } catch (const std::system_error& failure) {
+            EXPECT_EQ(failure.code().message(), reason) << file;
+            EXPECT_NE(std::string(failure.what()).find(file.string()), std::string::npos) << failure.what();
+        }
+    }
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ void Load(PrefsFile& prefs) {
     const std::filesystem::path path = StorePath();
     if (std::error_code unreachable; path.empty() || !std::filesystem::exists(path, unreachable)) return;
     try {
-        prefs.values = json::parse(ReadFile(path)).get<json::object_t>();
+        prefs.values = json::parse(ReadStoredFile(path)).get<json::object_t>();
     } catch (const std::exception& failure) {
         KeepAside(prefs, path, LoadFailureReason(failure));
     }
