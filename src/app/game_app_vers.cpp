@@ -100,18 +100,12 @@ void DeleteLogged(const fs::path& file, std::string_view why) {
     fs::remove(file);
 }
 
-// A bundle or a pack that stays would be loaded over the new version, so that fails the wipe; any other file may stay.
+// A bundle or a pack that stays would be loaded over the new version, so that fails the wipe. They are the only
+// files that the game reads there, and any other file is someone else's, so it stays.
 void WipeUpdateFolder(std::string_view why) {
     for (const char* extension : {".bytes", ".vlk3"}) {
         for (const fs::path& file : FilesIn(AssetBundleUri::m_dir_update())) {
             if (file.extension() == extension) DeleteLogged(file, why);
-        }
-    }
-    for (const fs::path& file : FilesIn(AssetBundleUri::m_dir_update())) {
-        try {
-            DeleteLogged(file, why);
-        } catch (const fs::filesystem_error& failure) {
-            FWDebugUtil::Log("[GameAppVers] delete file error, {0}", failure);
         }
     }
 }

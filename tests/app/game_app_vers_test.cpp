@@ -90,11 +90,14 @@ TEST_F(VersionPack, ANewVersionWipesOnceAndAFailedWipeIsTriedAgain) {
     EXPECT_NE(PlayerPrefs::GetString(GameAppVers::mPrefsClientVer, "none"), "none");
     std::filesystem::remove(mDataDir / "vers");
 
-    const auto files = {"update/a.bytes", "update/b.vlk3", "update/notes", "vers/list.txt"};
+    // The game reads only packs and bundles in the update folder; anything else there is someone else's.
+    const auto files = {"update/a.bytes", "update/b.vlk3", "vers/list.txt"};
     for (const bool kept : {false, true}) {
         for (const char* file : files) WriteData(file);
+        WriteData("update/notes");
         GameAppVers::CheckFirstRun();
         for (const char* file : files) EXPECT_EQ(std::filesystem::exists(mDataDir / file), kept) << file;
+        EXPECT_TRUE(std::filesystem::exists(mDataDir / "update/notes"));
         EXPECT_EQ(PlayerPrefs::GetString(GameAppVers::mPrefsClientVer, "none"), "none");
     }
 }
@@ -109,7 +112,7 @@ TEST_F(VersionPack, AWipeNamesEachFileThatItRemovesAndWhy) {
         } else {
             PlayerPrefs::DeleteKey(GameAppVers::mPrefsAppVer);
         }
-        const auto files = {"update/a.bytes", "update/notes", "vers/list.txt"};
+        const auto files = {"update/a.bytes", "vers/list.txt"};
         for (const char* file : files) WriteData(file);
         GameAppVers::CheckFirstRun();
         const auto log = TakeLog();
