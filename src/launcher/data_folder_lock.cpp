@@ -7,38 +7,109 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
+#include <system_error>
+#include <vector>
 
+#include "board/model/bubble_global.h"
+#include "platform/engine/core/log.h"
 #include "platform/pack/files.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr const char* LOCK_FILE = ".lock";
 
-[[noreturn]] void Refuse(const std::filesystem::path& folder, const std::string& reason) {
+// The folders that the game makes in the data folder, and empties or renames files in.
+constexpr const char* OWN_FOLDERS[] = {"update", "vers", "res", "CACHE", "cfg", "user", "bill", "gh", "gallery"};
+
+[[noreturn]] void Refuse(const fs::path& folder, const std::string& reason) {
     throw std::runtime_error(fmt::format("the data folder {} {}", folder.string(), reason));
+}
+
+// A link is never followed: it could make the lock a file elsewhere, or a new file wherever it leads.
+int OpenLockFile(const fs::path& path) {
+    const int number = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // A read-only folder may still hold the file from an earlier start; a lock needs no writing.
+    return number >= 0 ? number : open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// Held while a lock file that cannot be opened is replaced, so that of two copies that start together, the second
+// opens the file that the first has made instead of moving it aside too. None where the folder cannot be locked.
+class ReplacingLock {
+public:
+    explicit ReplacingLock(const fs::path& folder) : mFolder(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (mFolder >= 0) flock(mFolder, LOCK_EX);
+    }
+    ~ReplacingLock() {
+        if (mFolder >= 0) close(mFolder);
+    }
+    ReplacingLock(const ReplacingLock&) = delete;
+    ReplacingLock& operator=(const ReplacingLock&) = delete;
+
+private:
+    int mFolder;
+};
+
+// Whether the error says that the folder cannot be written.
+bool IsReadOnly(int error) {
+    return error == EACCES || error == EROFS;
+}
+
+// What stands in the lock file's place and cannot be opened (a link, or another user's file) is kept, as it may be
+// someone's, and a new file takes its place. -1 when the folder cannot be written, which a second copy cannot harm.
+int ReplaceLockFile(const fs::path& folder, const fs::path& path) {
+    const ReplacingLock replacing(folder);
+    if (const int number = OpenLockFile(path); number >= 0) return number;
+    const int error = errno;
+    if (std::error_code nothing; !fs::exists(fs::symlink_status(path, nothing))) return -1;
+    try {
+        const fs::path aside = KeepAside(path);
+        EngineLog::Warning(fmt::format("the lock file {} cannot be opened ({}); it is kept as {}", path.string(),
+                                       std::strerror(error), aside.filename().string()));
+    } catch (const std::system_error& failure) {
+        if (IsReadOnly(failure.code().value())) return -1;
+        Refuse(folder, fmt::format("cannot be locked: its {} cannot be opened ({}) nor kept aside ({})", LOCK_FILE,
+                                   std::strerror(error), failure.code().message()));
+    }
+    const int number = OpenLockFile(path);
+    if (number < 0) Refuse(folder, fmt::format("cannot be locked: {}", std::strerror(errno)));
+    return number;
+}
+
+// Whatever the game deletes or renames in its own folders would otherwise be done wherever a link leads.
+void RefuseLinkedFolders(const fs::path& folder) {
+    std::vector<fs::path> folders(std::begin(OWN_FOLDERS), std::end(OWN_FOLDERS));
+    // Without its final slash, which would name what a link leads to.
+    folders.push_back((fs::path("res") / BubbleGlobal::DEFAULT_FOLDER).parent_path());
+    for (const fs::path& name : folders) {
+        if (std::error_code unreachable; fs::is_symlink(folder / name, unreachable)) {
+            Refuse(folder, fmt::format("has a link in the place of its folder {}, and the game follows none there",
+                                       name.string()));
+        }
+    }
 }
 
 }  // namespace
 
-DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
+DataFolderLock::DataFolderLock(const fs::path& folder) {
     // Without this, the game would come up on a folder whose every file it fails to find.
     if (access(folder.c_str(), R_OK | X_OK) != 0)
         Refuse(folder, fmt::format("cannot be entered: {}", std::strerror(errno)));
-    const std::filesystem::path path = folder / LOCK_FILE;
-    mFile = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    // A read-only folder may still hold the file from an earlier start; a lock needs no writing.
-    if (mFile < 0) mFile = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (mFile >= 0 && flock(mFile, LOCK_EX | LOCK_NB) == 0) {
-        // No other copy writes here now, so what lies half-written beside a file was left by one that was killed.
-        RemoveLeftovers(folder);
-        return;
+    RefuseLinkedFolders(folder);
+    const fs::path path = folder / LOCK_FILE;
+    mFile = OpenLockFile(path);
+    if (mFile < 0) mFile = ReplaceLockFile(folder, path);
+    if (mFile >= 0 && flock(mFile, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        close(std::exchange(mFile, -1));
+        if (error == EWOULDBLOCK) Refuse(folder, "is in use by another copy of the game");
+        // Otherwise the file system has no locks, and the game still plays.
     }
-    if (mFile < 0) return;
-    const int error = errno;
-    close(std::exchange(mFile, -1));
-    // Only a lock that someone holds refuses the start; a file system without locks still plays.
-    if (error == EWOULDBLOCK) Refuse(folder, "is in use by another copy of the game");
+    // No other copy writes here now, so what lies half-written beside a file was left by one that was killed.
+    if (mFile >= 0) RemoveLeftovers(folder);
 }
 
 DataFolderLock::~DataFolderLock() {

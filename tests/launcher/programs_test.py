@@ -3,6 +3,7 @@
 import contextlib
 import os
 import random
+import shutil
 import signal
 import struct
 import subprocess
@@ -217,11 +218,11 @@ class Folders(ProgramTest):
 
     OTHER_USER = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
 
-    def drive_until_stopped(self):
+    def drive_until_stopped(self, user=lambda command: command):
         """A driver that holds the data folder until it is killed or finds the file "stop"."""
         scenario = self.write("hold.lua", "print('held') io.stdout:flush()\n"
                                           "while not Quorril.IsFileExists('stop') do Drive.frames(1) end")
-        game = subprocess.Popen(self.command("bubble-drive", scenario), stdout=subprocess.PIPE, text=True)
+        game = subprocess.Popen(user(self.command("bubble-drive", scenario)), stdout=subprocess.PIPE, text=True)
         self.addCleanup(game.stdout.close)
         self.addCleanup(game.wait)
         self.addCleanup(game.kill)
@@ -286,6 +287,70 @@ class Folders(ProgramTest):
                 self.assertEqual(result.returncode, 0, result.stderr)
                 (self.folder / "data" / folder).chmod(0o755)
                 self.assertEqual(os.listdir(self.folder / "data" / folder), ["ORDER-1"])
+
+    def test_a_lock_file_that_cannot_be_opened_is_kept_aside_and_a_new_one_keeps_a_second_copy_out(self):
+        data, root = self.folder / "data", os.geteuid() == 0
+
+        def another_users(lock):
+            lock.write_text("")
+            # As root, the programs run as another user; otherwise a file that its owner may not open stands in.
+            lock.chmod(0o600 if root else 0)
+            self.addCleanup(lock.chmod, 0o644)
+
+        for name, make in (("a link that leads nowhere", lambda lock: lock.symlink_to(self.folder / "no" / "lock")),
+                           ("a link to itself", lambda lock: lock.symlink_to(lock)),
+                           ("another user's file", another_users)):
+            with self.subTest(name):
+                shutil.rmtree(data, ignore_errors=True)
+                data.mkdir()
+                prefix = self.as_other_user([])
+                make(data / ".lock")
+                game = self.drive_until_stopped(lambda command: [*prefix, *command])
+                result = subprocess.run([*prefix, *self.command("bubble", "--frames", "3")], capture_output=True,
+                                        text=True, timeout=120)
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertEqual(result.stderr, f"bubble: the data folder {data} is in use by another copy of the game\n")
+                game.kill()
+                game.wait()
+                self.assertTrue(os.path.lexists(data / ".lock.unreadable-1"))
+
+    def test_where_no_lock_can_be_had_the_start_ends_with_one_line(self):
+        # In a folder of mode 1777 another user's file can be neither opened nor moved.
+        data = self.folder / "data"
+        data.mkdir()
+        command = self.as_other_user(self.command("bubble", "--frames", "3"))
+        if os.geteuid() != 0:
+            self.skipTest("only root can make another user's file")
+        os.chown(data, 0, 0)
+        data.chmod(0o1777)
+        (data / ".lock").write_text("")
+        (data / ".lock").chmod(0o600)
+        result = subprocess.run(command, capture_output=True, text=True, timeout=120)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr, f"bubble: the data folder {data} cannot be locked: its .lock cannot be opened "
+                                        "(Permission denied) nor kept aside (Operation not permitted)\n")
+
+    def test_a_link_in_the_place_of_one_of_the_games_folders_ends_the_start_and_nothing_is_done_where_it_leads(self):
+        data, elsewhere = self.folder / "data", self.folder / "elsewhere"
+        elsewhere.mkdir()
+        for name in ("notes.txt", "pictures.bytes"):
+            (elsewhere / name).write_text(name)
+        scenario = self.write("empty.lua", "")
+        # Without a version record, the start through the update screen empties the update folder; every start keeps
+        # aside what it cannot read as a purchase record.
+        for folder, options in (("update", ["--start", "updater"]), ("bill", []), ("cfg", []),
+                                ("res/bubble-package", ["--edit"])):
+            with self.subTest(folder):
+                shutil.rmtree(data, ignore_errors=True)
+                (data / folder).parent.mkdir(parents=True, exist_ok=True)
+                (data / folder).symlink_to(elsewhere)
+                result = self.run_program("bubble-drive", *options, scenario)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(f"the data folder {data} has a link in the place of its folder {folder}, and the game "
+                              "follows none there\n", result.stderr)
+                self.assertEqual(sorted(os.listdir(elsewhere)), ["notes.txt", "pictures.bytes"])
+        result = self.run_program("bubble", "--frames", "3")
+        self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
 
 
 if __name__ == "__main__":
