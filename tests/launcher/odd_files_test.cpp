@@ -57,10 +57,10 @@ TEST_F(OddFiles, WhatStandsInAFilesPlaceIsKeptAsideInOneLineAndTheFileIsSavedAft
         const fs::path file = mDataDir / c.file;
         fs::create_directories(file.parent_path());
         switch (c.odd) {
-        case Odd::Text: WriteData(c.file, c.text); break;
-        case Odd::Folder: fs::create_directories(file / "inside"); break;
-        case Odd::Pipe: ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); break;
-        case Odd::Device: fs::create_symlink("/dev/zero", file); break;
+            case Odd::Text: WriteData(c.file, c.text); break;
+            case Odd::Folder: fs::create_directories(file / "inside"); break;
+            case Odd::Pipe: ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); break;
+            case Odd::Device: fs::create_symlink("/dev/zero", file); break;
         }
         Launch().RunToFirstScreen();
         if (c.change) c.change();
@@ -69,10 +69,12 @@ TEST_F(OddFiles, WhatStandsInAFilesPlaceIsKeptAsideInOneLineAndTheFileIsSavedAft
         const fs::path aside = file.parent_path() / (file.filename().string() + ".unreadable-1");
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(aside.filename().string()))) << c.file;
         switch (c.odd) {
-        case Odd::Text: EXPECT_TRUE(fs::is_regular_file(aside) && ReadFile(aside) == c.text) << c.file; break;
-        case Odd::Folder: EXPECT_TRUE(fs::is_directory(aside / "inside")) << c.file; break;
-        case Odd::Pipe: EXPECT_TRUE(fs::is_fifo(aside)) << c.file; break;
-        case Odd::Device: EXPECT_TRUE(fs::is_symlink(aside) && fs::read_symlink(aside) == "/dev/zero") << c.file; break;
+            case Odd::Text: EXPECT_TRUE(fs::is_regular_file(aside) && ReadFile(aside) == c.text) << c.file; break;
+            case Odd::Folder: EXPECT_TRUE(fs::is_directory(aside / "inside")) << c.file; break;
+            case Odd::Pipe: EXPECT_TRUE(fs::is_fifo(aside)) << c.file; break;
+            case Odd::Device:
+                EXPECT_TRUE(fs::is_symlink(aside) && fs::read_symlink(aside) == "/dev/zero") << c.file;
+                break;
         }
         if (c.change) EXPECT_TRUE(fs::is_regular_file(file)) << c.file;
     }
