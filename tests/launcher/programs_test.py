@@ -295,7 +295,6 @@ class Folders(ProgramTest):
             lock.write_text("")
             # As root, the programs run as another user; otherwise a file that its owner may not open stands in.
             lock.chmod(0o600 if root else 0)
-            self.addCleanup(lock.chmod, 0o644)
 
         for name, make in (("a link that leads nowhere", lambda lock: lock.symlink_to(self.folder / "no" / "lock")),
                            ("a link to itself", lambda lock: lock.symlink_to(lock)),
@@ -316,11 +315,11 @@ class Folders(ProgramTest):
 
     def test_where_no_lock_can_be_had_the_start_ends_with_one_line(self):
         # In a folder of mode 1777 another user's file can be neither opened nor moved.
+        if os.geteuid() != 0:
+            self.skipTest("only root can make another user's file")
         data = self.folder / "data"
         data.mkdir()
         command = self.as_other_user(self.command("bubble", "--frames", "3"))
-        if os.geteuid() != 0:
-            self.skipTest("only root can make another user's file")
         os.chown(data, 0, 0)
         data.chmod(0o1777)
         (data / ".lock").write_text("")
@@ -349,7 +348,9 @@ class Folders(ProgramTest):
                 self.assertIn(f"the data folder {data} has a link in the place of its folder {folder}, and the game "
                               "follows none there\n", result.stderr)
                 self.assertEqual(sorted(os.listdir(elsewhere)), ["notes.txt", "pictures.bytes"])
+        # The game itself says so in its one line, before any window.
         result = self.run_program("bubble", "--frames", "3")
+        self.assertEqual(result.returncode, 1)
         self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
 
 
