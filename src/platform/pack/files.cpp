@@ -23,7 +23,7 @@ using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
     throw std::system_error(error, category, action + path.string());
 }
 
-// What the system does not count as an error.
+// The one refusal of ReadStoredFile that the system has no code for.
 class StoredFileCategory final : public std::error_category {
 public:
     const char* name() const noexcept override { return "stored file"; }
@@ -148,6 +148,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 std::string ReadStoredFile(const std::filesystem::path& path) {
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer.
     const int number = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (number < 0) Fail(errno, "cannot open ", path);
     const File file(fdopen(number, "rb"), &std::fclose);
