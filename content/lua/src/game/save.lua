@@ -244,6 +244,15 @@ function HasOrder(orderId)
     return state.orders[orderId] == true
 end
 
+-- The ids of the orders that were delivered, in no order.
+function Orders()
+    local orders = {}
+    for orderId in pairs(state.orders) do
+        orders[#orders + 1] = orderId
+    end
+    return orders
+end
+
 -- Gives an order's goods unless it has done so before, and writes at once. True once the order is in the file.
 function ReceiveOrder(orderId, goods, notes)
     if not HasOrder(orderId) then
