@@ -33,8 +33,7 @@ local function setGold(gold)
     save.Add("gold", gold - save.Count("gold"))
 end
 
--- The first screen is the map.
--- The store asks the host once, and shows no video beside.
+-- On the map, where the game starts, the store asks the host once and shows no video beside.
 screens.open("Bottom/Store", "StorePopup")
 Drive.hostCalls()
 together({"$0.99/Button", "free/Button"})
