@@ -7,6 +7,7 @@
 #include <csignal>
 #include <map>
 
+#include "foundation/text/format.h"
 #include "launcher/game_test.h"
 #include "platform/host/host.h"
 
@@ -173,7 +174,10 @@ INSTANTIATE_TEST_SUITE_P(, UnwritableData, testing::Values(Trouble::FullDisk, Tr
 // The sandbox's test store, which keeps its orders in the preferences.
 class SandboxStore : public GameTest {
 protected:
-    void Start() { Launch({.settingsText = R"({"host": "sandbox"})", .seed = 1}).RunToFirstScreen(); }
+    void Start(std::optional<std::chrono::system_clock::time_point> calendar = {}) {
+        Launch({.engine = {.calendarStart = calendar}, .settingsText = R"({"host": "sandbox"})", .seed = 1})
+            .RunToFirstScreen();
+    }
 
     void Buy() {
         RunLua("Quorril.BuyItem('gold_1')");
@@ -212,18 +216,39 @@ TEST_F(SandboxStore, AnOrderWhoseNumberCannotBeStoredIsRefusedAndNoNumberComesTw
               "false, true, false, true");
 }
 
-// The count of orders lives in the preferences; losing them must not start it again at an order that the save has.
-TEST_F(SandboxStore, PreferencesThatCannotBeReadStartNoOrderNumberAgain) {
+// The count of orders lives in the preferences. Whatever becomes of them, a new order goes past every one that the save
+// or a purchase record knows, or the save would take it for one that it has delivered; also with a clock before 2020.
+TEST_F(SandboxStore, LostPreferencesStartNoOrderNumberAgain) {
+    using namespace std::chrono;
+    struct Case {
+        const char* prefs;
+        sys_days calendar;
+        // The number of a purchase record that cannot be read, and is kept aside.
+        int unreadableRecord = 0;
+    };
+    constexpr sys_days TODAY = 2026y / December / 29;
+    constexpr sys_days BEFORE_2020 = 2019y / June / 1;
     Start();
     Buy();
-    const int gold = Gold();
-    mGame.reset();
-    WriteFile(Data("prefs.json"), "not JSON");
-    Start();
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("prefs.json")));
-    Buy();
-    EXPECT_EQ(Gold(), gold + PRICE);
-    EXPECT_EQ(RunLua("return Import('game.save').HasOrder('TEST-1')"), "true");
+    int orders = 1;
+    for (const Case& c :
+         {Case{nullptr, TODAY}, Case{"{}", TODAY}, Case{"not JSON", BEFORE_2020}, Case{nullptr, BEFORE_2020, 9}}) {
+        const std::string what = c.prefs ? c.prefs : "no file";
+        mGame.reset();
+        fs::remove(Data("prefs.json"));
+        if (c.prefs) WriteFile(Data("prefs.json"), c.prefs);
+        if (c.unreadableRecord > 0) {
+            WriteFile(Data("bill") / Format("TEST-{0}", c.unreadableRecord), "cut sh");
+            orders = c.unreadableRecord;
+        }
+        Start(c.calendar);
+        // The damaged file and record are named, as the tests of damaged files check.
+        TakeErrors();
+        const int gold = Gold();
+        Buy();
+        EXPECT_EQ(Gold(), gold + PRICE) << what;
+        EXPECT_EQ(RunLua(Format("return Import('game.save').HasOrder('TEST-{0}')", ++orders)), "true") << what;
+    }
 }
 
 TEST_F(SandboxStore, PaidGoodsThatReachNoDiskAreDeliveredAgainAtTheNextStart) {

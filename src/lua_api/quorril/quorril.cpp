@@ -74,6 +74,7 @@ void AddServiceFunctions(LuaScope& quorril) {
         .FunctionX("FlushGold", [] { W4UI2DParent::CallOnEvent("ZANDROVE_FLUSH_GOLD"); })
         .FunctionX("BuyItem", iap::BuyItem)
         .FunctionX("Restore", iap::Restore)
+        .FunctionX("Consume", iap::Consume)
         .FunctionX("DeleteBill", qn_gameware::DeleteBill)
         .FunctionX("CheckBill", qn_gameware::CheckBill)
         .FunctionX("OpenGDPR", [] { HostActivity::Get().ShowGDPR(); })

@@ -5,16 +5,15 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdint>
+#include <charconv>
 #include <filesystem>
 #include <limits>
 #include <sstream>
 #include <vector>
 
 #include "platform/engine/core/log.h"
-#include "platform/engine/core/time.h"
 #include "platform/engine/system/application.h"
+#include "platform/engine/system/engine_state.h"
 #include "platform/host/host.h"
 #include "platform/pack/files.h"
 
@@ -25,6 +24,9 @@ constexpr const char* ORDER_COUNT_KEY = "sandboxOrders";
 // sandbox delivers them again at every start until then.
 constexpr const char* UNCONSUMED_KEY = "sandboxUnconsumed";
 constexpr const char* GALLERY_FOLDER = "gallery";
+constexpr const char* ORDER_PREFIX = "TEST-";
+// Where the game keeps a record of each purchase, named after its order, until its goods are saved.
+constexpr const char* RECORD_FOLDER = "bill";
 
 std::vector<std::string> Unconsumed() {
     std::vector<std::string> orders;
@@ -41,25 +43,48 @@ void Deliver(const std::string& purchase) {
     Host::Reply(fmt::format("buy_rst {} sandbox unpaid", purchase));
 }
 
-// The count to go on from when the preferences that held it could not be read: the seconds since 2020 by the
-// calendar, past any count that the same folder reached one order at a time.
-int CountAfterLoss() {
-    constexpr std::chrono::sys_days YEAR_2020{std::chrono::year{2020} / 1 / 1};
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Clock::Now() - YEAR_2020).count();
-    return static_cast<int>(std::clamp<std::int64_t>(seconds, 0, std::numeric_limits<int>::max() / 2));
+// The number of one of our orders, "TEST-12" or a record of it such as "TEST-12.unreadable-1"; 0 for another name.
+int OrderNumber(std::string_view name) {
+    if (!name.starts_with(ORDER_PREFIX)) return 0;
+    name.remove_prefix(std::string_view(ORDER_PREFIX).size());
+    int number = 0;
+    const auto [end, failure] = std::from_chars(name.data(), name.data() + name.size(), number);
+    return failure == std::errc() && (end == name.data() + name.size() || *end == '.') ? number : 0;
+}
+
+// Of the orders that the game has told us in this run that it keeps.
+struct KeptOrders {
+    int highest = 0;
+};
+
+// Of the purchase records that the game keeps; those kept aside as unreadable count too.
+int HighestRecorded() {
+    int highest = 0;
+    try {
+        const auto folder = std::filesystem::path(Application::persistentDataPath()) / RECORD_FOLDER;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            highest = std::max(highest, OrderNumber(entry.path().filename().string()));
+        }
+    } catch (const std::filesystem::filesystem_error&) {
+        // A folder that is missing or cannot be listed holds none that we can see.
+    }
+    return highest;
 }
 
 // Orders are numbered across runs, since a purchase record is named after its order. The number is on the disk
 // before the order is answered, and an order whose number cannot be stored is refused: a run that ended first would
-// give the next order the same name, and the save would take it for one already delivered. For the same reason the
-// count does not start again at 1 when the preferences were lost.
+// give the next order the same name, and the save would take it for one already delivered. For the same reason a new
+// order goes past every one that the game knows, whatever the preferences hold: they may have been lost or replaced.
 void Buy(const std::string& parameter) {
     if (!Host::IsSandbox()) return Host::Reply("buy_err this device has no store");
-    const int order = PlayerPrefs::GetInt(ORDER_COUNT_KEY, PlayerPrefs::Lost() ? CountAfterLoss() : 0) + 1;
+    const int highest =
+        std::max({PlayerPrefs::GetInt(ORDER_COUNT_KEY, 0), EngineState<KeptOrders>().highest, HighestRecorded()});
+    if (highest == std::numeric_limits<int>::max()) return Host::Reply("buy_err the test store has no number left");
+    const int order = highest + 1;
     PlayerPrefs::SetInt(ORDER_COUNT_KEY, order);
     const std::vector<std::string> earlier = Unconsumed();
     std::vector<std::string> orders = earlier;
-    orders.push_back(fmt::format("{} TEST-{}", parameter.substr(0, parameter.find(' ')), order));
+    orders.push_back(fmt::format("{} {}{}", parameter.substr(0, parameter.find(' ')), ORDER_PREFIX, order));
     SetUnconsumed(orders);
     if (PlayerPrefs::Save()) return Deliver(orders.back());
     // The number stays taken, so that it is never handed out, but the refused order is not delivered later.
@@ -68,6 +93,8 @@ void Buy(const std::string& parameter) {
 }
 
 void Consume(const std::string& order) {
+    int& highest = EngineState<KeptOrders>().highest;
+    highest = std::max(highest, OrderNumber(order));
     std::vector<std::string> orders = Unconsumed();
     if (std::erase_if(orders, [&](const std::string& line) { return line.substr(line.find(' ') + 1) == order; }) > 0) {
         SetUnconsumed(orders);

@@ -59,6 +59,13 @@ screens.open("Top/Gold", "StorePopup")
 buy("$0.99")
 check.equal(save.Count("gold"), 1400)
 
+-- An order that the save has had before brings nothing, and the store does not say that it arrived.
+Drive.hostReply("buy_rst gold_1 TEST-1 store receipt")
+play.popup("MessagePopup")
+check.equal({Drive.look("MessagePopup/Window/Message").text, save.Count("gold")},
+            {"This purchase had already arrived, so nothing more is added.", 1400})
+Drive.tap("MessagePopup/Window/Accept")
+
 -- None of these gives anything.
 for _, record in ipairs({
     "gold_1 TEST-1 store receipt",

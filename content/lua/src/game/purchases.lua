@@ -10,6 +10,10 @@ FREE_GOLD_ID, NO_ADS_ID = 11000, 11006
 
 local STILL_ON_DISK = "IAP_RST_RESTORE"
 
+-- The orders that this run delivered, each true when it gave the goods and false when the save had had them before.
+local arrived = {}
+local storeTold = false
+
 function OwnsNoAds()
     return save.Note("noAds") == true
 end
@@ -31,15 +35,30 @@ local function deliver(orderId, record)
         return
     end
     local goods = {gold = row.addGold, bomb = row.item, rocket = row.item, rainbow = row.item}
+    arrived[orderId] = not save.HasOrder(orderId)
     if save.ReceiveOrder(orderId, goods, row.id == NO_ADS_ID and {noAds = true} or nil) then
         Quorril.DeleteBill(orderId)
     end
+end
+
+-- True when the order's delivery in this run gave its goods.
+function Arrived(orderId)
+    return arrived[orderId] == true
 end
 
 function OnLoad(self)
     self.Component:RegisterEvent(PAID)
     self.Component:RegisterEvent(STILL_ON_DISK)
     Quorril.CheckBill()
+    -- Once a run, with what the records have just brought: the store hears again of every order that the save keeps,
+    -- so that one which lost its own account of them, as the test store does with the preferences, never gives a new
+    -- order the id of one of them.
+    if not storeTold then
+        storeTold = true
+        for _, orderId in ipairs(save.Orders()) do
+            Quorril.Consume(orderId)
+        end
+    end
 end
 
 function OnEvent(_, _, orderId, record)

@@ -206,9 +206,16 @@ end
 
 local DAILY_NOTE = "dailyGold"
 
--- Gives the day's gold unless `today` (a text that names the day) has had it. True when it gave.
+-- A day as "2026-12-31" or nil, so that days compare as texts.
+local function day(text)
+    return type(text) == "string" and text:match("^%d%d%d%d%-%d%d%-%d%d$") or nil
+end
+
+-- Gives the day's gold when `today` ("2026-12-31") is later than the last day that had it, so that a clock or a time
+-- zone that moves back and forth pays no day twice. True when it gave.
 function ClaimDaily(today, amount)
-    if state.notes[DAILY_NOTE] == today then
+    local paid = day(state.notes[DAILY_NOTE])
+    if paid and paid >= today then
         return false
     end
     state.notes[DAILY_NOTE] = today
@@ -235,6 +242,15 @@ end
 
 function HasOrder(orderId)
     return state.orders[orderId] == true
+end
+
+-- The ids of the orders that were delivered, in no order.
+function Orders()
+    local orders = {}
+    for orderId in pairs(state.orders) do
+        orders[#orders + 1] = orderId
+    end
+    return orders
 end
 
 -- Gives an order's goods unless it has done so before, and writes at once. True once the order is in the file.

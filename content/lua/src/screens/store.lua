@@ -116,7 +116,7 @@ function OnEvent(self, event, orderId)
         return refresh(self)
     end
     self.buying = false
-    if event == purchases.PAID and save.HasOrder(orderId) then
+    if event == purchases.PAID and purchases.Arrived(orderId) then
         Quorril.Game_PlaySound(kit.SOUND.COINS)
         -- Goods that are not on the disk come again at the next start, from their record or from the store.
         if save.Saved() then
@@ -124,6 +124,8 @@ function OnEvent(self, event, orderId)
         else
             tell("store.SORRY", "store.NOT-SAVED")
         end
+    elseif event == purchases.PAID and save.HasOrder(orderId) then
+        tell("store.SORRY", "store.DELIVERED-BEFORE")
     else
         tell("store.SORRY", IS_OPEN_FOR_BUSINESS and "store.FAILED" or "store.UNAVAILABLE")
     end

@@ -56,10 +56,34 @@ function AfterLayout(self, action)
     end, self.gameObject)
 end
 
--- Calls `action(self)` with a click sound.
-function OnClick(self, path, action)
+-- The game acts on the first click of a frame only, and on none of a frame that is shut or while it leaves its scene:
+-- two fingers that let go together, or one that lets go after another has closed the popup or left the level, never
+-- buy, retry or leave twice.
+local clickedIn
+
+local function acts(self)
+    local frame = Quorril.GetUpdateTickCount()
+    if self.shut or clickedIn == frame or Quorril.SceneLoad_IsLoading() then
+        return false
+    end
+    clickedIn = frame
+    return true
+end
+
+-- For a frame that is closed: its buttons act no more, also in the frame in which it goes.
+function Shut(self)
+    self.shut = true
+end
+
+-- Calls `action(self)` with a click sound; `silent` for an action that has a sound of its own.
+function OnClick(self, path, action, silent)
     Find(self, path):GO_SetScript("OnClick", function()
-        Quorril.Game_PlaySound(SOUND.CLICK)
+        if not acts(self) then
+            return
+        end
+        if not silent then
+            Quorril.Game_PlaySound(SOUND.CLICK)
+        end
         action(self)
     end)
 end

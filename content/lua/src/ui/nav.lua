@@ -68,7 +68,7 @@ function Open(moduleName, ...)
     frame.Component:SetFrameLevel(level)
     frame.Component:Show()
     if frame.gameObject:GO_Find(CLOSE_BUTTON) then
-        kit.Find(frame, CLOSE_BUTTON):GO_SetScript("OnClick", Back)
+        kit.OnClick(frame, CLOSE_BUTTON, Back, true)
     end
     VexilPopup.AnimateShowPopup(frame.gameObject)
     if module.OnOpen then
@@ -83,6 +83,7 @@ function Close(frame)
         return
     end
     local module = table.remove(stack, index).module
+    kit.Shut(frame)
     Quorril.Game_PlaySound(kit.SOUND.CLOSE)
     Wogui.DestroyFrame(frame.Component:GetName())
     if module.OnClose then

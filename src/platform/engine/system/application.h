@@ -73,8 +73,6 @@ public:
     static void DeleteKey(const std::string& key);
     // Writes the changes now; true when the file holds them all.
     static bool Save();
-    // True when the file was there but could not be read: the values are those of a new player.
-    static bool Lost();
     // Writes the changes, unless a failed write asks for a few more frames' wait.
     static void EndFrame();
 };

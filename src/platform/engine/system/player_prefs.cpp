@@ -25,8 +25,6 @@ struct PrefsFile {
     bool unsaved = false;
     // False once a file that could not be read could not be kept aside either: writing would lose it.
     bool writable = true;
-    // A file was there but could not be read, so what it held is not here.
-    bool lost = false;
     // Frames to let pass before the end of a frame tries again, and the wait after the next failure.
     int framesToWait = 0;
     int nextWait = 1;
@@ -42,7 +40,6 @@ std::filesystem::path StorePath() {
 
 // A file that cannot be read is moved aside, so that the next store does not overwrite what it held.
 void KeepAside(PrefsFile& prefs, const std::filesystem::path& path, std::string_view reason) {
-    prefs.lost = true;
     try {
         const std::filesystem::path aside = ::KeepAside(path);
         EngineLog::Error(fmt::format("The preferences {} cannot be read ({}); they are kept as {}", path.string(),
@@ -123,10 +120,6 @@ void PlayerPrefs::SetInt(const std::string& key, int value) {
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
     if (Values().erase(key) > 0) Changed();
-}
-
-bool PlayerPrefs::Lost() {
-    return ThePrefs().lost;
 }
 
 bool PlayerPrefs::Save() {
