@@ -140,12 +140,16 @@ bool GameAppVers::LoadConfig() {
     return true;
 }
 
+bool GameAppVers::CheckAndLoadConfig() {
+    CheckFirstRun();
+    return LoadConfig();
+}
+
 void GameAppVers::PreloadUpdateBundle() {
-    if (LoadConfig()) GameUpdater::PreloadUpdateBundle();
+    if (CheckAndLoadConfig()) GameUpdater::PreloadUpdateBundle();
 }
 
 void GameAppVers::StartUpdate() {
-    CheckFirstRun();
     GameUpdater::Init();
 }
 
