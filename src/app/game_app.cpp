@@ -80,7 +80,7 @@ void GameApp::Awake() {
 void GameApp::Start() {
     if (gamePlay == GameChoose::Updater) return GameAppVers::StartUpdate();
     if (gamePlay != GameChoose::Develop) return;
-    startFailed = !GameAppVers::LoadConfig();
+    startFailed = !GameAppVers::CheckAndLoadConfig();
     if (!startFailed) GameAppLoad::StartLoad();
 }
 

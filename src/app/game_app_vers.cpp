@@ -86,6 +86,12 @@ std::string LoadConfigPkg() {
     return packs.LoadText("update/clicfg");
 }
 
+std::optional<std::string> WhyUnlistable(const std::string& folder) {
+    std::error_code failure;
+    const fs::directory_iterator listing(folder, failure);
+    return failure ? std::optional(failure.message()) : std::nullopt;
+}
+
 std::vector<fs::path> FilesIn(const std::string& folder) {
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
@@ -134,12 +140,16 @@ bool GameAppVers::LoadConfig() {
     return true;
 }
 
+bool GameAppVers::CheckAndLoadConfig() {
+    CheckFirstRun();
+    return LoadConfig();
+}
+
 void GameAppVers::PreloadUpdateBundle() {
-    if (LoadConfig()) GameUpdater::PreloadUpdateBundle();
+    if (CheckAndLoadConfig()) GameUpdater::PreloadUpdateBundle();
 }
 
 void GameAppVers::StartUpdate() {
-    CheckFirstRun();
     GameUpdater::Init();
 }
 
@@ -192,9 +202,16 @@ void GameAppVers::CheckFirstRun() {
     PlayerPrefs::SetString(mPrefsAppVer, AssetBundleUri::appVersion());
 }
 
+// An update folder that cannot be listed is not read either, and the catalogue names it; the wipe waits for a start
+// that can list it.
 bool GameAppVers::deleteUpdateFiles(bool deleteVerDir, std::string_view why) {
     try {
         CheckVerifyVersDir();
+        if (const auto unreadable = WhyUnlistable(AssetBundleUri::m_dir_update())) {
+            FWDebugUtil::LogWarning("[GameAppVers]the update folder cannot be read ({0}), so it is emptied later",
+                                    *unreadable);
+            return false;
+        }
         WipeUpdateFolder(why);
         if (deleteVerDir) {
             for (const fs::path& file : FilesIn(AssetBundleUri::m_dir_vers())) DeleteLogged(file, why);

@@ -18,6 +18,9 @@ public:
 
     // Logs why it fails. What it has read lasts until the engine ends.
     static bool LoadConfig();
+    // The start of either kind: the version check, so that nothing that an update made for another version of the
+    // application left in the update folder is read, then LoadConfig.
+    static bool CheckAndLoadConfig();
 
     // The update start, in its two halves: when the root wakes, and when it starts.
     static void PreloadUpdateBundle();

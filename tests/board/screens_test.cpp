@@ -4,6 +4,7 @@
 #include "board_test.h"
 #include "ui/w4ui_prefs.h"
 #include "widgets/controls/ui_progress_bar.h"
+#include "widgets/text/ui_label.h"
 
 namespace {
 
@@ -42,10 +43,14 @@ TEST_F(Screens, StarsAreAnnouncedEveryTimeAndFlyOnce) {
     const std::string stars =
         R"([{"name": "STAR-1", "components": {"UISprite": {}}}, {"name": "STAR-2", "components": {"UISprite": {}}},
                                   {"name": "STAR-3", "components": {"UISprite": {}}}])";
+    // Only one marker with a label of its score.
+    const std::string marks =
+        R"([{"name": "STAR-1", "components": {"UISprite": {}}}, {"name": "STAR-2", "components": {"UISprite": {}}},
+            {"name": "STAR-3", "components": {"UISprite": {}}, "children": [{"name": "Score", "components": {"UILabel": {}}}]}])";
     const auto root = Show(
         R"({"components": {"UIProgressBar": {}, "BubbleProgress": {"kPROGRESS": ".", "kStarBoard": "Stars", "kGAINSTAR": "Marks"}},
         "children": [{"name": "Stars", "position": [0, -300, 0], "children": )" +
-        stars + R"(}, {"name": "Marks", "children": )" + stars + "}]}");
+        stars + R"(}, {"name": "Marks", "children": )" + marks + "}]}");
     const auto bar = root->GetComponent<BubbleProgress>();
     const auto place = [&](std::string_view path) {
         return root->transform()->InverseTransformPoint(root->transform()->Find(path)->position());
@@ -55,6 +60,7 @@ TEST_F(Screens, StarsAreAnnouncedEveryTimeAndFlyOnce) {
     EXPECT_THAT(mEvents, IsEmpty());
 
     bar->Init({1000, 3000, 6000, 9000});
+    EXPECT_EQ(W4UIPrefs::FindCall_label(root, "Marks/STAR-3/Score")->text(), "6,000");
     bar->SetProgress(score);
     RunSeconds(2);
     bar->SetProgress(score);

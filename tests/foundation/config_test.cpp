@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/config/asset_bundle_uri.h"
 #include "foundation/config/game_global.h"
 #include "foundation/config/json_helper.h"
@@ -36,12 +38,22 @@ TEST_F(Config, PreferencesCountFromTheFirstSceneAndSurviveARestart) {
     EXPECT_EQ(GameGlobal::GetMusicVolume(), 0.7f);
 }
 
+// Whole: a key that cannot be read leaves none of those before it in effect, nor in the next save.
 TEST_F(Config, DamagedPreferencesAreLoggedAndGiveTheDefaults) {
     AssetBundleUri::VerifyDir(AssetBundleUri::m_dir_cfg());
-    for (const char* damaged : {R"({"mMusicVolume":5,"mEna)", "\xFF\xFE", "[1]", R"({"mMusicVolume":"x"})"}) {
+    for (const char* damaged : {R"({"mMusicVolume":5,"mEna)", "\xFF\xFE", "[1]", R"({"mMusicVolume":"x"})",
+                                R"({"mEnableMusic":false,"mMusicVolume":5,"mVoiceVolume":"x"})"}) {
         Restart();
         ReplaceFile(mDataDir / "cfg/JsonGamePrefs.txt", damaged);
-        EXPECT_EQ(GameGlobal::LoadConfig().mMusicVolume, 30);
+        const JsonGamePrefs& prefs = GameGlobal::LoadConfig();
+        EXPECT_EQ(std::pair(prefs.mEnableMusic, prefs.mMusicVolume), std::pair(true, 30)) << damaged;
+        GameGlobal::SetSoundVolume(1);
+        const auto saved = nlohmann::json::parse(ReadFile(mDataDir / "cfg/JsonGamePrefs.txt"));
+        EXPECT_EQ(
+            saved,
+            nlohmann::json::parse(
+                R"({"mEnableMusic":true,"mEnableSound":true,"mEnableVoice":true,"mMusicVolume":30,"mSoundVolume":100,"mVoiceVolume":100})"))
+            << damaged;
         // Named, and never quoted.
         const std::string named = "UJsonBaseC error : " + (mDataDir / "cfg/JsonGamePrefs.txt").string() + ": ";
         EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(testing::StartsWith(named),

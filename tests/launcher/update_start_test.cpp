@@ -5,6 +5,7 @@
 #include "assets/scenes/scene_load.h"
 #include "board/model/bubble_global.h"
 #include "foundation/config/game_global.h"
+#include "foundation/log/debug_util.h"
 #include "launcher/game_test.h"
 #include "lua_core/components/button_call_lua.h"
 #include "platform/engine/system/application.h"
@@ -16,6 +17,7 @@
 namespace {
 
 using Items = std::vector<Pack::Item>;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -35,11 +37,15 @@ std::string BundleWith(const std::string& script, const std::string& extraScript
 
 class UpdateStart : public GameTest {
 protected:
-    Game& Start(EngineOptions engine = {.language = "en"}, const std::string& appVersion = "1.0.0.0") {
+    // The data folder of a player who has run version 1.0.0.0 before, so that the update folder is theirs.
+    UpdateStart() { WriteData("prefs.json", R"({"b7uxAppVer": "1.0.0.0"})"); }
+
+    Game& Start(EngineOptions engine = {.language = "en"}, const std::string& appVersion = "1.0.0.0",
+                AppRoot::GameChoose start = AppRoot::GameChoose::Updater) {
         return Launch({.engine = std::move(engine),
                        .settingsText =
                            R"({"appVersion": ")" + appVersion + R"(", "updatePublicKey": ")" + mKeys.publicKey + "\"}",
-                       .start = AppRoot::GameChoose::Updater});
+                       .start = start});
     }
 
     std::string Signed(const std::string& bytes) const { return Pack::Sign(bytes, mKeys.privateKey); }
@@ -80,34 +86,42 @@ TEST_F(UpdateStart, TheScreenShowsTheVersionInTheDevicesLanguageAndGivesWayToThe
     }
 }
 
+// Both starts read the update folder, so both first wipe what an earlier version of the application left there.
 TEST_F(UpdateStart, ASignedUpdateHoldsUntilItIsDamagedOrTheApplicationIsNew) {
-    const auto run = [&](const std::string& appVersion) {
-        Start({}, appVersion).RunToFirstScreen();
-        return RunLua("return Quorril.CONST.GetPrivacyUrl('privacy'), Import('glue').patched");
-    };
-    const std::string installed = run("1.0.0.0");
     const std::pair<std::string, std::string> files[] = {
         {"update/vers-config.vlk3",
          SignedPack({{"update/clicfg", R"({"Pro": {"privacy": "new", "resVersion": "1.0.0.7"}})"}})},
         {"update/patch.vlk3", SignedPack({{"lua/src/app/glue", "patched = true"}})}};
+    for (const auto start : {AppRoot::GameChoose::Updater, AppRoot::GameChoose::Develop}) {
+        const auto run = [&](const std::string& appVersion) {
+            Start({}, appVersion, start).RunToFirstScreen();
+            return RunLua("return Quorril.CONST.GetPrivacyUrl('privacy'), Import('glue').patched");
+        };
+        const bool updater = start == AppRoot::GameChoose::Updater;
+        const std::string installed = run("1.0.0.0");
+        EXPECT_TRUE(std::filesystem::is_empty(mDataDir / "update")) << updater;
 
-    for (auto [file, bytes] : files) WriteData(file, bytes);
-    EXPECT_EQ(run("1.0.0.0"), "new, true");
-    EXPECT_EQ(PlayerPrefs::GetString(GameAppVers::mPrefsClientVer), "1.0.0.7");
+        for (auto [file, bytes] : files) WriteData(file, bytes);
+        EXPECT_EQ(run("1.0.0.0"), "new, true") << updater;
+        // Only the update script records the version of the update.
+        if (updater) EXPECT_EQ(PlayerPrefs::GetString(GameAppVers::mPrefsClientVer), "1.0.0.7");
 
-    for (auto [file, bytes] : files) {
-        bytes[bytes.size() / 3] ^= 1;
-        WriteData(file, bytes);
+        for (auto [file, bytes] : files) {
+            bytes[bytes.size() / 3] ^= 1;
+            WriteData(file, bytes);
+        }
+        EXPECT_EQ(run("1.0.0.0"), installed) << updater;
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("patch.vlk3"))) << updater;
+
+        for (auto [file, bytes] : files) WriteData(file, bytes);
+        EXPECT_EQ(run("2.0.0.0"), installed) << updater;
+        EXPECT_TRUE(std::filesystem::is_empty(mDataDir / "update")) << updater;
+        EXPECT_NE(PlayerPrefs::GetString(GameAppVers::mPrefsClientVer), "1.0.0.7") << updater;
+
+        // What is put there for the version that now runs holds.
+        WriteData(files[1].first, files[1].second);
+        EXPECT_THAT(run("2.0.0.0"), testing::EndsWith("true")) << updater;
     }
-    EXPECT_EQ(run("1.0.0.0"), installed);
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("patch.vlk3")));
-
-    WriteData(files[1].first, files[1].second);
-    EXPECT_EQ(run("2.0.0.0"), installed);
-    EXPECT_TRUE(std::filesystem::is_empty(mDataDir / "update"));
-    TakeErrors();
-    WriteData(files[1].first, files[1].second);
-    EXPECT_THAT(run("2.0.0.0"), testing::EndsWith("true"));
 }
 
 TEST_F(UpdateStart, AnUnsignedBundleGivesWayToTheInstalledOne) {
@@ -130,35 +144,46 @@ TEST_F(UpdateStart, ARetryLoadsBothScriptsAgainAfterTheStepsAndAPause) {
     mGame->RunToFirstScreen();
 }
 
-TEST_F(UpdateStart, AFailureLeavesTheScreenUpWithoutAWordAndAFailedAnswerIsAskedAgain) {
+// A script that fails says why in the log and lets the player play the game as it is; a number of its own stops it.
+TEST_F(UpdateStart, AFailedScriptIsLoggedAndGivesWayToTheGameAndAFailedAnswerIsAskedAgain) {
     struct Case {
         std::string script;
-        const char* extraScript = "";
-        bool starts = false;
+        const char* extraScript;
+        const char* error;
+        bool stops = false;
     };
     const std::string answer = "function onDownloadFinished(failure) ";
     const Case cases[] = {
-        {"not lua"},
-        {"error('broken')"},
-        {"setmetatable(_G, {__index = error})"},
-        {answer + "return 0 end", "error('broken')"},
-        {answer + "return 2 end"},
-        {answer + "return '0' end"},
-        {answer + "error('again') end"},
-        {answer + "return function() error(0) end end"},
-        {answer + "return 1 end", "assert(not loaded) loaded = true"},
-        {answer + "return failure and 0 or error('once') end print('dropped', nil)", "", true},
+        {"not lua", "", "updateScript does not load"},
+        {"error('broken')", "", "failed: [string \"updateScript\"]:1: broken"},
+        {"setmetatable(_G, {__index = error})", "", "wrong exit type, nil"},
+        {answer + "return 0 end", "error('broken')", "failed: [string \"updater_extra\"]:1: broken"},
+        {answer + "return '0' end", "", "wrong exit type, string: 0"},
+        {answer + "error('again') end", "", "wrong exit type, string"},
+        {answer + "return function() error('in a step') end end", "", "failed: [string \"updateScript\"]:1: in a step"},
+        {answer + "return 1 end", "assert(not loaded) loaded = true", "assertion failed!"},
+        {answer + "return 2 end", "", "got update error, 2", true},
     };
     for (const Case& c : cases) {
         StartScripts(c.script, c.extraScript);
-        if (c.starts) {
-            EXPECT_NO_THROW(mGame->RunToFirstScreen()) << c.script;
-            continue;
-        }
         Watch("Prompt", 60);
-        EXPECT_TRUE(GameUpdater::instance()->hasStopped()) << c.script;
-        EXPECT_THROW(mGame->RunToFirstScreen(), std::runtime_error) << c.script;
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr(c.error))) << c.script;
+        if (c.stops) {
+            EXPECT_TRUE(GameUpdater::instance()->hasStopped()) << c.script;
+            EXPECT_THROW(mGame->RunToFirstScreen(), std::runtime_error) << c.script;
+        } else {
+            EXPECT_NO_THROW(mGame->RunToFirstScreen()) << c.script;
+            EXPECT_TRUE(SceneLoad::HasScene()) << c.script;
+        }
     }
+
+    StartScripts(answer + "return failure and 0 or error('once') end print('heard', nil)");
+    FWDebugUtil::EnableLog = true;
+    TakeLog();
+    mGame->RunToFirstScreen();
+    FWDebugUtil::EnableLog = false;
+    EXPECT_THAT(TakeLog(), Contains("LUA: heard\tnil"));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(UpdateStart, TheBarOvershootsItsHalfAndThenFollowsTheFirstScene) {
@@ -179,7 +204,8 @@ TEST_F(UpdateStart, TheScriptReadsTheRouteAndHearsTheButtons) {
         r5aux.SetVersion() r5aux.GetConfig({})
         r5aux.SetVerInfo(require('cjson.safe').encode({r5aux.GetConfig('a'), r5aux.GetConfig('absent'),
             select('#', r5aux.GetConfig('empty')), r5aux.GetLocaleText('x.y'), r5aux.platform, r5aux.appSign}))
-        function onDialogButtonClick(name) r5aux.SetVerInfo(name) error('dropped') end)");
+        function onDownloadFinished() return function() end end
+        function onDialogButtonClick(name) r5aux.SetVerInfo(name) error('heard') end)");
     EXPECT_THAT(Watch("Version", 10), ElementsAre("", R"(["A","",0,"x.y","Android","Pro"])"));
     EXPECT_THAT(TakeErrors(), ElementsAre("setVersion parameters error.", "getConfig parameters error"));
 
@@ -187,6 +213,7 @@ TEST_F(UpdateStart, TheScriptReadsTheRouteAndHearsTheButtons) {
     button->luaFunction = "accept";
     button->onClick();
     EXPECT_EQ(Text("Version"), "accept");
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("onDialogButtonClick(accept)"), HasSubstr("heard"))));
 }
 
 TEST_F(UpdateStart, WithoutABundleNothingStarts) {

@@ -175,13 +175,21 @@ void GameUpdater::SendVoidOpRetryUpdate() {
     SetVersionText("");
     // An attempt that is still under way would find the next one's stack.
     StopCoroutine(PROTOCOL_ROUTINE);
-    mStopped = !DoLoadUpdate();
-    if (!mStopped) CoroutineToolX::X_StartBoostCoroutine(this, PROTOCOL_ROUTINE, doLoadUpdate());
+    if (!DoLoadUpdate()) return GiveWay();
+    CoroutineToolX::X_StartBoostCoroutine(this, PROTOCOL_ROUTINE, doLoadUpdate());
 }
 
 bool GameUpdater::DoLoadUpdate() {
     const std::string script = Files().scriptFile.value_or(GameAppVers::updateScript());
+    if (script.empty()) FWDebugUtil::LogError("[GameUpdater] there is no update script");
     return m_luaState && !script.empty() && m_luaState->Load(Files().extraScript, script);
+}
+
+// As a damaged update file does, a failed update script gives way to the installed game, which the player can
+// play; its errors are in the log.
+void GameUpdater::GiveWay() {
+    FWDebugUtil::LogWarning("[GameUpdater] the update has failed, and the game starts as it is");
+    CoroutineToolX::X_StartBoostCoroutine(this, "Waiting2Game", Waiting2Game());
 }
 
 Routine GameUpdater::doLoadUpdate() {
@@ -196,8 +204,10 @@ Routine GameUpdater::doLoadUpdate() {
         CoroutineToolX::X_StartBoostCoroutine(this, "Waiting2Retry", Waiting2Retry());
     } else if (verdict == StartGame) {
         CoroutineToolX::X_StartBoostCoroutine(this, "Waiting2Game", Waiting2Game());
-    } else {
+    } else if (verdict == Stop) {
         mStopped = true;
+    } else {
+        GiveWay();
     }
 }
 

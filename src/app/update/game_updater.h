@@ -36,7 +36,7 @@ public:
     void SetProgress(float percent, const std::string& text);
     void SetProgress(float percent);
     void SetVersionText(const std::string& text);
-    // The script has failed or asked to stop. The screen stays as it is, and the game will not start.
+    // The script has asked to stop with a number of its own. The screen stays as it is, and the game will not start.
     bool hasStopped() const { return mStopped; }
 
 private:
@@ -52,6 +52,7 @@ private:
     void OnProgressChange();
     void ShowLogo();
     bool DoLoadUpdate();
+    void GiveWay();
 
     Routine doLoadUpdate();
     Routine Waiting2Retry();

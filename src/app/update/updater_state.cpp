@@ -18,9 +18,6 @@ constexpr int TRACEBACK_SLOT = 1;
 constexpr int START_GAME = 0;
 constexpr int RETRY = 1;
 
-// The updater's diagnostics and the script's `print` end here, and on purpose never reach the log.
-void DbgLog(std::string_view) {}
-
 std::string DbgStrFormat(lua_State* L) {
     std::string line;
     const int count = lua_gettop(L);
@@ -35,7 +32,7 @@ std::string DbgStrFormat(lua_State* L) {
 }
 
 int Print(lua_State* L) {
-    DbgLog("LUA: " + DbgStrFormat(L));
+    FWDebugUtil::TryLog(LOG_TYPE::Note, "LUA: {0}", DbgStrFormat(L));
     return 0;
 }
 
@@ -53,7 +50,7 @@ int SetVersion(lua_State* L) {
     try {
         PlayerPrefs::SetString(GameAppVers::mPrefsClientVer, *version);
     } catch (const std::exception& failure) {
-        DbgLog(Format("setVersion failed, {0}({1})", failure.what(), *version));
+        FWDebugUtil::LogError("setVersion failed, {0}({1})", failure.what(), *version);
     }
     return 0;
 }
@@ -138,13 +135,22 @@ bool UpdaterState::Load(const std::optional<std::string>& extraScript, const std
     lua_State* L = mState.get();
     lua_settop(L, 0);
     lua_pushcfunction(L, LuaRaw::Traceback);
-    if (extraScript && (LuaRaw::LoadBuffer(L, *extraScript, "updater_extra") != 0 || !RunStep())) return false;
-    return LuaRaw::LoadBuffer(L, updateScript, "updateScript") == 0;
+    if (extraScript && !Compile(*extraScript, "updater_extra")) return false;
+    if (extraScript && !RunStep()) return false;
+    return Compile(updateScript, "updateScript");
+}
+
+bool UpdaterState::Compile(const std::string& script, const std::string& name) {
+    if (LuaRaw::LoadBuffer(mState.get(), script, name) == 0) return true;
+    FWDebugUtil::TryLog(LOG_TYPE::Error, "[GameUpdater] the update script {0} does not load: {1}", name,
+                        LuaRaw::ErrorText(mState.get()));
+    return false;
 }
 
 bool UpdaterState::RunStep() {
     if (lua_pcall(mState.get(), 0, 0, TRACEBACK_SLOT) == 0) return true;
-    DbgLog(LuaRaw::ErrorText(mState.get()));
+    FWDebugUtil::TryLog(LOG_TYPE::Error, "[GameUpdater] the update script failed: {0}",
+                        LuaRaw::ErrorText(mState.get()));
     return false;
 }
 
@@ -162,17 +168,19 @@ UpdaterState::Verdict UpdaterState::Ask() {
     return ReadAnswer();
 }
 
+// A text is shown, since it is most often the error of a failed answer.
 UpdaterState::Verdict UpdaterState::ReadAnswer() const {
     lua_State* L = mState.get();
     if (lua_isfunction(L, -1)) return Verdict::Run;
     if (lua_type(L, -1) != LUA_TNUMBER) {
-        DbgLog(Format("[GameUpdater]got wrong exit type, {0}", luaL_typename(L, -1)));
-        return Verdict::Stop;
+        const std::string text = lua_type(L, -1) == LUA_TSTRING ? ": " + LuaRaw::ErrorText(L) : "";
+        FWDebugUtil::TryLog(LOG_TYPE::Error, "[GameUpdater]got wrong exit type, {0}{1}", luaL_typename(L, -1), text);
+        return Verdict::Failed;
     }
     const int code = ToInt(lua_tonumber(L, -1));
     if (code == START_GAME) return Verdict::StartGame;
     if (code == RETRY) return Verdict::Retry;
-    DbgLog(Format("[GameUpdater] got update error, {0}", code));
+    FWDebugUtil::LogError("[GameUpdater] got update error, {0}", code);
     return Verdict::Stop;
 }
 
@@ -181,5 +189,8 @@ void UpdaterState::DialogButtonClick(const std::string& functionName) {
     const LuaStackGuard guard(L);
     if (!PushGlobal(L, "onDialogButtonClick")) return;
     LuaRaw::PushBytes(L, functionName);
-    lua_pcall(L, 1, 0, 0);
+    if (lua_pcall(L, 1, 0, 0) != 0) {
+        FWDebugUtil::TryLog(LOG_TYPE::Error, "[GameUpdater] onDialogButtonClick({0}) failed: {1}", functionName,
+                            LuaRaw::ErrorText(L));
+    }
 }

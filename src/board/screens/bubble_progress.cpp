@@ -3,10 +3,12 @@
 #include "assets/audio/audio_source_mgr.h"
 #include "assets/audio/sounds.h"
 #include "assets/pools/spawn.h"
+#include "foundation/text/format.h"
 #include "ui/animation/twirla_extension.h"
 #include "ui/w4ui_prefs.h"
 #include "widgets/controls/ui_progress_bar.h"
 #include "widgets/sprites/ui_sprite.h"
+#include "widgets/text/ui_label.h"
 
 namespace {
 
@@ -60,6 +62,9 @@ void BubbleProgress::Init(const std::vector<int>& scores) {
         star.marker->transform()->SetLocalPosition(
             {ToFloat(star.threshold) / FullScore() * BAR_WIDTH + BAR_LEFT, 0, 0});
         star.effect->gameObject()->SetActive(false);
+        if (const auto label = W4UIPrefs::FindCall_label(star.marker->gameObject(), "Score")) {
+            label->SetText(star.threshold == 0 ? "0" : Format("{0:#,###}", star.threshold));
+        }
     }
 }
 

@@ -28,6 +28,7 @@ public:
     // 360 wide, from x = -184 in the space of kGAINSTAR.
     Ref<UIProgressBar> kPROGRESS;
     // Both hold the sprites "STAR-1" to "STAR-3": the stars, which appear at the board's origin, and their markers.
+    // A marker's label "Score", where it has one, shows the score that wins its star.
     Ref<GameObject> kStarBoard;
     Ref<GameObject> kGAINSTAR;
 

@@ -38,7 +38,7 @@ UJsonBaseC::UJsonBaseC(std::string_view name)
 // where it cannot be moved, nothing is saved.
 void UJsonBaseC::Load() {
     try {
-        if (std::filesystem::exists(mConfigUri)) ReadFields(nlohmann::ordered_json::parse(ReadStoredFile(mConfigUri)));
+        if (std::filesystem::exists(mConfigUri)) ReadWhole(nlohmann::ordered_json::parse(ReadStoredFile(mConfigUri)));
     } catch (const std::exception& failure) {
         try {
             const std::filesystem::path aside = KeepAside(mConfigUri);

@@ -21,12 +21,15 @@ protected:
     // The file is the name with ".txt".
     explicit UJsonBaseC(std::string_view name);
 
-    // Overwrites the fields that the file has, if there is one.
+    // Overwrites the fields that the file has, if there is one: all of them, or none when one cannot be read.
     void Load();
+    // Into a copy of the object, which ReadWhole takes only once every field has been read.
     virtual void ReadFields(const nlohmann::ordered_json& object) = 0;
     virtual void WriteFields(nlohmann::ordered_json& object) const = 0;
 
 private:
+    virtual void ReadWhole(const nlohmann::ordered_json& object) = 0;
+
     std::string mConfigUri;
     // False once a file that could not be read could not be moved aside either: saving would lose it.
     bool mWritable = true;
@@ -49,6 +52,12 @@ protected:
     using UJsonBaseC::UJsonBaseC;
 
 private:
+    void ReadWhole(const nlohmann::ordered_json& object) final {
+        T read = static_cast<const T&>(*this);
+        static_cast<UJsonBase&>(read).ReadFields(object);
+        static_cast<T&>(*this) = std::move(read);
+    }
+
     static inline std::unique_ptr<T> mInstance;
 };
 

@@ -44,8 +44,16 @@ check.equal(Drive.puzzle().current.t, BOMB)
 Drive.shoot(90)
 check.equal({save.Count("bomb"), play.shown("Bomb/ADD")}, {0, true}, "used")
 
+-- Retrying loses the moves played, so it asks first; "Stay" comes back to the menu.
 tap("Purse/Pause")
 tap("PausePopup/Window/Retry")
+play.popup("MessagePopup")
+check.equal(Drive.look("MessagePopup/Window/Head/Title").text, "Retry the level?")
+tap("MessagePopup/Window/Pair/Accept")
+check.equal({play.shown("MessagePopup"), play.shown("PausePopup"), Drive.puzzle().moves}, {false, true, 19})
+tap("PausePopup/Window/Retry")
+play.popup("MessagePopup")
+tap("MessagePopup/Window/Pair/Other")
 play.pressPlay()
 check.equal({#Drive.board(), Drive.puzzle().moves}, {19, 20}, "retried")
 

@@ -102,6 +102,36 @@ for _, widget in ipairs(Drive.board()) do
     check.equal(widget.t, 0)
 end
 
+-- What the start popup says of them: a golden key goes when a bubble of any colour lands beside it, or when it falls,
+-- and not when a group pops beside it; a giant bubble counts as one bubble of its colour.
+local function landing(x, y)
+    for _, cell in ipairs(Drive.landings()) do
+        if cell.x == x and cell.y == y then
+            return cell.degrees
+        end
+    end
+    error(("no shot lands at %d,%d"):format(x, y))
+end
+local KEY_BESIDE = {YELLOW, " G G G G key R R G G", ". . . . . . . . . ."}
+for _, case in ipairs({
+    {"a blue beside the key frees it", KEY_BESIDE, "B", {5, 2}, 0},
+    {"a group beside the key leaves it", KEY_BESIDE, "R", {6, 2}, 1},
+    {"a falling key is free", {"Y . . . R R . . . Y", " . . . key", ". . . . . . . . . ."}, "R", {5, 1}, 0},
+}) do
+    local what, picture, shot, cell, keys = unpack(case)
+    levels.play(picture, {shots = shot .. shot})
+    Drive.shoot(landing(cell[1], cell[2]))
+    Drive.seconds(2)
+    local left = 0
+    for _, widget in ipairs(Drive.board()) do
+        left = left + (widget.t == 6 and 1 or 0)
+    end
+    check.equal({left, Drive.puzzle().state}, {keys, keys == 0 and "FINAL" or "PLAY"}, what)
+end
+levels.play({"Y", " . . . . balloon:R"}, {shots = "RR"})
+Drive.shoot(90)
+check.equal(Drive.puzzle().score, 0, "one red against a giant red")
+
 -- A morph bubble that a bee recolours in mid-change keeps the bee's colour.
 levels.play({"Y . . . . . . . morph:G+bee B"}, {shots = "Y"})
 Drive.shoot(90)

@@ -50,7 +50,16 @@ local function stopLabel()
     return Drive.look("Window/Stop/Label").text
 end
 
+-- The map's badge counts the keys towards a spin, and says when there are enough.
+local function badge()
+    return Drive.look("Bottom/Spin/Keys/Label").text
+end
+
 save.Add("keys", 2)
+check.equal(badge(), "2/3")
+save.Add("keys", 3)
+check.equal(badge(), "Ready!", "five keys")
+save.Add("keys", -3)
 screens.open("Bottom/Spin", "SpinPopup")
 check.equal(stopLabel(), "Need keys")
 Drive.tap("Window/Stop")

@@ -1,5 +1,5 @@
--- The menu during a level. Leaving gives the level up, so it asks first; a trial from the editor, which leads back
--- there, leaves at once.
+-- The menu during a level. Retrying and leaving both lose the moves played, so they ask first; a trial from the
+-- editor, which leads back there, does either at once.
 
 local kit = Import("ui.kit")
 local message = Import("ui.message")
@@ -9,8 +9,10 @@ local screen = Import("puzzle.screen")
 TEMPLATE = "addons/puzzle/PausePopup"
 
 -- Over the menu, to which Escape and "Stay" come back.
-local function askToLeave()
-    message.AskToStay("puzzle.LEAVE", screen.Leave)
+local function askFirst(id, action)
+    return function()
+        message.AskToStay(id, action)
+    end
 end
 
 function OnOpen(self)
@@ -20,7 +22,8 @@ function OnOpen(self)
         ["Window/Retry/Label"] = "puzzle.RETRY",
         ["Window/Leave/Label"] = "puzzle.LEAVE",
     })
+    local trial = nav.Arguments().onLeave
     kit.OnClick(self, "Window/Resume", nav.Close)
-    kit.OnClick(self, "Window/Retry", screen.Retry)
-    kit.OnClick(self, "Window/Leave", nav.Arguments().onLeave and screen.Leave or askToLeave)
+    kit.OnClick(self, "Window/Retry", trial and screen.Retry or askFirst("puzzle.RETRY", screen.Retry))
+    kit.OnClick(self, "Window/Leave", trial and screen.Leave or askFirst("puzzle.LEAVE", screen.Leave))
 end

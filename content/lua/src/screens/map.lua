@@ -27,14 +27,20 @@ local function nextLevel(self)
     return math.max(1, math.min(save.Level(), self.levelCount))
 end
 
+-- The keys badge counts towards a spin, and says once there are enough for one.
 local function refresh(self)
     local keys = save.Count("keys")
+    local ready = keys >= tables.KEYS_PER_SPIN
     kit.SetValue(self, "Top/Gold/Label", save.Count("gold"))
     kit.SetValue(self, "Top/Stars/Label", save.TotalStars() .. "/" .. 3 * self.levelCount)
-    kit.SetValue(self, "Bottom/Spin/Keys/Label", keys .. "/" .. tables.KEYS_PER_SPIN)
+    if ready then
+        kit.SetText(self, "Bottom/Spin/Keys/Label", "spin.READY")
+    else
+        kit.SetValue(self, "Bottom/Spin/Keys/Label", keys .. "/" .. tables.KEYS_PER_SPIN)
+    end
     kit.SetTexts(self, {["Bottom/Store/Label"] = "store.TITLE", ["Bottom/Spin/Label"] = "spin.SHORT-TITLE"})
     kit.SetText(self, "Bottom/Play/Label", "map.LEVEL", nextLevel(self))
-    kit.Spin(self, "Bottom/Spin/Icon", keys >= tables.KEYS_PER_SPIN and 90 or 0)
+    kit.Spin(self, "Bottom/Spin/Icon", ready and 90 or 0)
     local slots = self.list:GetTab()
     for index = 0, slots.Length - 1 do
         slots[index]:ResetItem()
