@@ -1,3 +1,4 @@
+// The name RADeri is fixed, since the data folder's gh/RADeri.json and a server's first line hold it.
 // The developer diagnostics client: sends the log and a few facts about the device to a server, if one listens.
 #pragma once
 
