@@ -127,6 +127,7 @@ bool GameAppVers::LoadConfig() {
     }
     const auto routes = nlohmann::json::parse(text, nullptr, false);
     if (!routes.is_object()) {
+        // The text is fixed, since reports and tests look for it as it stands.
         FWDebugUtil::LogError("包内clicfg.txt解析json失败 !!!");
         return false;
     }

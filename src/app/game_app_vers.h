@@ -1,3 +1,4 @@
+// The b7ux* keys are fixed, since the prefs.json of every installed game holds them.
 // What must be known before any asset is loaded: this build's route configuration, the update script and the texts of
 // the update screen. They come from the version pack, whose signed copy in the update folder wins entry by entry.
 #pragma once

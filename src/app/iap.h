@@ -1,3 +1,4 @@
+// The names iap and iap_apple are fixed: scripts may name the bridge's component by them, and its object is iap_apple.
 // The bridge to the host activity. Commands go out as a word and a parameter; replies come back as one text, a kind
 // word, a blank and a payload.
 #pragma once

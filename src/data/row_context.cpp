@@ -92,6 +92,7 @@ int ParseIntOrCode(std::string_view cell) {
 }  // namespace
 
 void ReportRowNotStored(std::string_view className, int id) {
+    // The text is fixed, since reports and tests look for it as it stands.
     FWDebugUtil::LogError("表格[{0}] id:{1}\n error:{2}", className, id, "the table has no room for the row");
 }
 

@@ -1,3 +1,4 @@
+// AddTowLinesInGrid and DeleteTowLinesInGrid ("two") keep their spelling, so that they keep one name everywhere.
 // The editing model of the level editor. The widgets on its board are the level being drawn. As in a level's file,
 // and unlike in play, rows count upward from 0 at the bottom, and the odd ones are short.
 #pragma once

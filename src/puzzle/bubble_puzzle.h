@@ -1,3 +1,4 @@
+// ConstraitTouchBoard keeps its spelling, so that it keeps one name wherever it is spoken of.
 // The controller of a level, from its layout to its win or loss. puzzle_scene.h describes the screen that it needs.
 // Each group of members below is defined in the file that heads it.
 //

@@ -3,6 +3,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <filesystem>
 #include <thread>
 
 #include "foundation/diagnostics/tcp_client.h"
@@ -19,17 +21,35 @@ using testing::HasSubstr;
 namespace {
 
 // The port is fixed, so each test process listens on a loopback address of its own.
+// Whether the other end of a connection is a socket of this process.
+bool IsOneOfOurs(int connection) {
+    sockaddr_in caller{};
+    socklen_t size = sizeof caller;
+    if (getpeername(connection, reinterpret_cast<sockaddr*>(&caller), &size) != 0) return false;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        sockaddr_in own{};
+        size = sizeof own;
+        const int descriptor = std::stoi(entry.path().filename());
+        if (getsockname(descriptor, reinterpret_cast<sockaddr*>(&own), &size) == 0 && own.sin_family == AF_INET &&
+            own.sin_port == caller.sin_port && own.sin_addr.s_addr == caller.sin_addr.s_addr &&
+            descriptor != connection)
+            return true;
+    }
+    return false;
+}
+
 struct Diagnostics : EngineTest {
     Diagnostics() { TcpClient::SaveIP(mAddress); }
     ~Diagnostics() override { close(mPeer); }
 
-    void Listen() {
-        const sockaddr_in address{AF_INET, htons(TcpClient::port), {inet_addr(mAddress.c_str())}, {}};
+    static bool Listen(const Socket& listener, const std::string& host) {
+        const sockaddr_in address{AF_INET, htons(TcpClient::port), {inet_addr(host.c_str())}, {}};
         const int on = 1;
-        setsockopt(mListener.descriptor(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        ASSERT_EQ(bind(mListener.descriptor(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-        ASSERT_EQ(listen(mListener.descriptor(), 1), 0);
+        setsockopt(listener.descriptor(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        return bind(listener.descriptor(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+               listen(listener.descriptor(), 1) == 0;
     }
+    void Listen() { ASSERT_TRUE(Listen(mListener, mAddress)); }
     bool RunUntilConnected(bool wanted) {
         for (int i = 0; i < 5000 && TcpClient::Connected() != wanted; ++i, usleep(1000)) RunFrames();
         return TcpClient::Connected() == wanted;
@@ -41,6 +61,7 @@ struct Diagnostics : EngineTest {
         mPeer = accept(mListener.descriptor(), nullptr, nullptr);
         const timeval limit{10, 0};
         setsockopt(mPeer, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        setsockopt(mPeer, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
     }
     std::string Read(std::size_t count) const {
         std::string bytes(count, '\0');
@@ -161,11 +182,67 @@ TEST_F(Diagnostics, OnlyAReconnectKeepsTrying) {
     EXPECT_TRUE(RunUntilConnected(true));
 }
 
-TEST_F(Diagnostics, TheAddressIsKeptAndAnEmptyOneGivesTheDefault) {
+TEST_F(Diagnostics, TheAddressIsKeptAndAnEmptyOneMeansNone) {
     Restart();
     EXPECT_EQ(TcpClient::LoadConfigIP(), mAddress);
     TcpClient::SaveIP("");
-    EXPECT_EQ(TcpClient::LoadConfigIP(), "127.0.0.1");
+    EXPECT_EQ(TcpClient::LoadConfigIP(), "");
+}
+
+// Any local user may listen on the loopback port, so with no server configured the device's id and its log go nowhere.
+// Other programs on the machine may still call; only a call from this one counts.
+TEST_F(Diagnostics, WithNoServerConfiguredNothingConnects) {
+    TcpClient::SaveIP(std::nullopt);
+    const Socket listener{AF_INET, SOCK_STREAM};
+    if (!Listen(listener, "127.0.0.1")) GTEST_SKIP() << "the port is taken on 127.0.0.1";
+    TcpClient::Load(mRoot->gameObject());
+    RunFrames(3);
+    EXPECT_FALSE(TcpClient::instance()->IsConnecting() || TcpClient::Connected());
+    for (int call = 0; call < 50 && listener.Wait(POLLIN, 500); ++call) {
+        const int caller = accept(listener.descriptor(), nullptr, nullptr);
+        EXPECT_FALSE(IsOneOfOurs(caller));
+        close(caller);
+    }
+}
+
+// A server that sends small frames without end gets a share of each frame and a bounded queue, and stays connected.
+TEST_F(Diagnostics, AFloodingServerIsReadOnlyAsFastAsFramesTakeItsLines) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    const std::string tiny = MakeSendData("x");
+    const std::size_t tinyHeld = HeldSize({"x", ""});
+    std::string burst;
+    while (burst.size() < 65536) burst += tiny;
+    constexpr int BURSTS = 32;
+    std::atomic<int> sent = 0;
+    std::thread server([&] {
+        while (sent < BURSTS && send(mPeer, burst.data(), burst.size(), MSG_NOSIGNAL) == std::ssize(burst)) ++sent;
+    });
+    const auto unread = [] { return TcpClient::instance()->Unread(); };
+    for (int i = 0; i < 5000 && unread() < TcpStream::MOST_UNREAD; ++i) usleep(1000);
+
+    // One receive of the stream's 4000 bytes may pass the cap. All that is sent takes about 240 frames.
+    const std::size_t mostHeld = TcpStream::MOST_UNREAD + 4000 / tiny.size() * tinyHeld;
+    for (int frame = 0; frame < 400; ++frame) {
+        const std::size_t before = unread();
+        RunFrames();
+        const std::size_t after = unread();
+        ASSERT_LE(after, mostHeld) << frame;
+        ASSERT_LE(before - std::min(before, after), TcpClient::MOST_TAKEN_PER_FRAME + tinyHeld) << frame;
+    }
+    server.join();
+    EXPECT_EQ(sent, BURSTS);
+    EXPECT_EQ(unread(), 0);
+    EXPECT_TRUE(TcpClient::Connected());
+
+    // A stream that has stopped reading still closes at once.
+    sent = 0;
+    std::thread again([&] {
+        while (send(mPeer, burst.data(), burst.size(), MSG_NOSIGNAL) == std::ssize(burst)) ++sent;
+    });
+    for (int i = 0; i < 5000 && unread() < TcpStream::MOST_UNREAD; ++i) usleep(1000);
+    TcpClient::DisconnectServer();
+    shutdown(mPeer, SHUT_RDWR);
+    again.join();
 }
 
 TEST_F(Diagnostics, ATimingScopeLogsOnceAndOnlyWhenEnabled) {

@@ -144,6 +144,7 @@ int AudioSourceMgr::RandomSound(int randlistID) {
     const std::optional<std::vector<int>> pairs = table ? table->FindRandomSounds(randlistID) : std::nullopt;
     if (!pairs) return 0;
     if (pairs->size() % 2 != 0) {
+        // The text is fixed, since reports and tests look for it as it stands.
         FWDebugUtil::LogError("随机声音表的数据数量为奇数，ID：{0}", randlistID);
         return 0;
     }

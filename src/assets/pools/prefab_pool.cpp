@@ -8,7 +8,7 @@
 
 namespace {
 
-// In milliseconds.
+// In milliseconds, whatever the names say; they are kept so that each keeps one name wherever it is spoken of.
 constexpr int framesLifeItem = 30'000;
 constexpr int framesLifeCache = 180'000;
 

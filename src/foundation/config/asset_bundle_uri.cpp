@@ -101,6 +101,7 @@ std::string AssetBundleUri::currentVersion() {
     if (!version.empty()) return version;
     version = FirstResourceVersion(appVersion());
     PlayerPrefs::SetString(CLIENT_VERSION_KEY, version);
+    // The text is fixed, since reports and tests look for it as it stands.
     FWDebugUtil::Log("初始化版本号, {0}", version);
     return version;
 }

@@ -1,3 +1,4 @@
+// The name m_dir_update is fixed, since the log names the update folder by it; its siblings follow it.
 // Where the game keeps its files, and the rules by which assets are named.
 #pragma once
 

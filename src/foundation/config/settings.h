@@ -25,8 +25,8 @@ struct Settings {
     // Hexadecimal. While it is empty no update is accepted.
     std::string updatePublicKey;
     std::string optionsHost = "options.bubble-puzzle.invalid";
-    // An IPv4 address.
-    std::string diagnosticsAddress = "127.0.0.1";
+    // The diagnostics server's IPv4 address, where the developers run one; empty for none.
+    std::string diagnosticsAddress;
     // The ids for test ads: the application's, and a unit for each kind.
     std::map<std::string, std::string> adUnits = {{"app", "test-app"},
                                                   {"banner", "test-banner"},

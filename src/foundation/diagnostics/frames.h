@@ -21,6 +21,11 @@ struct TcpMessage {
     bool operator==(const TcpMessage&) const = default;
 };
 
+// What a received message holds in memory, near enough: what the limits on unread frames count.
+inline std::size_t HeldSize(const TcpMessage& message) {
+    return sizeof(TcpMessage) + message.text.size() + message.data.size();
+}
+
 // Throws std::length_error for a part over the limit. A text counts three bytes for each 16-bit unit.
 std::string MakeSendData(std::string_view text, std::string_view affix = {});
 

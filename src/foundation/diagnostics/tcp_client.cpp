@@ -85,8 +85,12 @@ Config& MakeConfig() {
 TcpClient::TcpClient() = default;
 TcpClient::~TcpClient() = default;
 
+// A player's machine has no server of ours, and anyone may listen on a loopback port, so there is no address
+// built in.
 void TcpClient::Load(Ref<GameObject> object) {
-    if (!sInstance) CreateTcpClient(object, LoadConfigIP(), true)->ConnectServer();
+    if (sInstance) return;
+    const Ref<TcpClient> client = CreateTcpClient(object, LoadConfigIP(), true);
+    if (!client->mServerIP.empty()) client->ConnectServer();
 }
 
 void TcpClient::ReconnectServer(const std::string& address) {
@@ -144,6 +148,10 @@ bool TcpClient::TcpConnected() const {
     return m_tcpstream && m_tcpstream->Connected();
 }
 
+std::size_t TcpClient::Unread() const {
+    return m_tcpstream ? m_tcpstream->Unread() : 0;
+}
+
 Ref<TcpClient> TcpClient::CreateTcpClient(Ref<GameObject> object, const std::string& address, bool first) {
     sInstance = object->AddComponent<TcpClient>();
     sInstance->mServerIP = address;
@@ -173,8 +181,12 @@ Routine TcpClient::waitForConnect() {
 
 void TcpClient::Tick() {
     if (m_connection && m_connection->Wait(POLLOUT, 0)) OnConnect();
-    // The server has nothing to say that the game would act on.
-    while (m_tcpstream && m_tcpstream->Peek()) {
+    // The server has nothing to say that the game would act on, and one that says much gets a share of each
+    // frame, never the whole.
+    for (std::size_t taken = 0; m_tcpstream && taken < MOST_TAKEN_PER_FRAME;) {
+        const auto message = m_tcpstream->Peek();
+        if (!message) break;
+        taken += HeldSize(*message);
     }
 }
 

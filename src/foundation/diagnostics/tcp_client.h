@@ -1,3 +1,4 @@
+// The name RADeri is fixed, since the data folder's gh/RADeri.json and a server's first line hold it.
 // The developer diagnostics client: sends the log and a few facts about the device to a server, if one listens.
 #pragma once
 
@@ -20,13 +21,16 @@ class TcpStream;
 class TcpClient final : public Component {
 public:
     static constexpr std::uint16_t port = 37406;
+    // What each frame takes of the server's frames at most (HeldSize), give or take one; the rest waits.
+    static constexpr std::size_t MOST_TAKEN_PER_FRAME = std::size_t{64} << 10;
 
     TcpClient();
     ~TcpClient() override;
 
     static Ref<TcpClient> instance() { return sInstance; }
 
-    // Makes the first client, unless there is one. Its failure to connect is silent and final.
+    // Makes the first client, unless there is one. It connects only where a server is configured, and its failure
+    // to connect is silent and final.
     static void Load(Ref<GameObject> object);
     // Connects at once when there is no client and otherwise in five seconds; then every five until it works.
     static void ReconnectServer(const std::string& address);
@@ -41,12 +45,14 @@ public:
     static void SaveConfig(const std::string& key, const std::optional<std::string>& value);
     static std::optional<std::string> LoadIP();
     static void SaveIP(const std::optional<std::string>& address);
-    // LoadIP, or the setting `diagnosticsAddress`.
+    // LoadIP, or the setting `diagnosticsAddress`; empty where neither names a server.
     static std::string LoadConfigIP();
 
     const std::string& ServerIP() const { return mServerIP; }
     bool IsConnecting() const { return m_connection != nullptr; }
     bool TcpConnected() const;
+    // What the server's frames that this client has not yet taken hold, as TcpStream::Unread counts it.
+    std::size_t Unread() const;
 
 private:
     static Ref<TcpClient> CreateTcpClient(Ref<GameObject> object, const std::string& address, bool first);

@@ -33,7 +33,15 @@ std::optional<TcpMessage> TcpStream::Peek() {
     if (m_msgqueue.empty()) return {};
     TcpMessage oldest = std::move(m_msgqueue.front());
     m_msgqueue.pop_front();
+    const bool wasFull = mUnread >= MOST_UNREAD;
+    mUnread -= HeldSize(oldest);
+    if (wasFull && mUnread < MOST_UNREAD) eventfd_write(mWakeUp, 1);
     return oldest;
+}
+
+std::size_t TcpStream::Unread() const {
+    const std::scoped_lock lock(mLock);
+    return mUnread;
 }
 
 void TcpStream::SendText(std::string_view text, std::string_view affix) {
@@ -70,22 +78,26 @@ void TcpStream::Close() {
 void TcpStream::Serve() {
     std::unique_lock lock(mLock);
     while (mOpen) {
-        const short wanted = mUnsent.empty() ? POLLIN : POLLIN | POLLOUT;
-        pollfd requests[] = {{m_socket->descriptor(), wanted, 0}, {mWakeUp, POLLIN, 0}};
+        const bool reading = mUnread < MOST_UNREAD;
+        const auto wanted = static_cast<short>((reading ? POLLIN : 0) | (mUnsent.empty() ? 0 : POLLOUT));
+        // A socket with nothing wanted of it is left out, since its hang-up would end every wait at once.
+        pollfd requests[] = {{wanted ? m_socket->descriptor() : -1, wanted, 0}, {mWakeUp, POLLIN, 0}};
         lock.unlock();
         poll(requests, std::size(requests), -1);
         eventfd_t wakeUps = 0;
         eventfd_read(mWakeUp, &wakeUps);
         lock.lock();
-        if (mOpen) Receive();
+        if (mOpen && reading) Receive();
         Flush();
     }
 }
 
 void TcpStream::Receive() {
     try {
+        const std::size_t queued = m_msgqueue.size();
         const auto count = m_socket->Receive(mReader.Room());
-        if (count && (*count == 0 || !mReader.Commit(*count, m_msgqueue))) CloseLocked();
+        if (count && (*count == 0 || !mReader.Commit(*count, m_msgqueue))) return CloseLocked();
+        for (std::size_t i = queued; i < m_msgqueue.size(); ++i) mUnread += HeldSize(m_msgqueue[i]);
     } catch (const std::exception&) {
         CloseLocked();
     }
@@ -101,9 +113,12 @@ void TcpStream::Flush() {
 
 void TcpStream::CloseLocked() {
     if (!std::exchange(mOpen, false)) return;
-    // This wakes the thread too. The descriptor stays ours until the thread has ended.
+    // The thread may not be waiting on the socket, so it is woken for itself. The descriptor stays ours until the
+    // thread has ended.
     shutdown(m_socket->descriptor(), SHUT_RDWR);
+    eventfd_write(mWakeUp, 1);
     m_msgqueue.clear();
+    mUnread = 0;
     mUnsent.clear();
 }
 

@@ -1,3 +1,4 @@
+// The name qn_gameware is kept, so that the toolbox keeps one name wherever it is spoken of; no script sees it.
 // The game-services toolbox: time, lists in texts, the device, the network, digests and the record files.
 // Bytes travel in std::string. Main thread only.
 #pragma once

@@ -1,3 +1,4 @@
+// The names Kestrix.* are fixed, since scripts and templates name the engine's classes so.
 // The Lua classes Kestrix.Object and Kestrix.GameObject. A component's handle may stand for its scene object.
 // docs/lua-api.md lists the members.
 #pragma once

@@ -1,3 +1,4 @@
+// The name Quorril is fixed, since every script calls it, those of installed updates too.
 // The Lua modules Quorril, the scripts' door to the game's services, and Quorril.CONST, its settings and facts.
 // docs/lua-api.md lists their members.
 #pragma once

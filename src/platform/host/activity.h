@@ -1,3 +1,4 @@
+// init_google and cmd_google are fixed, since a device's host answers to them and the host's calls are reported so.
 // The host activity: the store, the device's ids, consent, the gallery and the share sheet.
 #pragma once
 

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <limits>
-
 #include "platform/pack/little_endian.h"
 
 namespace Pack {
@@ -14,8 +12,6 @@ constexpr std::size_t HEADER_SIZE = 20;
 // A record of the index, without its name.
 constexpr std::size_t RECORD_SIZE = 10;
 constexpr std::size_t LONGEST_NAME = 255;
-// The pack library reports sizes and positions as signed 32-bit numbers.
-constexpr std::size_t LARGEST_ARCHIVE = std::numeric_limits<std::int32_t>::max();
 
 struct Header {
     std::uint32_t size;

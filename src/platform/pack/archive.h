@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ constexpr int PREFAB_REF_KIND = 5;
 constexpr std::uint8_t EntryType(FileType file, int postLoadKind = 0) {
     return static_cast<std::uint8_t>(static_cast<int>(file) | postLoadKind << 4);
 }
+
+// The pack library reports sizes and positions as signed 32-bit numbers, so no archive is larger.
+constexpr std::uint64_t LARGEST_ARCHIVE = std::numeric_limits<std::int32_t>::max();
 
 // A bundle lists its assets as this, the asset's name, and an extension that tells what it is.
 constexpr std::string_view ASSET_PREFIX = "assets/data/";

@@ -4,11 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <system_error>
 #include <utility>
 
 namespace Pack {
+namespace {
+
+std::atomic<std::uint64_t> gBytesReadFromFiles = 0;
+
+}  // namespace
 
 // An open file, or bytes in memory.
 class Region::Source {
@@ -72,6 +78,7 @@ void Region::ReadInto(std::uint64_t position, std::span<char> bytes) const {
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) throw Error(mName, std::generic_category().message(errno));
         if (count == 0) throw Error(mName, "cut short while it was open");
+        gBytesReadFromFiles += static_cast<std::uint64_t>(count);
         bytes = bytes.subspan(static_cast<std::size_t>(count));
         at += count;
     }
@@ -82,6 +89,10 @@ std::string Region::Read(std::uint64_t position, std::uint64_t size) const {
     std::string bytes(size, '\0');
     ReadInto(position, bytes);
     return bytes;
+}
+
+std::uint64_t Region::BytesReadFromFiles() {
+    return gBytesReadFromFiles;
 }
 
 void Region::RequireInside(std::uint64_t position, std::uint64_t size) const {

@@ -37,6 +37,9 @@ public:
     std::string Read(std::uint64_t position, std::uint64_t size) const;
     std::string ReadAll() const { return Read(0, mSize); }
 
+    // The bytes that every region of the process has read from files so far.
+    static std::uint64_t BytesReadFromFiles();
+
 private:
     class Source;
 

@@ -4,11 +4,15 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
+
+#include "platform/pack/archive.h"
 
 namespace Pack {
 namespace {
@@ -16,6 +20,8 @@ namespace {
 constexpr std::string_view MARK = "vlksig01";
 constexpr std::size_t SIGNATURE_SIZE = 64;
 constexpr std::size_t TRAILER_SIZE = SIGNATURE_SIZE + MARK.size();
+// A block is hashed while it is still in the cache.
+constexpr std::size_t READ_BLOCK = std::size_t{1} << 20;
 
 using Key = std::array<unsigned char, 32>;
 using Digest = std::array<unsigned char, 64>;
@@ -73,10 +79,7 @@ private:
     Context mContext = NewContext();
 };
 
-bool Verify(std::string_view contents, std::string_view signature, const Key& key) {
-    Hasher hasher;
-    hasher.Add(contents);
-    const Digest digest = hasher.Finish();
+bool Verify(const Digest& digest, std::string_view signature, const Key& key) {
     const KeyObject object(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, key.data(), key.size()),
                            &EVP_PKEY_free);
     const Context context = NewContext();
@@ -123,21 +126,25 @@ void SetPublicKey(std::string_view publicKey) {
 }
 
 // The file is read once, and the copy that was checked is what is served: a file changed after the check
-// cannot slip other bytes in.
+// cannot slip other bytes in. Its size and trailer are looked at before its body, which is hashed as it is read.
 Region OpenSigned(const std::filesystem::path& path) {
     const Region file = Region::Open(path);
     const std::optional<Key> key = PublicKey();
     if (!key) throw Error(path, "no public key is set, so no update is accepted");
     if (file.size() < TRAILER_SIZE) throw Error(path, "not signed");
+    if (file.size() > LARGEST_ARCHIVE + TRAILER_SIZE) throw Error(path, "too large");
 
-    std::string bytes = file.ReadAll();
-    const std::string_view trailer = std::string_view(bytes).substr(bytes.size() - TRAILER_SIZE);
+    const std::string trailer = file.Read(file.size() - TRAILER_SIZE, TRAILER_SIZE);
     if (!trailer.ends_with(MARK)) throw Error(path, "not signed");
-    if (!Verify(std::string_view(bytes).substr(0, bytes.size() - TRAILER_SIZE), trailer, *key)) {
-        throw Error(path, "the signature does not match");
+    std::string body(file.size() - TRAILER_SIZE, '\0');
+    Hasher hasher;
+    for (std::size_t at = 0; at < body.size(); at += READ_BLOCK) {
+        const std::span<char> block = std::span(body).subspan(at, std::min(READ_BLOCK, body.size() - at));
+        file.ReadInto(at, block);
+        hasher.Add({block.data(), block.size()});
     }
-    bytes.resize(bytes.size() - TRAILER_SIZE);
-    return Region::InMemory(std::move(bytes), file.name());
+    if (!Verify(hasher.Finish(), trailer, *key)) throw Error(path, "the signature does not match");
+    return Region::InMemory(std::move(body), file.name());
 }
 
 }  // namespace Pack

@@ -23,7 +23,8 @@ std::string Sign(std::string_view bytes, std::string_view privateKey);
 // Throws std::invalid_argument for a malformed key, and then has none.
 void SetPublicKey(std::string_view publicKey);
 
-// What was signed: the very bytes that were checked, read once and held in memory. Throws Pack::Error.
+// What was signed: the very bytes that were checked, read once and held in memory. Throws Pack::Error; a file
+// larger than the largest archive with its trailer, or without the trailer, is refused before its body is read.
 Region OpenSigned(const std::filesystem::path& path);
 
 }  // namespace Pack

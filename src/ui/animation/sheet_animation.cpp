@@ -28,6 +28,7 @@ bool SheetAnimation::SetupSeqFrame(Ref<Renderer> renderer, std::string_view labe
     const Ref<Material> material = renderer ? renderer->material() : Ref<Material>();
     if (!material) return false;
     if (!material->HasProperty(COLUMNS) || !material->HasProperty(ROWS) || !material->HasProperty(FRAME)) {
+        // The text is fixed, since reports and tests look for it as it stands.
         FWDebugUtil::LogError("[{0}]检测到非法Shader!GameObject路径: {1}|材质: {2}", label,
                               GameGlobal::GetGameObjectPath(gameObject()), material->name());
         return false;

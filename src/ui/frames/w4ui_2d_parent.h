@@ -1,3 +1,4 @@
+// The name W4UI2DParent is kept, so that the frame manager keeps one name wherever it is spoken of; no script sees it.
 // The frame manager: it keeps the scripts' screens by name, carries named events to them, and collects those that
 // have stayed hidden. A frame that was destroyed by someone else counts as absent.
 #pragma once

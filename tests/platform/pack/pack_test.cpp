@@ -169,10 +169,39 @@ TEST_F(PackTest, OnlyFilesSignedWithTheSetKeyOpen) {
 }
 
 TEST_F(PackTest, ASignatureCoversAFileOfManyBlocks) {
-    std::string bytes = SignedPack({{"big", std::string(200'000, 'x')}});
+    std::string bytes = SignedPack({{"big", std::string(2'500'000, 'x')}});
     EXPECT_NE(OpenUpdate(bytes), nullptr);
-    bytes[199'999] = 'y';
+    bytes[2'400'000] = 'y';
     EXPECT_EQ(OpenUpdate(bytes), nullptr);
+}
+
+// A file's size and trailer are looked at before its body is read, so a huge sparse file costs nothing.
+TEST_F(PackTest, AnUpdateBodyIsReadOnlyOnceItsSizeAndTrailerPass) {
+    const std::string good = SignedPack();
+    const std::string trailer = good.substr(good.size() - 72);
+    struct Case {
+        std::uint64_t size;
+        std::string tail;
+        const char* reason;
+        std::uint64_t read;
+    };
+    for (const auto& c :
+         {Case{std::uint64_t{20} << 30, trailer, "too large", 0}, Case{LARGEST_ARCHIVE + 73, trailer, "too large", 0},
+          Case{std::uint64_t{1} << 30, "", "not signed", 72}}) {
+        std::filesystem::remove(mFile);
+        std::ofstream(mFile, std::ios::binary) << "";
+        std::filesystem::resize_file(mFile, c.size);
+        std::fstream(mFile, std::ios::in | std::ios::out | std::ios::binary)
+                .seekp(static_cast<std::streamoff>(c.size - c.tail.size()))
+            << c.tail;
+        const std::uint64_t before = Region::BytesReadFromFiles();
+        EXPECT_THAT([&] { OpenSigned(mFile); }, ThrowsMessage<Error>(HasSubstr(c.reason))) << c.size;
+        EXPECT_EQ(Region::BytesReadFromFiles() - before, c.read) << c.size;
+    }
+    ReplaceFile(mFile, good);
+    const std::uint64_t before = Region::BytesReadFromFiles();
+    EXPECT_EQ(OpenSigned(mFile).ReadAll(), good.substr(0, good.size() - 72));
+    EXPECT_EQ(Region::BytesReadFromFiles() - before, good.size());
 }
 
 TEST_F(PackTest, ADamagedArchiveIsRefusedWithItsReason) {

@@ -1,3 +1,4 @@
+// The dotted names are fixed, since templates and scripts name types by them ("Kestrix." for the engine's own).
 // The type registry: each component and asset class with its dotted name, base, factory, the fields that
 // templates set and clones copy, and the methods that templates and messages call by name.
 //

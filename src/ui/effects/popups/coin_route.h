@@ -1,3 +1,4 @@
+// The name Qfx7_CoinRouteeHandler is kept, so that it keeps one name wherever it is spoken of; no script sees it.
 // Prizes that fly along a gentle curve from the board to their counter, and the stars that trail them.
 #pragma once
 
