@@ -28,11 +28,14 @@ TEST_F(OddFiles, WhatStandsInAFilesPlaceIsKeptAsideInOneLineAndTheFileIsSavedAft
         std::function<void()> change;
     };
     const auto lua = [](const char* chunk) { return [chunk] { EXPECT_EQ(RunLua(chunk), ""); }; };
+    // Deeper than any reader goes: it would overflow the stack once copied or written.
+    const std::string deep = "{\"unknown\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
     const Case cases[] = {
         {"save.dat", nullptr, lua("Import('game.save').Add('gold', 1)")},
         {"prefs.json", nullptr, [] { PlayerPrefs::SetString("key", "value"); }},
         {"cfg/JsonGamePrefs.txt", nullptr, lua("Quorril.Game_SetMusicVolume(0.5)")},
         {"cfg/JsonGamePrefs.txt", "{\"mEnableMusic\": tru", lua("Quorril.Game_SetMusicVolume(0.5)")},
+        {"cfg/JsonGamePrefs.txt", deep.c_str(), lua("Quorril.Game_SetMusicVolume(0.5)")},
         {"bill/ORDER-1", nullptr, nullptr},
     };
     for (const Case& c : cases) {

@@ -14,6 +14,7 @@
 #include "foundation/services.h"
 #include "foundation/text/utf8.h"
 #include "platform/engine/system/application.h"
+#include "platform/engine/system/json_read.h"
 #include "platform/pack/files.h"
 
 REGISTER_TYPE(GM_TOOL::TcpClient, Component, "GM_TOOL.TcpClient") {}
@@ -52,7 +53,7 @@ std::string ConfigFile() {
 
 Config ReadConfig() {
     try {
-        return nlohmann::json::parse(ReadFile(ConfigFile())).get<Config>();
+        return ReadJson(ReadFile(ConfigFile())).get<Config>();
     } catch (const std::exception&) {
         return {};
     }
