@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
@@ -224,6 +225,19 @@ TEST_F(SandboxStore, PreferencesThatCannotBeReadStartNoOrderNumberAgain) {
     Buy();
     EXPECT_EQ(Gold(), gold + PRICE);
     EXPECT_EQ(RunLua("return Import('game.save').HasOrder('TEST-1')"), "true");
+}
+
+// A count at the top, or beyond an int, would wrap round to a negative number, and then to numbers given before.
+TEST_F(SandboxStore, ACountThatCanGoNoHigherRefusesTheOrder) {
+    for (const char* count : {"2147483647", "4294967297"}) {
+        WriteFile(Data("prefs.json"), fmt::format(R"({{"sandboxOrders": {}}})", count));
+        Start();
+        const int gold = Gold();
+        Buy();
+        EXPECT_EQ(Gold(), gold) << count;
+        EXPECT_THAT(ReadFile(Data("prefs.json")), Not(HasSubstr("TEST-"))) << count;
+        mGame.reset();
+    }
 }
 
 TEST_F(SandboxStore, PaidGoodsThatReachNoDiskAreDeliveredAgainAtTheNextStart) {

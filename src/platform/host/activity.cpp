@@ -55,7 +55,11 @@ int CountAfterLoss() {
 // count does not start again at 1 when the preferences were lost.
 void Buy(const std::string& parameter) {
     if (!Host::IsSandbox()) return Host::Reply("buy_err this device has no store");
-    const int order = PlayerPrefs::GetInt(ORDER_COUNT_KEY, PlayerPrefs::Lost() ? CountAfterLoss() : 0) + 1;
+    const int count = PlayerPrefs::GetInt(ORDER_COUNT_KEY, PlayerPrefs::Lost() ? CountAfterLoss() : 0);
+    // Past the last number the count would wrap round to numbers already given.
+    if (count == std::numeric_limits<int>::max())
+        return Host::Reply("buy_err the test store has no order numbers left");
+    const int order = count + 1;
     PlayerPrefs::SetInt(ORDER_COUNT_KEY, order);
     const std::vector<std::string> earlier = Unconsumed();
     std::vector<std::string> orders = earlier;
