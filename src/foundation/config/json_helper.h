@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/system/json_read.h"
+
 class JsonHelper {
 public:
     template <class T>

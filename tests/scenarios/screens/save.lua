@@ -70,7 +70,12 @@ for number, broken in ipairs({
 end
 
 -- Counts past what the game gives are held at that, so that no screen shows one of 1e+308 keys.
-local huge = text:gsub('"keys":6', '"keys":1e+308'):gsub('"stars":3', '"stars":1e+308'):gsub('"score":900', '"score":1e+308')
+local huge = text
+for _, field in ipairs({'"keys":6', '"stars":3', '"score":900'}) do
+    local replaced
+    huge, replaced = huge:gsub(field, field:match('^"%l+":') .. "1e+308")
+    assert(replaced == 1, field)
+end
 Quorril.SaveEncryptDataText(save.FILE, huge)
 save.Load()
 check.equal({save.Count("keys"), save.TotalStars(), select(2, save.Best(1))}, {tables.MOST_KEYS, 3, 999999999})
