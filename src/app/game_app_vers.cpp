@@ -18,6 +18,7 @@
 #include "lua_core/components/global_timer.h"
 #include "platform/engine/system/application.h"
 #include "platform/engine/system/engine.h"
+#include "platform/engine/system/json_read.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ bool GameAppVers::LoadConfig() {
         FWDebugUtil::LogError("load update config failed.");
         return false;
     }
-    const auto routes = nlohmann::json::parse(text, nullptr, false);
+    const auto routes = ReadJson(text, false);
     if (!routes.is_object()) {
         // The text is fixed, since reports and tests look for it as it stands.
         FWDebugUtil::LogError("包内clicfg.txt解析json失败 !!!");

@@ -105,7 +105,8 @@ std::filesystem::path ProgramDir() {
 }
 
 std::filesystem::path DefaultDataDir() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+    // As the convention says, a relative path is ignored: it would follow the working folder.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && std::filesystem::path(data).is_absolute())
         return std::filesystem::path(data) / DATA_FOLDER;
     const char* home = std::getenv("HOME");
     if (!home || !*home) throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set: give --data-dir");

@@ -22,6 +22,7 @@
 #include "lua_core/binding/object_store.h"
 #include "lua_core/lua_error.h"
 #include "lua_core/lua_value.h"
+#include "platform/engine/core/time.h"
 
 class LuaScriptMgr;
 
@@ -44,7 +45,7 @@ public:
         // Its place in load order, from 1.
         int m_Index = 0;
         // When its files last began to run.
-        std::chrono::system_clock::time_point m_Time;
+        Clock::Calendar m_Time;
         State m_LoadState = State::None;
     };
 

@@ -59,7 +59,8 @@ TEST_F(Loading, AlteredUpdatesAreLoggedAndTheInstalledCopyServes) {
     WriteData("update/game.bytes", altered(BuildBundle({{"note.txt", "updated"}})));
     Start({{"note.txt", "installed"}}, {{"script", "installed"}});
 
-    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("fail ab : "), HasSubstr("fail vlk3 : "))));
+    // One line for each file.
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("\nfail ab : "), HasSubstr("game.bytes\nfail vlk3 : "))));
     EXPECT_EQ(AssetBundleManager::LoadText("script"), "installed");
     EXPECT_EQ(AssetBundleManager::Load<TextAsset>("note")->bytes(), "installed");
 }

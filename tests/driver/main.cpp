@@ -21,7 +21,7 @@ std::vector<std::string> OptionsOf(const std::string& source) {
 }
 
 // A local time such as 2026-12-31T23:59:50.
-std::chrono::system_clock::time_point CalendarTime(const std::string& text) {
+Clock::Calendar CalendarTime(const std::string& text) {
     std::tm fields{};
     std::istringstream reading(text);
     reading >> std::get_time(&fields, "%Y-%m-%dT%H:%M:%S");
@@ -29,7 +29,7 @@ std::chrono::system_clock::time_point CalendarTime(const std::string& text) {
     const std::time_t time = reading.fail() || !reading.eof() ? -1 : std::mktime(&fields);
     if (time == -1)
         throw CLI::ValidationError("--calendar", fmt::format(R"("{}" is no time such as 2026-12-31T23:59:50)", text));
-    return std::chrono::system_clock::from_time_t(time);
+    return Clock::Calendar(std::chrono::seconds(time));
 }
 
 void AddDriverOptions(CLI::App& app, LaunchOptions& options, std::string& scenario, bool& sealed) {

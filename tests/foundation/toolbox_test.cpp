@@ -87,7 +87,8 @@ TEST(Icmp, APacketIsLaidOutLowByteFirstAndSummedWithCarries) {
 
 TEST_F(Toolbox, GameTimeFollowsTheLocalClock) {
     setenv("TZ", "XXX-5:30", 1);
-    EXPECT_EQ(Tools::GetCurTime(), std::chrono::system_clock::to_time_t(Clock::Now()) - 9000);
+    EXPECT_EQ(Tools::GetCurTime(),
+              std::chrono::floor<std::chrono::seconds>(Clock::Now()).time_since_epoch().count() - 9000);
     EXPECT_EQ(Tools::GetTimeZoneDiffFromGMT8(), -9000);
     EXPECT_EQ(Tools::GetDailyResetTick().hour, 22);
     EXPECT_EQ(Tools::GetDailyResetTick().minute, -30);

@@ -32,6 +32,8 @@ TEST_F(OddFiles, WhatStandsInAFilesPlaceIsKeptAsideInOneLineAndTheFileIsSavedAft
         const char* text = "";
     };
     const auto lua = [](const char* chunk) { return [chunk] { EXPECT_EQ(RunLua(chunk), ""); }; };
+    // Deeper than any reader goes: it would overflow the stack once copied or written.
+    const std::string deep = "{\"unknown\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
     const auto save = lua("Import('game.save').Add('gold', 1)");
     const auto prefs = [] { PlayerPrefs::SetString("key", "value"); };
     const auto sound = lua("Quorril.Game_SetMusicVolume(0.5)");
@@ -41,6 +43,7 @@ TEST_F(OddFiles, WhatStandsInAFilesPlaceIsKeptAsideInOneLineAndTheFileIsSavedAft
         {"prefs.json", Odd::Folder, prefs},
         {"cfg/JsonGamePrefs.txt", Odd::Folder, sound},
         {"cfg/JsonGamePrefs.txt", Odd::Text, sound, "{\"mEnableMusic\": tru"},
+        {"cfg/JsonGamePrefs.txt", Odd::Text, sound, deep.c_str()},
         {"bill/ORDER-1", Odd::Folder, nullptr},
         {"gh/RADeri.json", Odd::Text, diagnostics, "{\"server_ip\": 1}"},
         {"prefs.json", Odd::Pipe, prefs},

@@ -117,10 +117,12 @@ class Window(ProgramTest):
         self.assertNotIn("ALSA", result.stderr)
 
     def test_without_a_data_dir_the_data_goes_to_the_users_folder(self):
-        for data_home, expected in ((self.folder / "xdg", "xdg"), ("", ".local/share")):
+        # A relative XDG_DATA_HOME is ignored, as the convention says, rather than followed from the working folder.
+        for data_home, expected in ((self.folder / "xdg", "xdg"), ("relative", ".local/share"), ("", ".local/share")):
             with mock.patch.dict(os.environ, HOME=str(self.folder), XDG_DATA_HOME=str(data_home)):
-                subprocess.run([BUILD / "bubble", "--frames", "3"], check=True, timeout=120)
+                subprocess.run([BUILD / "bubble", "--frames", "3"], check=True, timeout=120, cwd=self.folder)
             self.assertTrue((self.folder / expected / "bubble-puzzle").is_dir(), expected)
+        self.assertFalse((self.folder / "relative").exists())
 
 
 class Driver(ProgramTest):

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(, UnwritableData, testing::Values(Trouble::FullDisk, Tr
 // The sandbox's test store, which keeps its orders in the preferences.
 class SandboxStore : public GameTest {
 protected:
-    void Start(std::optional<std::chrono::system_clock::time_point> calendar = {}) {
+    void Start(std::optional<Clock::Calendar> calendar = {}) {
         Launch({.engine = {.calendarStart = calendar}, .settingsText = R"({"host": "sandbox"})", .seed = 1})
             .RunToFirstScreen();
     }
@@ -248,6 +249,19 @@ TEST_F(SandboxStore, LostPreferencesStartNoOrderNumberAgain) {
         Buy();
         EXPECT_EQ(Gold(), gold + PRICE) << what;
         EXPECT_EQ(RunLua(Format("return Import('game.save').HasOrder('TEST-{0}')", ++orders)), "true") << what;
+    }
+}
+
+// A count at the top, or beyond an int, would wrap round to a negative number, and then to numbers given before.
+TEST_F(SandboxStore, ACountThatCanGoNoHigherRefusesTheOrder) {
+    for (const char* count : {"2147483647", "4294967297"}) {
+        WriteFile(Data("prefs.json"), fmt::format(R"({{"sandboxOrders": {}}})", count));
+        Start();
+        const int gold = Gold();
+        Buy();
+        EXPECT_EQ(Gold(), gold) << count;
+        EXPECT_THAT(ReadFile(Data("prefs.json")), Not(HasSubstr("TEST-"))) << count;
+        mGame.reset();
     }
 }
 

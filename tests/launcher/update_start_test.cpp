@@ -249,9 +249,12 @@ TEST_F(UpdateStart, LevelsThatCannotBePlayedGiveWayToTheInstalledOnesAndAreNamed
     const int installed = levels();
     ASSERT_GT(installed, 1);
     const std::string broken = R"({"target": [{"boardCondition": {"moveCount": -1}}]})";
+    const std::string deep = "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
     const std::pair<std::string, std::string> sources[] = {
         {"update/levels.vlk3", SignedPack({{"bubble-package/novice_package", broken}})},
-        {"res/bubble-package/novice_package.json", "{\"target\": ["}};
+        {"update/levels.vlk3", SignedPack({{"bubble-package/novice_package", deep}})},
+        {"res/bubble-package/novice_package.json", "{\"target\": ["},
+        {"res/bubble-package/novice_package.json", deep}};
     for (const auto& [file, bytes] : sources) {
         WriteData(file, bytes);
         EXPECT_EQ(levels(), installed) << file;

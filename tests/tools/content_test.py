@@ -94,6 +94,17 @@ class PackTool(ToolTest):
         self.write("in", {"mb/A.json": ""})
         self.assertIn("same asset name", self.run_tool(tool, "pack", "in", "a.vlk3", fails=True))
 
+    def test_a_link_is_followed_to_a_file_but_not_into_a_folder_and_either_is_said(self):
+        self.write("in", {"mb/a.txt": "alpha"})
+        (self.folder / "in/b.txt").symlink_to("mb/a.txt")
+        (self.folder / "in/more").symlink_to("mb", target_is_directory=True)
+        result = subprocess.run([BUILD_DIR / "bubble-pack", "pack", "in", "a.vlk3"], cwd=self.folder,
+                                capture_output=True, text=True, check=True)
+        self.assertEqual(sorted(result.stderr.splitlines()), [
+            "bubble-pack: in/b.txt is a link; the file that it leads to is packed",
+            "bubble-pack: in/more is a link to a folder, which is not packed"])
+        self.assertEqual(self.run_tool(BUILD_DIR / "bubble-pack", "list", "a.vlk3").split(), ["5", "b", "5", "mb/a"])
+
     def test_the_games_package_is_a_zip_of_stored_members(self):
         with zipfile.ZipFile(BUILD_DIR / "base.apk") as package:
             self.assertIsNone(package.testzip())

@@ -5,10 +5,12 @@
 //                                  [{"rect": [x, y, width, height], "padding": [left, bottom, right, top]}, ...]
 //                                  and then the atlas as a PNG
 #include <iostream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "layout.h"
 #include "pixels.h"
+#include "platform/engine/system/json_read.h"
 #include "platform/pack/files.h"
 
 namespace {
@@ -66,7 +68,7 @@ int main(int argc, char** argv) {
         if (arguments.size() == 2 && arguments[0] == "texture") {
             std::cout << LoadPicture(arguments[1]).EncodePng();
         } else if (arguments.size() == 1 && arguments[0] == "atlas") {
-            WriteAtlas(json::parse(std::cin));
+            WriteAtlas(ReadJson(std::string(std::istreambuf_iterator<char>(std::cin), {})));
         } else {
             throw std::invalid_argument("usage: bubble-atlas texture FILE | atlas");
         }

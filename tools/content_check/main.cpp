@@ -14,6 +14,7 @@
 #include "platform/engine/parts/audio.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/system/engine.h"
+#include "platform/engine/system/json_read.h"
 #include "platform/pack/ascii.h"
 #include "platform/pack/package.h"
 #include "widgets/controls/ui_button.h"
@@ -97,8 +98,7 @@ void CheckBundle(AssetBundle& bundle, const Bundles& visible) {
         const std::string file(Pack::WithoutExtension(std::string_view(path).substr(Pack::ASSET_PREFIX.size())));
         if (root) CheckSprites(file, *root);
         if (root) CheckPalette(file, *root);
-        if (root || asset.As<UIAtlas>())
-            CheckLazyNames(file, nlohmann::json::parse(bundle.ReadBytes(path).value()), visible);
+        if (root || asset.As<UIAtlas>()) CheckLazyNames(file, ReadJson(bundle.ReadBytes(path).value()), visible);
     }
 }
 
@@ -137,7 +137,7 @@ void CheckModuleList(const std::string& file, const RawFiles& files, std::set<st
     };
     if (!seen.insert(ToLowerAscii(file)).second) return Report(file, "it is listed more than once");
     Guarded(file, [&] {
-        const auto list = nlohmann::json::parse(files.at(ToLowerAscii(file)).ReadAll());
+        const auto list = ReadJson(files.at(ToLowerAscii(file)).ReadAll());
         for (const nlohmann::json& entry : list) {
             if (list.is_object()) {
                 for (const std::string& script : FilesOf(entry)) require(script, "script");
@@ -156,7 +156,7 @@ void CheckRawFiles(const RawFiles& files, const Bundles& bundles) {
         } else if (name == ROOT_MODULE_LIST) {
             CheckModuleList(name, files, moduleLists);
         } else if (name.starts_with("scenes/") && name.ends_with("/index")) {
-            Guarded(name, [&] { CheckSceneList(name, nlohmann::json::parse(bytes.ReadAll()), bundles); });
+            Guarded(name, [&] { CheckSceneList(name, ReadJson(bytes.ReadAll()), bundles); });
         }
     }
 }

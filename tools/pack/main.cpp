@@ -22,13 +22,20 @@ using Pack::FileType;
 using Pack::Format;
 using Pack::Item;
 
-// Every file under the folder that is not hidden, named by its path from there, in the order of those paths.
+// Every file under the folder that is not hidden, named by its path from there, in the order of those paths. A link
+// is followed to a file but not into a folder, and either is said, since a copy of the folder might hold otherwise.
 std::vector<Item> ReadFolder(const fs::path& folder) {
     std::vector<Item> items;
     for (auto file = fs::recursive_directory_iterator(folder); file != fs::end(file); ++file) {
+        const std::string path = file->path().string();
         if (file->path().filename().string().starts_with('.')) {
             file.disable_recursion_pending();
-        } else if (!file->is_directory()) {
+        } else if (file->is_directory()) {
+            if (file->is_symlink())
+                fmt::print(stderr, "bubble-pack: {} is a link to a folder, which is not packed\n", path);
+        } else {
+            if (file->is_symlink())
+                fmt::print(stderr, "bubble-pack: {} is a link; the file that it leads to is packed\n", path);
             items.push_back({file->path().lexically_relative(folder).generic_string(), ReadFile(file->path())});
         }
     }

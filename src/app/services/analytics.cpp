@@ -6,6 +6,7 @@
 #include "app/iap.h"
 #include "foundation/config/asset_bundle_uri.h"
 #include "foundation/log/debug_util.h"
+#include "platform/engine/system/json_read.h"
 #include "platform/host/activity.h"
 #include "platform/host/analytics.h"
 
@@ -51,7 +52,7 @@ void GoogleFirebaseMgr::LogEvent(const std::string& e, const std::string& jsonDa
     if (!CheckReady()) return;
     nlohmann::ordered_json members;
     try {
-        members = nlohmann::ordered_json::parse(jsonDataString);
+        members = ReadJson<nlohmann::ordered_json>(jsonDataString);
     } catch (const nlohmann::json::exception& failure) {
         return FWDebugUtil::LogError("Bad json str: {0}", failure.what());
     }

@@ -148,7 +148,7 @@ void Catalogue::OpenPacks(Vlk3ContextStruct& context) {
         if (add(AssetBundleManager::OpenPkg(file))) {
             context.sbLog += "\nload vlk3 : " + file.string();
         } else {
-            context.sbError += "fail vlk3 : " + file.string();
+            context.sbError += "\nfail vlk3 : " + file.string();
         }
     }
     for (const std::string& line : ListedLines("vlk3_idx")) {

@@ -4,6 +4,7 @@
 
 #include "assets/asset_bundle_manager.h"
 #include "foundation/log/debug_util.h"
+#include "platform/engine/system/json_read.h"
 
 bool SceneDataTool::LoadCFG(const std::string& file) {
     const std::optional<std::string> text = Ostrel::AssetBundleManager::ABLoadText(file, ".json");
@@ -11,7 +12,7 @@ bool SceneDataTool::LoadCFG(const std::string& file) {
 
     nlohmann::json root;
     try {
-        root = nlohmann::json::parse(*text);
+        root = ReadJson(*text);
     } catch (const nlohmann::json::exception& failure) {
         FWDebugUtil::LogError("Bad scene json file {0} : {1}", file, failure.what());
         return false;

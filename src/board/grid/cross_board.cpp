@@ -17,9 +17,7 @@ void Rebind(Ref<BubbleWidget> bubble, int color, int type) {
 }
 
 int DrawColor(std::span<const int> colors) {
-    if (!colors.empty()) return colors[static_cast<std::size_t>(Random::Range(0, static_cast<int>(colors.size())))];
-    FWDebugUtil::LogError("a bubble of random colour in a level without colours");
-    return BubbleColor::Red;
+    return colors[static_cast<std::size_t>(Random::Range(0, static_cast<int>(colors.size())))];
 }
 
 }  // namespace
@@ -28,6 +26,7 @@ void CrossBoard::Init() {
     RecycleLayers();
     grid = gridCover = gridCreator = BubbleGrid(BubblesFooter::coordinate.width(), FIRST_HEIGHT);
     mBoardLastCols = 0;
+    mLoggedFaults.clear();
     for (BubbleList* list : {&mGhostBubbles, &mCloudBubbles, &mSpikeBubbles, &mRotaryWheels, &mWaterBombBubbles,
                              &mCopyBubbles, &mBossAIBubbles})
         list->Clear();
@@ -48,9 +47,13 @@ void CrossBoard::RecycleLayers() {
     if (const auto ghost = std::exchange(mRemainGhostBubble, nullptr)) GreenRecycle(ghost->gameObject());
 }
 
+void CrossBoard::LogLevelFault(const std::string& text) {
+    if (mLoggedFaults.insert(text).second) FWDebugUtil::LogError("{0}", text);
+}
+
 bool CrossBoard::MakeRoom(BlockPoint point) {
     if (point.x < 0 || point.x >= grid.width() || point.y < 0 || point.y > MAX_ROW) {
-        FWDebugUtil::LogError("cell {0} is outside the board", point.ToString());
+        LogLevelFault("cell " + point.ToString() + " is outside the board");
         return false;
     }
     while (point.y >= grid.height()) ExtendGrid();
@@ -77,7 +80,13 @@ Ref<BubbleWidget> CrossBoard::Create(const BubbleData::Bubble& bubble, std::span
     NoteFilled(highY);
 
     const int type = isEvent ? BubbleType::Event : bubble.t;
-    const int code = bubble.c == BubbleColor::Random ? DrawColor(color) : bubble.c;
+    int code = bubble.c;
+    if (code == BubbleColor::Random && color.empty()) {
+        LogLevelFault("a bubble of random colour in a level without colours");
+        code = BubbleColor::Red;
+    } else if (code == BubbleColor::Random) {
+        code = DrawColor(color);
+    }
     const auto widget = CreateWidget({cell.x, cell.y, code, type}, depth);
     Enlist(widget);
     CreateFillers(widget);

@@ -14,7 +14,9 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "board/grid/bubble_grid.h"
 #include "board/running_puzzle.h"
@@ -48,6 +50,8 @@ public:
     void DoSticker();
     // Recycles every widget, and starts again with empty layers and lists.
     void Init();
+    // Logs a fault of the level's cells once, however often it comes again before the next Init.
+    void LogLevelFault(const std::string& text);
     // Recycles every widget and destroys whatever else is under drawBoard; the lists stay as they are.
     void ClearRecycleBubble();
 
@@ -229,6 +233,7 @@ private:
     void GetTouchedBubbles(BubbleList& list, Vector3 startPos, Vector3 endPos) const;
 
     int mBoardLastCols = 0;
+    std::unordered_set<std::string> mLoggedFaults;
     Ref<BubbleWidget> mRemainGhostBubble;
     // The queue of the floating search, kept for its memory.
     std::vector<Ref<BubbleWidget>> mLinked;

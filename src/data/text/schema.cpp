@@ -5,6 +5,7 @@
 
 #include "assets/asset_bundle_manager.h"
 #include "platform/engine/core/math.h"
+#include "platform/engine/system/json_read.h"
 
 namespace Ostrel {
 namespace {
@@ -32,7 +33,7 @@ static void from_json(const nlohmann::json& json, RawField& field) {
 }
 
 std::optional<RawConfig> RawConfig::Parse(std::string_view json) {
-    const auto document = nlohmann::json::parse(json);
+    const auto document = ReadJson(json);
     if (document.is_null()) return std::nullopt;
     RawConfig config;
     config.mFields = Member<std::vector<RawField>>(document, "fields");

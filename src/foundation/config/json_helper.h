@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/system/json_read.h"
+
 class JsonHelper {
 public:
     template <class T>
@@ -19,7 +21,7 @@ public:
     // Empty for an object without the key. Throws for any other text.
     template <class T>
     static std::vector<T> GetJsonArray(std::string_view newJson) {
-        return nlohmann::ordered_json::parse(newJson).value(KEY, std::vector<T>());
+        return ReadJson<nlohmann::ordered_json>(newJson).value(KEY, std::vector<T>());
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "foundation/log/debug_util.h"
 #include "foundation/text/utf8.h"
 #include "platform/engine/core/math.h"
+#include "platform/engine/system/json_read.h"
 #include "platform/engine/system/load_failure.h"
 #include "platform/pack/files.h"
 
@@ -38,7 +39,8 @@ UJsonBaseC::UJsonBaseC(std::string_view name)
 // where it cannot be moved, nothing is saved.
 void UJsonBaseC::Load() {
     try {
-        if (std::filesystem::exists(mConfigUri)) ReadWhole(nlohmann::ordered_json::parse(ReadStoredFile(mConfigUri)));
+        if (std::filesystem::exists(mConfigUri))
+            ReadWhole(ReadJson<nlohmann::ordered_json>(ReadStoredFile(mConfigUri)));
     } catch (const std::exception& failure) {
         try {
             const std::filesystem::path aside = KeepAside(mConfigUri);

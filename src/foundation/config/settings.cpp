@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "foundation/config/game_global.h"
+#include "platform/engine/system/json_read.h"
 #include "platform/pack/files.h"
 #include "platform/pack/signature.h"
 
@@ -65,7 +66,7 @@ void Settings::Install(Settings settings) {
 }
 
 void Settings::Apply(std::string_view json) {
-    const auto object = nlohmann::json::parse(json, nullptr, false);
+    const auto object = ReadJson(json, false);
     Require(object.is_object(), "not a JSON object");
     Settings changed = *this;
     for (const auto& [key, value] : object.items()) SetKey(changed, key, value);

@@ -16,6 +16,7 @@
 #include "foundation/services.h"
 #include "foundation/text/utf8.h"
 #include "platform/engine/system/application.h"
+#include "platform/engine/system/json_read.h"
 #include "platform/engine/system/load_failure.h"
 #include "platform/pack/files.h"
 
@@ -58,7 +59,7 @@ Config ReadConfig() {
     const std::string file = ConfigFile();
     if (std::error_code unreachable; !std::filesystem::exists(file, unreachable)) return {};
     try {
-        return nlohmann::json::parse(ReadStoredFile(file)).get<Config>();
+        return ReadJson(ReadStoredFile(file)).get<Config>();
     } catch (const std::exception& failure) {
         std::string aside;
         try {

@@ -10,7 +10,7 @@ constexpr int HOUR = 3600;
 constexpr int BASE_OFFSET = 8 * HOUR;
 
 std::time_t UnixTime() {
-    return std::chrono::system_clock::to_time_t(Clock::Now());
+    return std::chrono::floor<std::chrono::seconds>(Clock::Now()).time_since_epoch().count();
 }
 
 int ZoneOffset(std::time_t time) {

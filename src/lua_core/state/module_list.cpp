@@ -4,6 +4,7 @@
 
 #include "assets/asset_bundle_manager.h"
 #include "foundation/log/debug_util.h"
+#include "platform/engine/system/json_read.h"
 #include "platform/pack/ascii.h"
 
 namespace {
@@ -20,7 +21,7 @@ public:
         }
         try {
             mOpen.push_back(path);
-            const bool read = Read(Json::parse(*text));
+            const bool read = Read(ReadJson<Json>(*text));
             mOpen.pop_back();
             return read;
         } catch (const Json::exception& failure) {

@@ -92,7 +92,8 @@ end
 )";
 
 int CalendarNow(lua_State* L) {
-    lua_pushnumber(L, static_cast<lua_Number>(std::chrono::system_clock::to_time_t(Clock::Now())));
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(Clock::Now()).time_since_epoch();
+    lua_pushnumber(L, static_cast<lua_Number>(seconds.count()));
     return 1;
 }
 

@@ -79,7 +79,9 @@ void Buy(const std::string& parameter) {
     if (!Host::IsSandbox()) return Host::Reply("buy_err this device has no store");
     const int highest =
         std::max({PlayerPrefs::GetInt(ORDER_COUNT_KEY, 0), EngineState<KeptOrders>().highest, HighestRecorded()});
-    if (highest == std::numeric_limits<int>::max()) return Host::Reply("buy_err the test store has no number left");
+    // Past the last number the count would wrap round to numbers already given.
+    if (highest == std::numeric_limits<int>::max())
+        return Host::Reply("buy_err the test store has no order numbers left");
     const int order = highest + 1;
     PlayerPrefs::SetInt(ORDER_COUNT_KEY, order);
     const std::vector<std::string> earlier = Unconsumed();

@@ -3,6 +3,7 @@
 #include "board/widget/looks.h"
 #include "data/game_define.h"
 #include "foundation/log/debug_util.h"
+#include "foundation/text/format.h"
 #include "platform/engine/draw/renderer.h"
 #include "platform/tween/tween.h"
 #include "puzzle/bubble_puzzle.h"
@@ -133,7 +134,7 @@ void BubblePuzzle::GenerateBoard() {
         if (HasUsableRow(record)) {
             return grid->Create(record, level.boardCondition.color, false, depth, mBoardHighY - record.y);
         }
-        FWDebugUtil::LogError("A bubble in row {0} is out of range and is ignored", record.y);
+        grid->LogLevelFault(Format("A bubble in row {0} is out of range and is ignored", record.y));
         return {};
     };
 

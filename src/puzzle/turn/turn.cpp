@@ -1,4 +1,6 @@
 // The routine that drives the pumps, the clear rule, and the board's scroll between turns.
+#include <algorithm>
+
 #include "platform/tween/tween.h"
 #include "puzzle/bubble_puzzle.h"
 
@@ -10,6 +12,8 @@ constexpr float GATEKEEPER_CLEAR_DELAY = 0.2f;
 constexpr float ROWS_PER_SECOND = 15;
 // The slow end of a scroll of more than a second is not waited for.
 constexpr float SCROLL_TAIL = 0.38f;
+// A board taller than any of the game's own levels scrolls faster, so that its start is not a minute away.
+constexpr float LONGEST_SCROLL = 5;
 
 }  // namespace
 
@@ -60,7 +64,8 @@ float BubblePuzzle::ScrollBoard(bool fromBelow) {
     const Vector3 target{0, ToFloat(line - (line & 1)), 0};
 
     if (fromBelow) board->SetLocalPosition({0, -rowPitch * ToFloat(grid->GetGridAreaY()), 0});
-    const float duration = glm::distance(board->localPosition(), target) / (rowPitch * ROWS_PER_SECOND);
+    const float duration =
+        std::min(glm::distance(board->localPosition(), target) / (rowPitch * ROWS_PER_SECOND), LONGEST_SCROLL);
     Tweens::LocalMove(board, target, duration);
     return duration;
 }

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <set>
@@ -173,9 +174,9 @@ TEST_F(Scene, ABurstOfPreferencesIsWrittenOnceAtTheEndOfTheFrame) {
     PlayerPrefs::SetInt("count", 0);
     RunFrames();
     for (int count = 1; count <= 100; ++count) PlayerPrefs::SetInt("count", count);
-    EXPECT_THAT(stored(), HasSubstr(R"("count": 0)"));
+    EXPECT_THAT(stored(), HasSubstr(R"("count":0)"));
     RunFrames();
-    EXPECT_THAT(stored(), HasSubstr(R"("count": 100)"));
+    EXPECT_THAT(stored(), HasSubstr(R"("count":100)"));
 }
 
 // A folder where the file must be makes every write fail, the rename last.
@@ -193,31 +194,36 @@ TEST_F(Scene, AFailedPreferencesWriteIsMadeAgainOnLaterFramesWithLongerWaits) {
 
     std::filesystem::remove(path);
     RunFrames(128);
-    EXPECT_THAT(ReadFile(path), HasSubstr(R"("count": 2)"));
+    EXPECT_THAT(ReadFile(path), HasSubstr(R"("count":2)"));
     EXPECT_TRUE(PlayerPrefs::Save());
     PlayerPrefs::SetInt("count", 3);
     RunFrames();
-    EXPECT_THAT(ReadFile(path), HasSubstr(R"("count": 3)"));
+    EXPECT_THAT(ReadFile(path), HasSubstr(R"("count":3)"));
 }
 
+// A value nested a hundred thousand deep would overflow the stack when it is copied, and grow with every write.
 TEST_F(Scene, UnreadablePreferencesAreKeptAsideAndNotOverwritten) {
-    for (const char* broken : {"{\"version\": ", "[1, 2]", "{\"secret"}) {
-        WriteData("prefs.json", broken);
+    const std::string deep = "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    const std::string broken[] = {"{\"version\": ", "[1, 2]", "{\"secret", deep, R"({"version": "1.0", "a": [[1]]})"};
+    for (const std::string& text : broken) {
+        WriteData("prefs.json", text);
         Restart();
-        EXPECT_EQ(PlayerPrefs::GetString("version", "none"), "none") << broken;
+        EXPECT_EQ(PlayerPrefs::GetString("version", "none"), "none") << text.substr(0, 40);
         PlayerPrefs::SetString("version", "2.0");
         RunFrames();
         EXPECT_EQ(PlayerPrefs::GetString("version"), "2.0");
+        EXPECT_EQ(ReadFile(mDataDir / "prefs.json"), R"({"version":"2.0"})");
     }
     // Named, and never quoted.
     const std::string named = "The preferences " + (mDataDir / "prefs.json").string() + " cannot be read (";
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(AllOf(HasSubstr(named), HasSubstr("they are kept as prefs.json.unreadable-1")),
                             AllOf(HasSubstr(named), HasSubstr("they are kept as prefs.json.unreadable-2")),
-                            AllOf(HasSubstr(named + "not JSON, at byte"), Not(HasSubstr("secret")))));
-    EXPECT_EQ(ReadFile(mDataDir / "prefs.json.unreadable-1"), "{\"version\": ");
-    EXPECT_EQ(ReadFile(mDataDir / "prefs.json.unreadable-2"), "[1, 2]");
-    EXPECT_EQ(ReadFile(mDataDir / "prefs.json.unreadable-3"), "{\"secret");
+                            AllOf(HasSubstr(named + "not JSON, at byte"), Not(HasSubstr("secret"))),
+                            HasSubstr(named + "nested more than 100 deep, at byte 105)"),
+                            HasSubstr(named + "a value is neither a text nor a number)")));
+    for (std::size_t aside = 1; aside <= std::size(broken); ++aside)
+        EXPECT_EQ(ReadFile(mDataDir / fmt::format("prefs.json.unreadable-{}", aside)), broken[aside - 1]);
 }
 
 TEST(RandomSequence, IntegerRangesExcludeTheirTop) {

@@ -1,6 +1,7 @@
 local check = Drive.import("check")
 local screens = Drive.import("screens")
 local save = Import("game.save")
+local tables = Import("game.tables")
 
 local NEW = {gold = 300, keys = 0, bomb = 0, rocket = 0, rainbow = 0}
 
@@ -67,6 +68,17 @@ for number, broken in ipairs({
     check.equal(reloaded().gold, 301)
     check.equal(Quorril.LoadDataText(save.FILE .. ".unreadable-" .. number), broken)
 end
+
+-- Counts past what the game gives are held at that, so that no screen shows one of 1e+308 keys.
+local huge = text
+for _, field in ipairs({'"keys":6', '"stars":3', '"score":900'}) do
+    local replaced
+    huge, replaced = huge:gsub(field, field:match('^"%l+":') .. "1e+308")
+    assert(replaced == 1, field)
+end
+Quorril.SaveEncryptDataText(save.FILE, huge)
+save.Load()
+check.equal({save.Count("keys"), save.TotalStars(), select(2, save.Best(1))}, {tables.MOST_KEYS, 3, 999999999})
 
 -- A count written as -0 is 0, also on the screen.
 Quorril.SaveEncryptDataText(save.FILE, (text:gsub('"gold":0', '"gold":-0')))

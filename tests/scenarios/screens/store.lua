@@ -85,7 +85,7 @@ local function storedOrders()
     local file = assert(io.open(Drive.dataDir .. "prefs.json", "rb"))
     local text = file:read("*a")
     file:close()
-    return tonumber(text:match('"sandboxOrders": (%d+)'))
+    return tonumber(text:match('"sandboxOrders":(%d+)'))
 end
 local orders = storedOrders()
 Quorril.BuyItem("gold_1")

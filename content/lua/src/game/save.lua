@@ -13,6 +13,7 @@ ITEMS = {"gold", "keys", "bomb", "rocket", "rainbow"}
 local VERSION = 1
 local LIMITS = {keys = tables.MOST_KEYS}
 local MOST_OF_ANYTHING = 999999999
+local MOST_STARS = 3
 
 local state
 local writable = true
@@ -32,18 +33,21 @@ local function isCount(value)
     return type(value) == "number" and value >= 0 and value % 1 == 0
 end
 
+-- Adding 0 turns a count written as -0 into 0. A count past what the game ever gives is held at that.
+local function readCount(value, most)
+    assert(isCount(value))
+    return math.min(value + 0, most)
+end
+
 -- Raises unless the text is a whole save.
 local function parse(text)
     local saved = cjson.decode(text)
     assert(saved.version == VERSION and type(saved.orders) == "table" and type(saved.notes) == "table")
-    -- Adding 0 turns a count written as -0 into 0.
     for _, item in ipairs(ITEMS) do
-        assert(isCount(saved.items[item]))
-        saved.items[item] = saved.items[item] + 0
+        saved.items[item] = readCount(saved.items[item], LIMITS[item] or MOST_OF_ANYTHING)
     end
     for _, level in ipairs(saved.levels) do
-        assert(isCount(level.stars) and isCount(level.score))
-        level.stars, level.score = level.stars + 0, level.score + 0
+        level.stars, level.score = readCount(level.stars, MOST_STARS), readCount(level.score, MOST_OF_ANYTHING)
     end
     return saved
 end

@@ -6,12 +6,11 @@
 
 #include "platform/engine/assets/material.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/system/json_read.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-constexpr int DEEPEST_NESTING = 100;
 
 // The documents that are being loaded, outermost first.
 std::vector<std::string> gLoading;
@@ -255,10 +254,7 @@ Hold<Object> LoadDocument(const std::string& name, std::string_view json, const 
     Within(name, [&] {
         if (std::ranges::count(gLoading, name) > 0) FieldSource::Refuse("is part of a cycle");
         const LoadingMark mark(name);
-        const Json document = Json::parse(json, [](int depth, Json::parse_event_t, const Json&) {
-            if (depth > DEEPEST_NESTING) FieldSource::Refuse("nested too deeply");
-            return true;
-        });
+        const Json document = ReadJson<Json>(json);
         const std::string shortName = name.substr(name.rfind('/') + 1);
         Context context{.resolve = resolve};
         if (document.contains("type")) {

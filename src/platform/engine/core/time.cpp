@@ -1,5 +1,7 @@
 #include "platform/engine/core/time.h"
 
+#include <time.h>
+
 #include <algorithm>
 
 namespace {
@@ -7,12 +9,18 @@ namespace {
 using Steady = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
+Clock::Calendar RealCalendar() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return Clock::Calendar(std::chrono::seconds(now.tv_sec) + std::chrono::microseconds(now.tv_nsec / 1000));
+}
+
 struct ClockState {
     double step = 0;
     std::int64_t steps = 0;
     double skipped = 0;
     Steady::time_point start = Steady::now();
-    std::chrono::system_clock::time_point calendarStart = std::chrono::system_clock::now();
+    Clock::Calendar calendarStart = RealCalendar();
     // Whether the calendar runs from calendarStart even while the clock follows real time.
     bool calendarGiven = false;
 } gClock;
@@ -46,19 +54,19 @@ std::int32_t Clock::TickCount() {
     return static_cast<std::int32_t>(static_cast<std::uint64_t>((before + Seconds() + ROUNDING_SLACK) * 1000));
 }
 
-std::chrono::system_clock::time_point Clock::Now() {
-    const auto after = [](std::chrono::system_clock::time_point from, double seconds) {
-        return from + std::chrono::duration_cast<std::chrono::system_clock::duration>(Duration(seconds));
+Clock::Calendar Clock::Now() {
+    const auto after = [](Calendar from, double seconds) {
+        return from + std::chrono::duration_cast<Calendar::duration>(Duration(seconds));
     };
     return gClock.step > 0 || gClock.calendarGiven ? after(gClock.calendarStart, Seconds())
-                                                   : after(std::chrono::system_clock::now(), gClock.skipped);
+                                                   : after(RealCalendar(), gClock.skipped);
 }
 
 void Clock::Skip(double seconds) {
     gClock.skipped += std::max(0.0, seconds);
 }
 
-void Clock::Reset(double step, std::optional<std::chrono::system_clock::time_point> calendarStart) {
+void Clock::Reset(double step, std::optional<Calendar> calendarStart) {
     gClock = {.step = step};
     if (calendarStart) {
         gClock.calendarStart = *calendarStart;

@@ -15,8 +15,9 @@ public:
     }
     // Since the engine started.
     static double Seconds();
-    // Calendar time.
-    static std::chrono::system_clock::time_point Now();
+    // Calendar time to the microsecond, which reaches far past the year 2262, where the system clock's nanoseconds end.
+    using Calendar = std::chrono::sys_time<std::chrono::microseconds>;
+    static Calendar Now();
 
     // Moves the clock on by itself: the next frame is that much longer.
     static void Skip(double seconds);
@@ -24,7 +25,7 @@ public:
 private:
     friend class Engine;
     // A step of 0 follows real time. A calendar start, when given, is where calendar time begins, in either case.
-    static void Reset(double step, std::optional<std::chrono::system_clock::time_point> calendarStart = {});
+    static void Reset(double step, std::optional<Calendar> calendarStart = {});
     static void Step();
 };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine/assets/image.h"
+#include "platform/engine/core/time.h"
 
 class Window;
 
@@ -31,7 +32,7 @@ struct EngineOptions {
     // Such as "en" or "zh_CN"; empty takes it from the locale.
     std::string language;
     // Where calendar time begins; by default the system's time at the start.
-    std::optional<std::chrono::system_clock::time_point> calendarStart;
+    std::optional<Clock::Calendar> calendarStart;
 };
 
 class Engine {

@@ -1,11 +1,16 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 
 #include "platform/engine/core/log.h"
 #include "platform/engine/system/application.h"
 #include "platform/engine/system/engine.h"
+#include "platform/engine/system/json_read.h"
 #include "platform/engine/system/load_failure.h"
 #include "platform/pack/files.h"
 
@@ -51,11 +56,15 @@ void KeepAside(PrefsFile& prefs, const std::filesystem::path& path, std::string_
     }
 }
 
+// The preferences hold texts and numbers only, so a file with anything else in it is not theirs.
 void Load(PrefsFile& prefs) {
     const std::filesystem::path path = StorePath();
     if (std::error_code unreachable; path.empty() || !std::filesystem::exists(path, unreachable)) return;
     try {
-        prefs.values = json::parse(ReadStoredFile(path)).get<json::object_t>();
+        json values = ReadJson(ReadStoredFile(path)).get<json::object_t>();
+        const auto held = [](const json& value) { return value.is_string() || value.is_number(); };
+        if (!std::ranges::all_of(values, held)) throw std::runtime_error("a value is neither a text nor a number");
+        prefs.values = std::move(values);
     } catch (const std::exception& failure) {
         KeepAside(prefs, path, LoadFailureReason(failure));
     }
@@ -66,9 +75,10 @@ void Load(PrefsFile& prefs) {
 bool Write() {
     PrefsFile& prefs = *gPrefs;
     if (!prefs.unsaved || StorePath().empty()) return true;
-    const bool written = prefs.writable && Guarded("preferences", [&] {
-                             ReplaceFile(StorePath(), prefs.values.dump(1, ' ', false, json::error_handler_t::replace));
-                         });
+    const bool written =
+        prefs.writable && Guarded("preferences", [&] {
+            ReplaceFile(StorePath(), prefs.values.dump(-1, ' ', false, json::error_handler_t::replace));
+        });
     prefs.unsaved = !written;
     prefs.framesToWait = written ? 0 : prefs.nextWait;
     prefs.nextWait = written ? 1 : std::min(prefs.nextWait * 2, LONGEST_WAIT_FRAMES);
@@ -105,9 +115,13 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& fa
     return value.is_string() ? value.get<std::string>() : fallback;
 }
 
+// A whole number beyond an int's range is held at its end rather than cut to its low bits.
 int PlayerPrefs::GetInt(const std::string& key, int fallback) {
     const json value = Values().value(key, json());
-    return value.is_number_integer() ? value.get<int>() : fallback;
+    if (value.is_number_unsigned())
+        return static_cast<int>(std::min<std::uint64_t>(value.get<std::uint64_t>(), INT_MAX));
+    if (!value.is_number_integer()) return fallback;
+    return static_cast<int>(std::clamp<std::int64_t>(value.get<std::int64_t>(), INT_MIN, INT_MAX));
 }
 
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
