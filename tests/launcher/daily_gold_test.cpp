@@ -37,8 +37,9 @@ private:
 };
 
 // At noon by the clock, UTC+14 is a day ahead of UTC-12. A clock put back, and then forward to the day that was
-// paid, pays nothing; a later day does.
-TEST_F(DailyGold, OnlyADayLaterThanTheLastOnePaidPays) {
+// paid, pays nothing; a later day does. A clock set ten years ahead pays once, and holds back no new day once it is
+// put right; going back and forth between the two pays nothing more.
+TEST_F(DailyGold, EachDayPaysOnceAndAClockThatWasAheadHoldsBackNoNewDay) {
     constexpr sys_days DAY = 2026y / December / 29;
     struct Case {
         const char* zone;
@@ -46,7 +47,9 @@ TEST_F(DailyGold, OnlyADayLaterThanTheLastOnePaidPays) {
         int gold;
     };
     for (const Case& c : {Case{"Etc/GMT-14", 0, 350}, Case{"Etc/GMT+12", 0, 350}, Case{"Etc/GMT-14", 0, 350},
-                          Case{"Etc/GMT+12", 0, 350}, Case{"UTC", -2, 350}, Case{"UTC", 1, 350}, Case{"UTC", 2, 400}}) {
+                          Case{"Etc/GMT+12", 0, 350}, Case{"UTC", -1, 350}, Case{"UTC", 1, 350}, Case{"UTC", 2, 400},
+                          Case{"UTC", 3652, 450}, Case{"UTC", 3, 500}, Case{"UTC", 3652, 500}, Case{"UTC", 3, 500},
+                          Case{"UTC", 4, 550}}) {
         EXPECT_EQ(GoldAfterStart(c.zone, DAY + days{c.daysLater} + 12h), c.gold) << c.zone << " " << c.daysLater;
     }
 }

@@ -18,4 +18,4 @@ Drive.events()
 nav.GoTo("map")
 check.equal(Drive.await("SCENE_LOAD_FINISHED"), "map")
 check.equal({save.Note("dailyGold"), save.Count("gold")},
-            {"2027-01-01", tables.STARTING_GOLD + 2 * tables.DAILY_GOLD}, "the new year pays again")
+            {"2026-12-31 2027-01-01", tables.STARTING_GOLD + 2 * tables.DAILY_GOLD}, "the new year pays again")

@@ -208,21 +208,40 @@ function Spend(item, amount, goods)
     return true
 end
 
+-- The days that had the day's gold, such as "2026-12-30 2026-12-31", the last one paid last.
 local DAILY_NOTE = "dailyGold"
+-- A week of days paid is looked back on.
+local DAYS_KEPT = 7
+-- Time zones lie up to 26 hours apart, so at one moment their calendars differ by up to two days.
+local ZONE_DAYS = 2
 
--- A day as "2026-12-31" or nil, so that days compare as texts.
-local function day(text)
-    return type(text) == "string" and text:match("^%d%d%d%d%-%d%d%-%d%d$") or nil
+local function paidDays()
+    local days, note = {}, state.notes[DAILY_NOTE]
+    for day in (type(note) == "string" and note or ""):gmatch("%d%d%d%d%-%d%d%-%d%d") do
+        days[#days + 1] = day
+    end
+    return days
 end
 
--- Gives the day's gold when `today` ("2026-12-31") is later than the last day that had it, so that a clock or a time
--- zone that moves back and forth pays no day twice. True when it gave.
+-- The day `count` days after a day such as "2026-12-31". Days so written compare as texts.
+local function daysAfter(day, count)
+    local year, month, date = day:match("^(%d+)%-(%d+)%-(%d+)$")
+    return os.date("%Y-%m-%d", os.time({year = tonumber(year), month = tonumber(month), day = tonumber(date) + count,
+                                        hour = 12}))
+end
+
+-- Gives the day's gold unless `today` ("2026-12-31") or one of the two days after it had it, so that a time zone or a
+-- clock that moves back and forth pays no day twice. A day paid further ahead than any time zone reaches came from a
+-- clock that was wrong, then or now, so it holds back no other day. True when it gave.
 function ClaimDaily(today, amount)
-    local paid = day(state.notes[DAILY_NOTE])
-    if paid and paid >= today then
-        return false
+    local days, latest = paidDays(), daysAfter(today, ZONE_DAYS)
+    for _, day in ipairs(days) do
+        if day >= today and day <= latest then
+            return false
+        end
     end
-    state.notes[DAILY_NOTE] = today
+    days[#days + 1] = today
+    state.notes[DAILY_NOTE] = table.concat(days, " ", math.max(1, #days - DAYS_KEPT + 1))
     add("gold", amount)
     commit()
     return true
