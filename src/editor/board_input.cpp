@@ -56,10 +56,17 @@ void BubbleCreator::OnMouseRightClick(Vector2 mousePosition) {
     if (const auto cell = CellUnder(mousePosition)) DeleteTowLinesInGrid(*cell);
 }
 
+// A button draws only while a press that went down on this screen, over no widget, is held: the press that closed
+// the level of a trial, or a popup, belongs to what it closed.
 void BubbleCreator::HandleMouse() {
     const Vector2 mouse = Input::mousePosition();
-    const bool left = Input::GetMouseButton(LEFT_BUTTON);
-    const bool right = Input::GetMouseButton(RIGHT_BUTTON);
+    for (const int button : {LEFT_BUTTON, RIGHT_BUTTON}) {
+        bool& press = mBoardPress[static_cast<std::size_t>(button)];
+        if (Input::GetMouseButtonDown(button)) press = !UICamera::hoveredObject() && !UICamera::Raycast(mouse);
+        if (!Input::GetMouseButton(button)) press = false;
+    }
+    const bool left = mBoardPress[LEFT_BUTTON];
+    const bool right = mBoardPress[RIGHT_BUTTON];
     if ((left || right) && Input::GetKey(KeyCode{'x'}))
         return left ? OnMouseLeftClick(mouse) : OnMouseRightClick(mouse);
 

@@ -4,6 +4,7 @@
 
 #include "editor/cross_board_widget.h"
 #include "editor/editor_looks.h"
+#include "platform/engine/system/engine_state.h"
 #include "platform/engine/system/input.h"
 
 namespace {
@@ -46,6 +47,11 @@ bool GetHeldGroup(PointList& list, BlockPoint point) {
     return true;
 }
 
+// The brush outlives the screen, so that a trial run or a visit to the map comes back to it.
+struct KeptBrush {
+    BubbleData::BubblePtr brush = BubbleData::Share({.c = BubbleColor::Red, .t = BubbleType::Normal});
+};
+
 // What painting over a plain bubble gives; nothing when the bubble stays as it is.
 std::optional<int> MixColors(int brush, int existing) {
     constexpr int HIGHEST_TENS_COLOR = 8;
@@ -59,7 +65,7 @@ std::optional<int> MixColors(int brush, int existing) {
 void BubbleCreator::Init() {
     BubblesFooter::coordinate.mIsEven = false;
     editCtrl->Init();
-    currentBubble = BubbleData::Share({.c = BubbleColor::Red, .t = BubbleType::Normal});
+    currentBubble = EngineState<KeptBrush>().brush;
     DefaultBoardMake();
 }
 

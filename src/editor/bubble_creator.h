@@ -3,6 +3,7 @@
 // and unlike in play, rows count upward from 0 at the bottom, and the odd ones are short.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -35,7 +36,7 @@ public:
     // The index with which Save appends.
     static constexpr int APPEND = -1;
 
-    // An empty board with its markers, and a red brush.
+    // An empty board with its markers, and the brush that was last chosen in this run (at first a red bubble).
     void Init();
     void SetViewCamera();
     // One frame's mouse and keys.
@@ -121,5 +122,7 @@ private:
     std::vector<Ref<CrossBoardWidget>> mCrossBoardWidgets;
     // Where rows were last moved while the button has been down.
     BlockPoint editPrevPoint = NO_POINT;
+    // By mouse button: it went down on this screen, over no widget, and has been held since.
+    std::array<bool, 2> mBoardPress{};
     Ref<Camera> viewCamera;
 };

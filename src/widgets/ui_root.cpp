@@ -6,18 +6,35 @@ REGISTER_TYPE(UIRoot, Component, "UIRoot") {
     type.Field("manualWidth", &UIRoot::mManualWidth).Field("manualHeight", &UIRoot::mManualHeight);
 }
 
-int UIRoot::activeHeight() const {
+int UIRoot::FittedHeight() const {
     const int fitsWidth = RoundToInt(static_cast<double>(mManualWidth) * Screen::height() / Screen::width());
     return std::max({mManualHeight, fitsWidth, 2});
+}
+
+int UIRoot::activeHeight() const {
+    return std::max(FittedHeight(), mLaidOutHeight);
 }
 
 float UIRoot::pixelSizeAdjustment() const {
     return ToFloat(activeHeight()) / ToFloat(Screen::height());
 }
 
+void UIRoot::Awake() {
+    mLaidOutHeight = FittedHeight();
+    ApplyScale();
+    mResizeHandler = Screen::AddResizeHandler([self = Ref(this)] {
+        if (self) self->ApplyScale();
+    });
+}
+
+void UIRoot::OnDestroy() {
+    Screen::RemoveResizeHandler(mResizeHandler);
+}
+
 void UIRoot::SetManualSize(int width, int height) {
     mManualWidth = width;
     mManualHeight = height;
+    mLaidOutHeight = FittedHeight();
     ApplyScale();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/engine/assets/image.h"
 #include "platform/engine/draw/camera.h"
 #include "platform/engine/parts/collider.h"
+#include "platform/engine/system/application.h"
 #include "platform/engine/system/engine.h"
 #include "platform/engine/system/input.h"
 #include "platform/pack/files.h"
@@ -118,5 +119,6 @@ void AddScreenFunctions(LuaScope& drive) {
         .FunctionX("screenshot", Screenshot)
         .FunctionX("pixel", Pixel)
         .FunctionX("differences", Differences)
-        .FunctionX("drawCalls", [] { return Engine::Get().CountDrawCalls(); });
+        .FunctionX("drawCalls", [] { return Engine::Get().CountDrawCalls(); })
+        .FunctionX("resize", Screen::Resize);
 }

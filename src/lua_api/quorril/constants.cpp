@@ -86,6 +86,10 @@ std::optional<std::string> GetPrivacyUrl(const std::string& key) {
     return GameAppVers::mRouteCfg() ? GameAppVers::RouteText(key) : std::nullopt;
 }
 
+void AddScreenSize(LuaScope& scope) {
+    scope.Constant("ScreenWidth", Screen::width()).Constant("ScreenHeight", Screen::height());
+}
+
 // What the engine does not know of the device reads as 0 or empty.
 void AddFacts(LuaScope& scope) {
     using Uri = Ostrel::AssetBundleUri;
@@ -94,8 +98,6 @@ void AddFacts(LuaScope& scope) {
         .Constant("platform", Uri::m_app_platform)
         .Constant("appSign", Uri::m_app_sign)
         .Constant("appMaker", Uri::m_app_maker)
-        .Constant("ScreenWidth", Screen::width())
-        .Constant("ScreenHeight", Screen::height())
         .Constant("ScreenDpi", ToText(Screen::dpi()))
         .Constant("GameUseful", "Pro")
         .Constant("deviceName", system.deviceName)
@@ -135,4 +137,10 @@ void GameMod::LuaToQuorril::Register() {
         .FunctionX("SetLetterBoxSize", SetLetterBoxSize)
         .FunctionX("GetPrivacyUrl", GetPrivacyUrl);
     AddFacts(scope);
+    AddScreenSize(scope);
+    // The screens that open after a resize read the new size.
+    Screen::AddResizeHandler([] {
+        auto constants = Lua::RgsM("Quorril.CONST");
+        AddScreenSize(constants);
+    });
 }

@@ -46,9 +46,11 @@ void DependentSticker::Awake() {
     });
 }
 
+// A layout on a sticker that follows the screen's shape also follows it when it came after the first measuring.
 void DependentSticker::Hook(StretchedSticker::Callback layout) {
-    if (mSticker->GetIsStarted()) return layout();
-    mSticker->AddOnStretched(std::move(layout), mSticker->runOnlyOnce);
+    const bool started = mSticker->GetIsStarted();
+    if (started) layout();
+    if (!started || !mSticker->runOnlyOnce) mSticker->AddOnStretched(std::move(layout), mSticker->runOnlyOnce);
 }
 
 EnumTable<DelegateSticker::Side> EnumNames(DelegateSticker::Side) {

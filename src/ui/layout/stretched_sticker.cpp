@@ -1,6 +1,7 @@
 #include "ui/layout/stretched_sticker.h"
 
 #include "platform/engine/draw/camera.h"
+#include "platform/engine/system/application.h"
 #include "widgets/ui_root.h"
 #include "widgets/ui_tools.h"
 
@@ -35,6 +36,16 @@ void StretchedSticker::AddOnAfterStretched(Callback callback, bool oneShot) {
 
 float StretchedSticker::pixelSize() const {
     return mRoot ? mRoot->pixelSizeAdjustment() : 1;
+}
+
+void StretchedSticker::Awake() {
+    mResizeHandler = Screen::AddResizeHandler([self = Ref(this)] {
+        if (self && self->mStarted && !self->runOnlyOnce) self->DoStretched();
+    });
+}
+
+void StretchedSticker::OnDestroy() {
+    Screen::RemoveResizeHandler(mResizeHandler);
 }
 
 void StretchedSticker::Start() {

@@ -1,4 +1,6 @@
-// Measures the screen in widget units when it starts, and then runs the layouts that hang on it.
+// Measures the screen in widget units when it starts, and then runs the layouts that hang on it. One that does not
+// run only once measures again whenever the screen changes its shape, and runs them again: that is how art is
+// stretched over the whole screen.
 #pragma once
 
 #include <functional>
@@ -50,12 +52,14 @@ public:
     int widest = 0;
     // Found by the object's layer when there is none.
     Ref<Camera> uiCamera;
-    // Switches itself off after measuring, and its dependants run once.
+    // Switches itself off after measuring, and its dependants run once: a resized screen keeps the layout.
     bool runOnlyOnce = true;
 
 private:
     friend TypeDescription<StretchedSticker>;
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     EventDelegateList onStretched;
     EventDelegateList onAfterStretched;
@@ -63,4 +67,5 @@ private:
     int mRawWidth = 2;
     int mRawHeight = 2;
     bool mStarted = false;
+    int mResizeHandler = 0;
 };

@@ -1,5 +1,5 @@
 // Turns the touches and the mouse into widget events, before the update of each frame. It stands beside a Camera
-// and has no fields. The screen's size never changes, so there is no notice of a resize.
+// and has no fields. Those who lay out the screen hear of a resize from Screen.
 //
 // Of the colliders under a point, the one in the deepest panel is hit; among those the nearest, and then the one
 // whose widget is in front. A collider is not hit where its panel clips, nor beyond the far plane.

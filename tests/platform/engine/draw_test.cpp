@@ -4,6 +4,7 @@
 #include "platform/engine/draw/camera.h"
 #include "platform/engine/draw/renderer.h"
 #include "platform/engine/parts/audio.h"
+#include "platform/engine/system/application.h"
 #include "platform/engine/system/input.h"
 #include "support/engine_test.h"
 
@@ -107,6 +108,23 @@ TEST_F(Drawing, KeysArriveInAWindow) {
             EXPECT_EQ(Input::GetKey(key), down) << SDL_GetKeyName(symbol);
         }
     }
+}
+
+// A resized window gives the screen its shape at once: what lays the screen out hears of it in the same frame.
+TEST_F(Drawing, TheScreenTakesTheWindowsShapeInAWindow) {
+    Restart({.screenWidth = 200, .screenHeight = 200, .window = true});
+    BuildScene();
+    std::vector<glm::ivec2> heard;
+    Screen::AddResizeHandler([&] { heard.emplace_back(Screen::width(), Screen::height()); });
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; !window && id < 10; ++id) window = SDL_GetWindowFromID(id);
+    SDL_SetWindowSize(window, 300, 150);
+    for (int frame = 0; frame < 100 && heard.empty(); ++frame) {
+        SDL_Delay(10);
+        RunFrames();
+    }
+    EXPECT_EQ(heard, std::vector{glm::ivec2(300, 150)});
+    EXPECT_EQ(Camera::main()->pixelWidth(), 300);
 }
 
 TEST_F(Drawing, ATrailFollowsItsObjectAndRunsOut) {

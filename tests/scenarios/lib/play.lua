@@ -43,6 +43,15 @@ function play.pressPlay()
     Drive.frames(3)
 end
 
+-- Goes to the map once no screen is loading, and lets it settle for that long (1 s).
+function play.toMap(seconds)
+    Drive.waitFor(function() return not Quorril.SceneLoad_IsLoading() end, "the screen")
+    nav.GoTo("map")
+    Drive.frames(2)
+    Drive.waitFor(function() return not Quorril.SceneLoad_IsLoading() end, "the map")
+    Drive.seconds(seconds or 1)
+end
+
 -- Opens a level, with those before it won, and gets past its start popup.
 function play.start(level)
     for won = save.Level(), level - 1 do

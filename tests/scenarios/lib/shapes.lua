@@ -5,7 +5,6 @@
 
 local marks = Drive.import("map_marks")
 local play = Drive.import("play")
-local nav = Import("ui.nav")
 local save = Import("game.save")
 
 local shapes = {}
@@ -26,14 +25,6 @@ end
 local function onScreen(area, what)
     local text = ("%s at %d,%d-%d,%d %s"):format(what, area[1], area[2], area[3], area[4], where)
     assert(area[1] > -1 and area[3] < width + 1 and area[2] > -1 and area[4] < height + 1, text)
-end
-
-local function toMap()
-    Drive.waitFor(function() return not Quorril.SceneLoad_IsLoading() end, "the level")
-    nav.GoTo("map")
-    Drive.frames(2)
-    Drive.waitFor(function() return not Quorril.SceneLoad_IsLoading() end, "the map")
-    Drive.seconds(1)
 end
 
 -- The width of each marker on the screen, as a share of its button's, by level.
@@ -91,7 +82,7 @@ function shapes.check()
     while save.Level() < 5 do
         save.Win(save.Level(), 2, 100)
     end
-    toMap()
+    play.toMap()
     local before = markers()
     assert(before[4] and before[11], "the water drop and the bottle show " .. where)
 
@@ -104,7 +95,7 @@ function shapes.check()
         checkLevel("after shot " .. shot)
     end
 
-    toMap()
+    play.toMap()
     local after = markers()
     for level, share in pairs(before) do
         local text = ("the marker of level %d is %.2f of its button, and was %.2f %s"):format(

@@ -103,3 +103,24 @@ float Screen::dpi() {
 float Screen::magnification() {
     return HasWindow() ? Engine::Get().mWindow->magnification() : 1;
 }
+
+void Screen::Resize(int width, int height) {
+    EngineOptions& options = Engine::Get().mOptions;
+    width = std::max(width, 2);
+    height = std::max(height, 2);
+    if (width == options.screenWidth && height == options.screenHeight) return;
+    options.screenWidth = width;
+    options.screenHeight = height;
+    const auto handlers = Engine::Get().mResizeHandlers;
+    for (const auto& [handle, handler] : handlers) Guarded("screen resize", handler);
+}
+
+int Screen::AddResizeHandler(std::function<void()> handler) {
+    static int lastHandle = 0;
+    Engine::Get().mResizeHandlers.emplace(++lastHandle, std::move(handler));
+    return lastHandle;
+}
+
+void Screen::RemoveResizeHandler(int handle) {
+    if (Engine::Exists()) Engine::Get().mResizeHandlers.erase(handle);
+}

@@ -35,7 +35,7 @@ public:
     static void NotifyFocus(bool focused);
 };
 
-// The screen's size is fixed at start; the window only scales the picture.
+// The screen's size is set at start and then follows the shape of the window.
 class Screen {
 public:
     static int width();
@@ -43,6 +43,12 @@ public:
     static float dpi();
     // The window's real pixels to one of the screen's; 1 without a window.
     static float magnification();
+    // Gives the screen a new size, at least 2 x 2, and tells the handlers at once, in the order in which they were
+    // added. The window calls it when its shape changes.
+    static void Resize(int width, int height);
+    // Returns a number for removal.
+    static int AddResizeHandler(std::function<void()> handler);
+    static void RemoveResizeHandler(int handle);
 };
 
 struct SystemInfo {

@@ -16,6 +16,7 @@
 class Window;
 
 struct EngineOptions {
+    // At start; Screen has the size that follows the window.
     int screenWidth = 720;
     int screenHeight = 1280;
     // Without a window the screen is drawn only when its pixels are asked for.
@@ -83,6 +84,7 @@ private:
     std::vector<std::function<void()>> mShutdownHandlers;
     std::chrono::steady_clock::time_point mFrameDue;
     std::map<int, std::function<void()>> mLowMemoryHandlers;
+    std::map<int, std::function<void()>> mResizeHandlers;
     int mTargetFrameRate = 0;
     bool mQuitting = false;
     bool mRunningFrame = false;

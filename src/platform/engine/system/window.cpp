@@ -74,8 +74,20 @@ Window::Window(const EngineOptions& options) : mScreen(options.screenWidth, opti
                                    size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (mWindow) mRenderer.reset(SDL_CreateRenderer(mWindow.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!mRenderer) Fail();
+    mDensity = mScreen.y / ToFloat(size.y);
     // SDL then also reports the mouse and the fingers in the screen's terms.
     SDL_RenderSetLogicalSize(mRenderer.get(), options.screenWidth, options.screenHeight);
+}
+
+void Window::FollowWindow() {
+    glm::ivec2 window;
+    SDL_GetWindowSize(mWindow.get(), &window.x, &window.y);
+    if (window.x <= 0 || window.y <= 0) return;
+    const glm::ivec2 screen = glm::max(glm::ivec2(glm::round(Vector2(window) * mDensity)), glm::ivec2(2));
+    if (Vector2(screen) == mScreen) return;
+    mScreen = Vector2(screen);
+    SDL_RenderSetLogicalSize(mRenderer.get(), screen.x, screen.y);
+    Screen::Resize(screen.x, screen.y);
 }
 
 void Window::SetVerticalSync(bool on) {
@@ -118,6 +130,7 @@ void Window::PumpEvents() {
 }
 
 void Window::OnWindowEvent(const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) FollowWindow();
     if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         Application::NotifyFocus(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
     }

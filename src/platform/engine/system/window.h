@@ -1,4 +1,5 @@
-// The desktop window: it turns SDL's events into input, and shows the screen's picture scaled to its size.
+// The desktop window: it turns SDL's events into input, and shows the screen's picture scaled to its size. The
+// screen takes the window's shape whenever that changes.
 // Only the engine's own sources include this.
 #pragma once
 
@@ -34,12 +35,15 @@ private:
     };
 
     void OnWindowEvent(const SDL_WindowEvent& event);
+    void FollowWindow();
     void OnKey(const SDL_KeyboardEvent& event);
     void OnFinger(const SDL_TouchFingerEvent& event, TouchPhase phase) const;
     void OnMouseAt(int x, int y) const;
     SDL_Texture* TextureFor(const Picture::Paint& paint);
 
     Vector2 mScreen;
+    // The screen's pixels to one of the window's, as the window opened, which a resize keeps.
+    float mDensity = 1;
     Video mVideo;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> mWindow{nullptr, SDL_DestroyWindow};
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> mRenderer{nullptr, SDL_DestroyRenderer};

@@ -1,0 +1,62 @@
+-- The screen follows the window. The screen that is up keeps its layout whole and fills the rest with its own art;
+-- a screen that opens afterwards is laid out for the new shape, as it would be on a game started at that size.
+local check = Drive.import("check")
+local play = Drive.import("play")
+
+local SHOT = Drive.dataDir .. "map.png"
+
+local function box(path)
+    return {Drive.screenBox(Drive.find(path) or error("there is no object " .. path))}
+end
+
+-- Whether the area covers the whole screen.
+local function covers(area, what)
+    local width, height = Quorril.CONST.ScreenWidth, Quorril.CONST.ScreenHeight
+    local text = ("%s covers %d,%d-%d,%d on %dx%d"):format(what, area[1], area[2], area[3], area[4], width, height)
+    assert(area[1] <= 0 and area[2] <= 0 and area[3] >= width and area[4] >= height, text)
+end
+
+local function resize(width, height)
+    Drive.resize(width, height)
+    Drive.frames(2)
+    check.equal({Quorril.CONST.ScreenWidth, Quorril.CONST.ScreenHeight}, {width, height})
+end
+
+-- The map lays itself out again: turned from portrait to landscape, it looks as a map opened in landscape does, with
+-- the trees and the house beside its path, where a portrait map ends.
+Drive.seconds(1)
+resize(1280, 720)
+Drive.seconds(1)
+Drive.screenshot(SHOT)
+play.toMap(3)
+local count = Drive.differences(SHOT, 24)
+assert(count < 1280 * 720 / 50, count .. " pixels differ from those of a map opened at 1280 x 720")
+
+-- A level begun in landscape, turned to portrait, shows its column at the full width, and the whole board.
+play.start(5)
+Drive.seconds(1)
+resize(720, 1280)
+local bubble = box("Field/Area/TopSticker/Board/Bubbles")
+assert(bubble[3] - bubble[1] > 600, ("the board is %d wide in a window of 720"):format(bubble[3] - bubble[1]))
+covers(box("Sky"), "the sky")
+
+-- Taller still, the lawn goes on below the garden; a popup that is up dims the whole of a very wide window.
+resize(720, 1600)
+local r, g, b = Drive.pixel(360, 2)
+assert(g > r + 40 and g > b + 40, ("the bottom of the screen is %d, %d, %d, not lawn"):format(r, g, b))
+play.escape()
+play.popup("PausePopup")
+resize(3000, 500)
+covers(box("PausePopup/Backdrop"), "the dimming")
+covers(box("Sky"), "the sky")
+r, g, b = Drive.pixel(5, 250)
+assert(r + g + b < 300, ("the edge of the screen is %d, %d, %d, not dimmed"):format(r, g, b))
+
+-- A level laid out on a taller screen keeps its counters and its shooter on a shorter one.
+resize(720, 1600)
+play.start(5)
+resize(720, 1280)
+for _, path in ipairs({"Hud/Score/Plate", "Shooter/Queue"}) do
+    local area = box(path)
+    assert(area[2] >= 0 and area[4] <= 1280, ("%s is at %d-%d on 720x1280"):format(path, area[2], area[4]))
+end
