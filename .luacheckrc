@@ -24,6 +24,7 @@ read_globals = {
 -- A module's files run in the module's own table, so what they define at their top is its interface.
 files["**/content/lua/src"] = {allow_defined_top = true, read_globals = {"_M"}, ignore = {"131"}}
 files["tests/scenarios"] = {read_globals = {"Drive"}}
+files["tools/docs"] = {read_globals = {"Drive"}}
 files["tests/driver"] = {globals = {"Drive"}}
 files["tests/ui"] = {read_globals = {"Probe"}}
 files["content/version"] = {read_globals = {"r5aux"}, globals = {"onDownloadFinished", "onDialogButtonClick"}}

@@ -1,17 +1,28 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 
 #include "board/model/bubble_global.h"
 #include "board/model/bubble_tables.h"
 #include "bot/puzzle_player.h"
+#include "support/paths.h"
 
 namespace {
 
 using namespace BubbleType;
 
 constexpr int TWO_COLORS = -2;
+
+// The shipped drawings, one level each. The content build passes over names that begin with "_" or "." and notes.
+int DrawingCount() {
+    const auto folder = SourceDir() / "content/bubble-package/novice_package.levels";
+    return static_cast<int>(std::ranges::count_if(std::filesystem::directory_iterator(folder), [](const auto& entry) {
+        const std::string name = entry.path().filename().string();
+        return !name.starts_with('_') && !name.starts_with('.') && entry.path().extension() != ".md";
+    }));
+}
 
 // A bubble of two colours is a kind of its own, and a booster lies on the board in a bubble.
 int KindOf(const BubbleData::Bubble& bubble) {
@@ -26,7 +37,7 @@ int KindOf(const BubbleData::Bubble& bubble) {
 
 TEST(ShippedLevels, BringEachBubbleWhereTheMapAnnouncesItAndLeaveNoneOut) {
     const PuzzlePlayer player;
-    ASSERT_EQ(BubbleGlobal::mPackage.GetCount(), 64);
+    ASSERT_EQ(BubbleGlobal::mPackage.GetCount(), DrawingCount());
     std::map<int, int> firstLevel;
     for (const auto& level : BubbleGlobal::GetLevels()) {
         for (const auto* layer : {&level->bubbles, &level->covers, &level->creators}) {

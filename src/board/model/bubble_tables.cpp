@@ -73,10 +73,10 @@ constexpr int RED_AND_GREEN = 11;
 constexpr Novelty LEVEL_TYPE_SPEC[] = {
     {4, WaterBomb},
     {5, SilverKey},
+    {6, GoldenKey},
     {7, GoldCoin},
     {8, LargeBalloon},
     {9, Wood},
-    {10, GoldenKey},
     {11, ColorBottle, BubbleColor::Green},
     {13, Cloud},
     {14, WaterBalloon},

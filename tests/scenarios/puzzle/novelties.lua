@@ -42,8 +42,21 @@ local function openLevel(level)
     play.popup("StartPopup")
 end
 
+-- The shipped drawings, one level each; the content build passes over names that begin with "_" or "." and notes.
+local function drawingCount()
+    local listing = assert(io.popen(("ls -A '%scontent/bubble-package/novice_package.levels'"):format(Drive.sourceDir)))
+    local drawings = 0
+    for name in listing:lines() do
+        if not name:find("^[_.]") and not name:find("%.md$") then
+            drawings = drawings + 1
+        end
+    end
+    listing:close()
+    return drawings
+end
+
 local seen, count = {}, levels.Count()
-check.equal(count, 64)
+check.equal(count, drawingCount())
 for level = 1, count do
     openLevel(level)
     local brought = {}

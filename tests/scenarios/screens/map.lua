@@ -68,6 +68,15 @@ assert(onScreen(Drive.find("End/Label")), "the clouds follow the last level")
 screens.drag(60, 1000, -700)
 assert(onScreen(radioOf(64)), "the list ends with the clouds")
 
+-- Once every level is won, the pin stays on the last one, which the play button names, and the clouds say so.
+save.Win(64, 3, 100)
+go("map")
+local pin = Drive.find("Here")
+assert(Drive.shown(pin) and onScreen(radioOf(64)), "the pin of a finished map")
+check.equal({pin:GO_GetPosition()}, {radioOf(64):GO_GetPosition()}, "the pin on the last level")
+check.equal(Drive.look(Drive.find("Bottom/Play/Label")).text, "Level 64")
+check.equal(Drive.look(Drive.find("End/Label")).text, "Every level won!\nMore coming soon!")
+
 -- A drag that begins on a level scrolls, and all the way down the recycled slots show the first levels again.
 local x, y = Drive.screenPoint(radioOf(60))
 screens.drag(x, y, 300)

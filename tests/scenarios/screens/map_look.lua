@@ -7,10 +7,16 @@ local screens = Drive.import("screens")
 
 local TOLERANCE, EDGES = 8, 2000
 local MOST = 64
+-- Set, it takes the pictures anew where the map has changed on purpose: a level added, or a level's novelty moved.
+local RETAKE = os.getenv("MAP_LOOK_RETAKE")
 
 local function looksLike(picture)
     Drive.seconds(2)
     local file = Drive.sourceDir .. "docs/map-" .. picture .. ".png"
+    if RETAKE then
+        Drive.screenshot(file)
+        return
+    end
     local count, largest = Drive.differences(file, TOLERANCE)
     assert(count <= EDGES, picture .. ": " .. count .. " pixels differ by more than " .. TOLERANCE)
     check.equal(Drive.differences(file, MOST), 0, picture .. ": pixels beyond " .. MOST .. "; at most " .. largest)

@@ -22,11 +22,6 @@ local BUTTONS = {
     ["Bottom/Spin"] = "screens.spin",
 }
 
--- The last level stays the next one once all are won.
-local function nextLevel(self)
-    return math.max(1, math.min(save.Level(), self.levelCount))
-end
-
 -- The keys badge counts towards a spin, and says once there are enough for one.
 local function refresh(self)
     local keys = save.Count("keys")
@@ -39,7 +34,7 @@ local function refresh(self)
         kit.SetValue(self, "Bottom/Spin/Keys/Label", keys .. "/" .. tables.KEYS_PER_SPIN)
     end
     kit.SetTexts(self, {["Bottom/Store/Label"] = "store.TITLE", ["Bottom/Spin/Label"] = "spin.SHORT-TITLE"})
-    kit.SetText(self, "Bottom/Play/Label", "map.LEVEL", nextLevel(self))
+    kit.SetText(self, "Bottom/Play/Label", "map.LEVEL", entries.Next())
     kit.Spin(self, "Bottom/Spin/Icon", ready and 90 or 0)
     local slots = self.list:GetTab()
     for index = 0, slots.Length - 1 do
@@ -51,7 +46,7 @@ local function openList(self)
     self.list = ScrollView.GetScrollEndless(kit.Find(self, "Garden"))
     self.list:Init()
     self.list:SetCapacity(math.max(entries.Plan(self.levelCount), self.list:GetTab().Length))
-    self.list:RestrainScroll(entries.ViewOf(nextLevel(self)))
+    self.list:RestrainScroll(entries.ViewOf(entries.Next()))
 end
 
 local function letFall(petal)
@@ -105,7 +100,7 @@ local function open(self)
         end)
     end
     kit.OnClick(self, "Bottom/Play", function()
-        entries.Play(nextLevel(self))
+        entries.Play(entries.Next())
     end)
     self.Component:RegisterEvent(save.CHANGED)
     refresh(self)

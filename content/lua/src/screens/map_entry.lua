@@ -28,6 +28,11 @@ function ViewOf(level)
     return level <= LEVELS_PER_ENTRY and 0 or math.ceil(level / LEVELS_PER_ENTRY)
 end
 
+-- The level that the pin stands on and the play button names: the first not yet won, or the last once all are.
+function Next()
+    return math.max(1, math.min(save.Level(), levelCount))
+end
+
 function Play(level)
     nav.GoTo("puzzle", {level = level})
 end
@@ -93,9 +98,10 @@ local function showLevel(self, place)
     button:GO_GetVexilTexture():SetTexture(
         level < current and "RADIO-OPEN" or level == current and "RADIO-CURRENT" or "RADIO-LOCKED")
 
-    radio:GO_Find("STAR-3").GO_active = level < current
+    -- The pin stands where the stars would, so the pinned level shows none, even the last one once it is won.
+    radio:GO_Find("STAR-3").GO_active = level < current and level ~= Next()
     self.line:SetItemGainStar(place, (save.Best(level)))
-    if level == current then
+    if level == Next() then
         markHere(self, place)
     end
 end
@@ -123,7 +129,7 @@ function OnScrollChanged(self)
         kit.Find(self, "Start/Ground"):GO_GetVexilLazyTexture():SetTexture(ground)
     elseif isBeyond then
         kit.SetActive(self, "End/Label", entry == Plan(levelCount) - 1)
-        kit.SetText(self, "End/Label", "map.COMING-SOON")
+        kit.SetText(self, "End/Label", save.Level() > levelCount and "map.ALL-WON" or "map.COMING-SOON")
     end
     for place = 0, LEVELS_PER_ENTRY - 1 do
         showLevel(self, place)
