@@ -113,6 +113,7 @@ DataFolderLock::DataFolderLock(const fs::path& folder) {
         Refuse(folder, fmt::format("cannot be entered: {}", std::strerror(errno)));
     RefuseLinkedFolders(folder);
     const fs::path path = folder / LOCK_FILE;
+    // Why it cannot be opened is found again while it is replaced, since another copy may replace it meanwhile.
     std::string why;
     mFile = OpenLockFile(path, why);
     if (mFile < 0) mFile = ReplaceLockFile(folder, path);
