@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <iterator>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -29,11 +31,22 @@ constexpr const char* OWN_FOLDERS[] = {"update", "vers", "res", "CACHE", "cfg", 
     throw std::runtime_error(fmt::format("the data folder {} {}", folder.string(), reason));
 }
 
-// A link is never followed: it could make the lock a file elsewhere, or a new file wherever it leads.
-int OpenLockFile(const fs::path& path) {
-    const int number = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+// The lock file, or -1 with the reason. A link is never followed: it could make the lock a file elsewhere, or a new
+// file wherever it leads. Only a file is taken, and a named pipe is not waited on for a writer.
+int OpenLockFile(const fs::path& path, std::string& why) {
+    constexpr int HOW = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int number = open(path.c_str(), O_RDWR | O_CREAT | HOW, 0644);
     // A read-only folder may still hold the file from an earlier start; a lock needs no writing.
-    return number >= 0 ? number : open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (number < 0) number = open(path.c_str(), O_RDONLY | HOW);
+    if (number < 0) {
+        why = std::strerror(errno);
+        return -1;
+    }
+    struct stat status{};
+    if (fstat(number, &status) == 0 && S_ISREG(status.st_mode)) return number;
+    close(number);
+    why = "not a regular file";
+    return -1;
 }
 
 // Held while a lock file that cannot be opened is replaced, so that of two copies that start together, the second
@@ -62,20 +75,20 @@ bool IsReadOnly(int error) {
 // someone's, and a new file takes its place. -1 when the folder cannot be written, which a second copy cannot harm.
 int ReplaceLockFile(const fs::path& folder, const fs::path& path) {
     const ReplacingLock replacing(folder);
-    if (const int number = OpenLockFile(path); number >= 0) return number;
-    const int error = errno;
+    std::string why;
+    if (const int number = OpenLockFile(path, why); number >= 0) return number;
     if (std::error_code nothing; !fs::exists(fs::symlink_status(path, nothing))) return -1;
     try {
         const fs::path aside = KeepAside(path);
-        EngineLog::Warning(fmt::format("the lock file {} cannot be opened ({}); it is kept as {}", path.string(),
-                                       std::strerror(error), aside.filename().string()));
+        EngineLog::Warning(fmt::format("the lock file {} cannot be opened ({}); it is kept as {}", path.string(), why,
+                                       aside.filename().string()));
     } catch (const std::system_error& failure) {
         if (IsReadOnly(failure.code().value())) return -1;
-        Refuse(folder, fmt::format("cannot be locked: its {} cannot be opened ({}) nor kept aside ({})", LOCK_FILE,
-                                   std::strerror(error), failure.code().message()));
+        Refuse(folder, fmt::format("cannot be locked: its {} cannot be opened ({}) nor kept aside ({})", LOCK_FILE, why,
+                                   failure.code().message()));
     }
-    const int number = OpenLockFile(path);
-    if (number < 0) Refuse(folder, fmt::format("cannot be locked: {}", std::strerror(errno)));
+    const int number = OpenLockFile(path, why);
+    if (number < 0) Refuse(folder, fmt::format("cannot be locked: {}", why));
     return number;
 }
 
@@ -100,7 +113,9 @@ DataFolderLock::DataFolderLock(const fs::path& folder) {
         Refuse(folder, fmt::format("cannot be entered: {}", std::strerror(errno)));
     RefuseLinkedFolders(folder);
     const fs::path path = folder / LOCK_FILE;
-    mFile = OpenLockFile(path);
+    // Why it cannot be opened is found again while it is replaced, since another copy may replace it meanwhile.
+    std::string why;
+    mFile = OpenLockFile(path, why);
     if (mFile < 0) mFile = ReplaceLockFile(folder, path);
     if (mFile >= 0 && flock(mFile, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;

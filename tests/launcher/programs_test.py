@@ -3,6 +3,7 @@
 import contextlib
 import os
 import random
+import select
 import shutil
 import signal
 import struct
@@ -228,6 +229,7 @@ class Folders(ProgramTest):
         self.addCleanup(game.stdout.close)
         self.addCleanup(game.wait)
         self.addCleanup(game.kill)
+        self.assertTrue(select.select([game.stdout], [], [], 120)[0], "the driver did not start")
         self.assertEqual(game.stdout.readline(), "held\n")
         return game
 
@@ -300,7 +302,9 @@ class Folders(ProgramTest):
 
         for name, make in (("a link that leads nowhere", lambda lock: lock.symlink_to(self.folder / "no" / "lock")),
                            ("a link to itself", lambda lock: lock.symlink_to(lock)),
-                           ("another user's file", another_users)):
+                           ("another user's file", another_users),
+                           # Opened for reading only, it would wait for a writer.
+                           ("a named pipe that may only be read", lambda lock: os.mkfifo(lock, 0o444))):
             with self.subTest(name):
                 shutil.rmtree(data, ignore_errors=True)
                 data.mkdir()

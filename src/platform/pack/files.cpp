@@ -203,7 +203,9 @@ std::filesystem::path UnreadableName(const std::filesystem::path& path) {
     for (int number = 1;; ++number) {
         std::filesystem::path aside = path;
         aside += ".unreadable-" + std::to_string(number);
-        if (std::error_code unreachable; !std::filesystem::exists(aside, unreachable)) return aside;
+        // A link that leads nowhere is taken for what it is, not for where it leads.
+        std::error_code unreachable;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(aside, unreachable))) return aside;
     }
 }
 

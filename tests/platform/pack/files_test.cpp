@@ -60,6 +60,20 @@ TEST(Files, LeftoversOfKilledWritersGoAndNothingElse) {
     EXPECT_TRUE(std::filesystem::exists(folder.path() / ".cfg.new-1-1/inside")) << "a folder is no leftover";
 }
 
+// A link that leads nowhere, or to itself, is kept aside like anything else, and the next one must not replace it.
+TEST(Files, WhatIsKeptAsideStaysWhenTheNextIsKeptAside) {
+    const TempDir folder;
+    const auto lock = folder / ".lock";
+    for (const auto& target : {folder / "nowhere", lock}) {
+        std::filesystem::create_symlink(target, lock);
+        EXPECT_EQ(KeepAside(lock).filename(), ".lock.unreadable-1");
+        std::filesystem::create_symlink("elsewhere", lock);
+        EXPECT_EQ(KeepAside(lock).filename(), ".lock.unreadable-2");
+        EXPECT_EQ(std::filesystem::read_symlink(folder / ".lock.unreadable-1"), target);
+        for (const char* kept : {".lock.unreadable-1", ".lock.unreadable-2"}) std::filesystem::remove(folder / kept);
+    }
+}
+
 // Whatever stands in a data file's place: a named pipe would hold the game until a writer came, a device would be read
 // until memory ran out, and a sparse file of gigabytes would take a minute to read.
 TEST(Files, AStoredFileIsReadOnlyWhenItIsARegularFileWithinTheLimit) {
