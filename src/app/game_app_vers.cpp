@@ -41,7 +41,9 @@ public:
     VersionPacks() {
         PkgFunctions::Get().initPkgSystem(qn_gameware::dataPath().c_str());
         const std::string updated = AssetBundleUri::m_dir_update() + GameAppVers::PACK_NAME;
-        if (std::error_code unreachable; fs::exists(updated, unreachable)) Add(AssetBundleManager::OpenPkg(updated));
+        if (std::error_code unreachable; !AssetBundleUri::IsUpdateFolderStale() && fs::exists(updated, unreachable)) {
+            Add(AssetBundleManager::OpenPkg(updated));
+        }
         Add(AssetBundleManager::OpenPkgInAssets(GameAppVers::PACK_NAME));
     }
 
@@ -197,7 +199,8 @@ void GameAppVers::CheckFirstRun() {
                                              : Format("this is version {0}, and the record says {1}",
                                                       AssetBundleUri::appVersion(), recorded);
     FWDebugUtil::LogNote("[GameAppVers]checkFirstRun Delete All Files, since {0}", why);
-    if (!deleteUpdateFiles(true, why)) return;
+    // What stays may have been made for another version, so none of it is read before a start has emptied it.
+    if (!deleteUpdateFiles(true, why)) return AssetBundleUri::SetUpdateFolderStale();
     // The version goes in last, so that a start that is cut short here wipes again.
     PlayerPrefs::DeleteKey(mPrefsClientVer);
     PlayerPrefs::DeleteKey(mPrefsBaseRes);

@@ -292,6 +292,40 @@ class Folders(ProgramTest):
                 (self.folder / "data" / folder).chmod(0o755)
                 self.assertEqual(os.listdir(self.folder / "data" / folder), ["ORDER-1"])
 
+    def test_an_update_for_another_version_that_cannot_be_deleted_is_not_read_until_a_start_deletes_it(self):
+        tool, keys = BUILD / "bubble-pack", self.folder / "release"
+        subprocess.run([tool, "keygen", keys], check=True, capture_output=True)
+        settings = self.write("settings.json", '{"appVersion": "2.0.0.0", "updatePublicKey": "%s"}'
+                              % Path(f"{keys}.pub").read_text().strip())
+        update = self.folder / "data" / "update"
+        update.mkdir(parents=True)
+        for pack, entry, text in (("patch", "lua/src/app/glue.lua", "patched = true"),
+                                  ("vers-config", "update/clicfg.json", '{"Pro": {"privacy": "old"}}')):
+            (self.folder / pack / entry).parent.mkdir(parents=True)
+            (self.folder / pack / entry).write_text(text)
+            subprocess.run([tool, "pack", self.folder / pack, update / f"{pack}.vlk3"], check=True)
+            subprocess.run([tool, "sign", update / f"{pack}.vlk3", f"{keys}.key"], check=True)
+        (self.folder / "data" / "prefs.json").write_text('{"b7uxAppVer": "1.0.0.0"}')
+        installed = """
+            local patched, privacy = Import("glue").patched, Quorril.CONST.GetPrivacyUrl("privacy")
+            assert(not patched and privacy == "https://bubble-puzzle.invalid/privacy", privacy)"""
+        expected = 'Drive.expectError("delete file error") Drive.expectError("so the installed game is played")'
+        # One that cannot be written, and one that cannot be listed but whose files open by name.
+        for mode in (0o555, 0o111):
+            with self.subTest(oct(mode)):
+                kept = self.write("kept.lua", expected + installed)
+                command = self.command("bubble-drive", "--settings", settings, kept)
+                update.chmod(mode)
+                result = subprocess.run(self.as_other_user(command), capture_output=True, text=True, timeout=120)
+                update.chmod(0o755)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(sorted(os.listdir(update)), ["patch.vlk3", "vers-config.vlk3"])
+        # Once it can, a start empties it, without a word.
+        command = self.command("bubble-drive", "--settings", settings, self.write("emptied.lua", installed))
+        result = subprocess.run(self.as_other_user(command), capture_output=True, text=True, timeout=120)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(os.listdir(update), [])
+
     def test_a_lock_file_that_cannot_be_opened_is_kept_aside_and_a_new_one_keeps_a_second_copy_out(self):
         data, root = self.folder / "data", os.geteuid() == 0
 

@@ -49,7 +49,8 @@ UpdateFiles& Files() {
 // The bundle carries scripts, so the update folder's copy must be signed. One that is refused logs why.
 std::shared_ptr<AssetBundle> LoadUpdateBundle() {
     const std::string updated = Ostrel::AssetBundleUri::m_dir_update() + GameUpdater::BUNDLE_NAME;
-    if (std::error_code unreachable; std::filesystem::exists(updated, unreachable)) {
+    if (std::error_code unreachable;
+        !Ostrel::AssetBundleUri::IsUpdateFolderStale() && std::filesystem::exists(updated, unreachable)) {
         if (auto bundle = AssetBundle::LoadFromSignedFile(updated)) return bundle;
     }
     const std::string installed = qn_gameware::dataPath() + "!assets/" + GameUpdater::BUNDLE_NAME;

@@ -24,10 +24,11 @@ bool CheckIgnoreBundle(std::string_view name) {
 }
 
 // Sorted, so that which of two files wins a name does not depend on the file system. None from a folder that
-// cannot be read, which UnreadableUpdateFolder names.
+// cannot be read or is stale, which UnusedUpdateFolder names.
 std::vector<std::filesystem::path> UpdateFiles(std::string_view extension) {
     std::vector<std::filesystem::path> files;
     std::error_code unreadable;
+    if (AssetBundleUri::IsUpdateFolderStale()) return files;
     if (!std::filesystem::is_directory(AssetBundleUri::m_dir_update(), unreadable)) return files;
     for (std::filesystem::directory_iterator entry(AssetBundleUri::m_dir_update(), unreadable), end;
          !unreadable && entry != end; entry.increment(unreadable)) {
@@ -40,16 +41,21 @@ std::vector<std::filesystem::path> UpdateFiles(std::string_view extension) {
     return unreadable ? std::vector<std::filesystem::path>() : files;
 }
 
-// Empty unless the update folder is there and cannot be listed; the installed game is then played, as it is when
-// an update file is damaged.
-std::string UnreadableUpdateFolder() {
+// Empty unless the update folder is there and cannot be listed, or is stale; the installed game is then played, as
+// it is when an update file is damaged.
+std::string UnusedUpdateFolder() {
     const std::string& folder = AssetBundleUri::m_dir_update();
     std::error_code failure;
     if (std::filesystem::status(folder, failure).type() != std::filesystem::file_type::directory) return "";
-    const std::filesystem::directory_iterator listing(folder, failure);
-    return failure ? Format("the update folder {0} cannot be read ({1}), so the installed game is played", folder,
-                            failure.message())
-                   : "";
+    if (const std::filesystem::directory_iterator listing(folder, failure); failure) {
+        return Format("the update folder {0} cannot be read ({1}), so the installed game is played", folder,
+                      failure.message());
+    }
+    if (!AssetBundleUri::IsUpdateFolderStale()) return "";
+    return Format(
+        "the update folder {0} may hold another version's files, which cannot be deleted, so the installed "
+        "game is played",
+        folder);
 }
 
 std::vector<std::string> ListedLines(std::string_view resource) {
@@ -83,7 +89,7 @@ Catalogue::~Catalogue() {
 
 void Catalogue::Build() {
     Vlk3ContextStruct context;
-    context.sbError += UnreadableUpdateFolder();
+    context.sbError += UnusedUpdateFolder();
     OpenBundles(context);
     OpenPacks(context);
 

@@ -37,6 +37,10 @@ const Paths& GetPaths() {
     return EngineState<Paths>();
 }
 
+struct StaleUpdateFolder {
+    bool stale = false;
+};
+
 // 2.5.7.31 gives 2.5.8.31; a version of any other shape stays as it is.
 std::string FirstResourceVersion(const std::string& appVersion) {
     const auto parts = SplitText(appVersion, ".");
@@ -62,6 +66,14 @@ const std::string& AssetBundleUri::m_dir_root() {
 
 const std::string& AssetBundleUri::m_dir_update() {
     return GetPaths().update;
+}
+
+void AssetBundleUri::SetUpdateFolderStale() {
+    EngineState<StaleUpdateFolder>().stale = true;
+}
+
+bool AssetBundleUri::IsUpdateFolderStale() {
+    return EngineState<StaleUpdateFolder>().stale;
 }
 
 const std::string& AssetBundleUri::m_dir_vers() {

@@ -31,6 +31,10 @@ public:
 
     static const std::string& m_dir_root();
     static const std::string& m_dir_update();
+    // Set when the version check cannot empty the update folder for a new version of the application: what is there
+    // may be another version's, so nothing there is read until a later start has emptied it.
+    static void SetUpdateFolderStale();
+    static bool IsUpdateFolderStale();
     static const std::string& m_dir_vers();
     // Developers' files, which win over packaged ones.
     static const std::string& m_dir_res();
