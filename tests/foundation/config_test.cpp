@@ -16,6 +16,8 @@ TEST(Settings, AnOverrideChangesSingleKeysOrNothing) {
     Settings settings;
     settings.ApplyFile(SourceDir() / "content/settings.json");
     EXPECT_EQ(settings.cipherKey, Settings().cipherKey);
+    // A player's game names no diagnostics server, since anyone on the machine may listen at an address built in.
+    EXPECT_EQ(settings.diagnosticsAddress, "");
     settings.Apply(R"({"host": "sandbox"})");
     for (const char* bad : {"{", "[]", R"({"appVersion": "9", "cipherKey": ""})", R"({"cipherkey": "x"})",
                             R"({"host": 1})", R"({"updatePublicKey": "xyz"})"})

@@ -20,7 +20,6 @@ using testing::HasSubstr;
 
 namespace {
 
-// The port is fixed, so each test process listens on a loopback address of its own.
 // Whether the other end of a connection is a socket of this process.
 bool IsOneOfOurs(int connection) {
     sockaddr_in caller{};
@@ -38,6 +37,7 @@ bool IsOneOfOurs(int connection) {
     return false;
 }
 
+// The port is fixed, so each test process listens on a loopback address of its own.
 struct Diagnostics : EngineTest {
     Diagnostics() { TcpClient::SaveIP(mAddress); }
     ~Diagnostics() override { close(mPeer); }

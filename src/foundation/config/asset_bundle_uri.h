@@ -1,4 +1,4 @@
-// The name m_dir_update is fixed, since the log names the update folder by it; its siblings follow it.
+// m_dir_update and b7uxClientVer are fixed: the log names the update folder by the one, prefs.json holds the other.
 // Where the game keeps its files, and the rules by which assets are named.
 #pragma once
 
