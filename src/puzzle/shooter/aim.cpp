@@ -127,13 +127,10 @@ int BubblePuzzle::PlaceGuideDots() {
     return count;
 }
 
-// Dots a radius apart from `from`, the last at `to`, and none within half a radius before it. Gives the index
-// after the last dot.
+// Dots about a radius apart, evenly from `from` to `to`, the last at `to`. Gives the index after the last dot.
 int BubblePuzzle::PlaceGuideLeg(int index, Vector3 from, Vector3 to) {
-    const float length = glm::length(to - from);
-    const int between = std::max(FloorToInt(length / SHOT_RADIUS - 0.5f), 0);
-    for (int i = 1; i <= between; ++i) PutGuideDot(index++, from + (ToFloat(i) * SHOT_RADIUS / length) * (to - from));
-    PutGuideDot(index++, to);
+    const int count = std::max(RoundToInt(glm::length(to - from) / SHOT_RADIUS), 1);
+    for (int i = 1; i <= count; ++i) PutGuideDot(index++, from + (ToFloat(i) / ToFloat(count)) * (to - from));
     return index;
 }
 
