@@ -298,6 +298,10 @@ private:
     Routine CoPopComboAnimation(int bonus);
     Routine CoDropComboAnimation(int bonus, float offsetTime);
     void AwardCombo(int bonus, Vector3 point, int bubbleCount);
+    Routine CoPraise(int grade, Vector3 point);
+
+    // The word of praise that is showing.
+    Lease<Qfx7_COMPLIMENT> mPraise;
 
     // turn/reactions.cpp
     // Gives the seconds that the turn waits for the clouds.

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "assets/pools/spawn.h"
 #include "board/model/bubble_global.h"
 #include "bot/strategy.h"
 #include "driver/drive_functions.h"
@@ -107,5 +108,6 @@ void AddPuzzleFunctions(LuaScope& drive) {
         .FunctionX("advice", Advice)
         .FunctionX("skipBonus", [] { BubblePuzzle::main()->Skip(); })
         .FunctionX("turnWheels", TurnWheels)
-        .FunctionX("widgetCount", WidgetsOutOfPool);
+        .FunctionX("widgetCount", WidgetsOutOfPool)
+        .FunctionX("poolTurn", [](Ref<GameObject> object) { return PoolTurnOf(*object); });
 }
