@@ -37,7 +37,7 @@ private:
     struct Box {
         Vector2 low, high;
         bool Covers(const Box& other) const {
-            return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y + GAP &&
+            return low.x < other.high.x + SIDE_GAP && other.low.x < high.x + SIDE_GAP && low.y < other.high.y + GAP &&
                    other.low.y < high.y + GAP;
         }
     };
@@ -45,8 +45,9 @@ private:
         Box box, limits;
         Vector2 move{0};
     };
-    // Kept between two that are apart.
+    // Kept between two that are apart, one above the other and side by side, where two numbers must not read as one.
     static constexpr float GAP = 6;
+    static constexpr float SIDE_GAP = 16;
 
     void OnEnable() override {
         mShift = {};
