@@ -90,7 +90,8 @@ local function watch(isOver)
                 local other = shown[j]
                 local covered = table.concat(other, ",")
                 assert(not overlap({left, bottom, right, top}, {unpack(other, 2)}), where .. " covers " .. covered)
-                assert(kind .. other[1] ~= "wordclear" and kind .. other[1] ~= "clearword", where .. " with " .. covered)
+                local pair = kind .. other[1]
+                assert(pair ~= "wordclear" and pair ~= "clearword", where .. " with " .. covered)
             end
         end
     until isOver()
