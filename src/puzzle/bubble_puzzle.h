@@ -299,6 +299,10 @@ private:
     Routine CoPopComboAnimation(int bonus);
     Routine CoDropComboAnimation(int bonus, float offsetTime);
     void AwardCombo(int bonus, Vector3 point, int bubbleCount);
+    Routine CoPraise(int grade, Vector3 point);
+
+    // The word of praise that is showing.
+    Lease<Qfx7_COMPLIMENT> mPraise;
 
     // turn/reactions.cpp
     // Gives the seconds that the turn waits for the clouds.
@@ -335,10 +339,14 @@ private:
     float TopLine() const;
     ShotWalls Walls(float reachAbove) const;
     BlockPoint CellAt(Vector3 worldPoint) const;
+    void AddGuideDot();
     Ref<Transform> GuideDot(int index) const;
-    // Gives their number, and leaves the step as the last wall turned it.
-    int PlaceGuideDots(Vector3& step, bool isRocket);
-    int TrimGuideDots(int placed, Vector3 step);
+    // Gives the number of dots placed.
+    int PlaceGuideDots();
+    int PlaceGuideLeg(int index, Vector3 from, Vector3 to);
+    // The point is in the space of TopSticker.
+    void PutGuideDot(int index, Vector3 point);
+    Vector3 RocketEnd() const;
     void ShowGuideArea(BlockPoint point, Ref<BubbleWidget> shot);
     void GuideAreaActive(bool isActive);
     void HideGuide();
