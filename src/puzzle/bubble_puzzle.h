@@ -102,8 +102,10 @@ public:
     // shooter/aim.cpp
     // Both positions are in the world. The aim stays at least 10 degrees above the horizontal.
     void SetShooterDirection(Vector3 touchPos, Vector3 startPos);
-    // Lays out the guide, and works out the flight, for the present aim.
+    // Notes the present aim, and lays out the guide and works out the flight for the aim that a release would fire.
     void DirectionMove(Ref<BubbleWidget> shot);
+    // Forgets the aims before the present one, so that the next release fires the next aim as it is.
+    void ForgetAimHistory() { prevShooterDirection = prev2ShooterDirection = Vector3(0); }
     void DirectionActive(bool isActive, Ref<BubbleWidget> shot = {});
     // Empty while no dot is counted.
     Ref<GameObject> LastGuideDot() const;
@@ -326,6 +328,8 @@ private:
     void MoveFast();
     void MouseTouch();
     void ReleaseAim();
+    // Where a release would send the shot, if the aim had been still for so long; empty when it would fire nothing.
+    std::optional<Vector3> ReleasedDirection(float stillSeconds) const;
     void ExcludeParkSetShooterState(ShooterState state);
     Ref<BubbleWidget> AimedShot() const { return mItemShooter ? mItemShooter : mShooter; }
 
@@ -351,7 +355,6 @@ private:
     void GuideAreaActive(bool isActive);
     void HideGuide();
     void GetRocketArea(PointList& list) const;
-    void ForgetAimHistory() { prevShooterDirection = prev2ShooterDirection = Vector3(0); }
 
     // The last two distinct aims; zero when there was none.
     Vector3 prevShooterDirection;

@@ -102,15 +102,21 @@ void BubblePuzzle::SetShooterDirection(Vector3 touchPos, Vector3 startPos) {
     BossAIBubble_EyeFromShoot();
 }
 
+// The guide shows what a release in the next frame would do: where a shot would go, or nothing when none would fire.
+// The flight that it works out is the one that such a release fires.
 void BubblePuzzle::DirectionMove(Ref<BubbleWidget> shot) {
     if (!NearlyEqual(mShooterDirection, prevShooterDirection)) {
         prev2ShooterDirection = std::exchange(prevShooterDirection, mShooterDirection);
     }
+    const auto released = ReleasedDirection(Time::deltaTime());
+    if (!released) return HideGuide();
+    const Vector3 aimed = std::exchange(mShooterDirection, *released);
     SetParkingPosition();
     mDirectionCount = shot->GetIsRocketBubble() ? PlaceGuideLeg(0, ShotOrigin(), RocketEnd()) : PlaceGuideDots();
     ShowGuideArea(mParkingState.mParkingPoint, shot);
     DirectionActive(true, shot);
     GuideAreaActive(true);
+    mShooterDirection = aimed;
 }
 
 // The dots lie on the path that the shot flies, so the line ends where the shot stops: a dot on each wall that it

@@ -79,4 +79,54 @@ for name, picture in pairs(BOARDS) do
         end
     end
 end
+
+-- A hand moves the aim some pixels a frame, and the release undoes the last move: the line shows where that release
+-- sends the shot.
+local function release()
+    local before = Drive.board()
+    Drive.release()
+    Drive.waitFor(function() return Drive.puzzle().shooter ~= "Stay" end, "the shot to be fired", 1)
+    Drive.waitFor(function() return Drive.puzzle().resting end, "the turn to end")
+    return cellOf(addedCell(before))
+end
+
+for _, name in ipairs({"walls", "gaps"}) do
+    for degrees = 16, 164, 2 do
+        levels.play(BOARDS[name], {shots = "R"})
+        waitForRest()
+        local x, y = Drive.aimPoint(degrees)
+        Drive.press(x, y)
+        Drive.frames(2)
+        for step = 1, 3 do
+            Drive.move(x + 8 * step, y)
+            Drive.frames(1)
+        end
+        Drive.frames(2)
+        local predicted = cellOf(Drive.guideEnd())
+        local settled = release()
+        if predicted ~= settled then
+            table.insert(misses, ("%s %d by hand: line %s, shot %s"):format(name, degrees, predicted, settled))
+        end
+    end
+end
 check.equal(table.concat(misses, "; "), "")
+
+-- After a wild last move no line shows, since a release fires nothing; a small move brings the line back.
+levels.play(BOARDS.walls, {shots = "R"})
+waitForRest()
+Drive.press(Drive.aimPoint(90))
+Drive.frames(2)
+Drive.move(Drive.aimPoint(45))
+Drive.frames(2)
+check.equal(Drive.guideEnd(), nil)
+Drive.release()
+Drive.frames(5)
+check.equal({Drive.puzzle().shooter, Drive.puzzle().moves}, {"Stay", 20})
+Drive.press(Drive.aimPoint(90))
+Drive.frames(2)
+Drive.move(Drive.aimPoint(45))
+Drive.frames(2)
+Drive.move(Drive.aimPoint(43))
+Drive.frames(2)
+local predicted = cellOf(Drive.guideEnd())
+check.equal(release(), predicted)
