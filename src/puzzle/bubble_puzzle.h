@@ -102,8 +102,10 @@ public:
     // shooter/aim.cpp
     // Both positions are in the world. The aim stays at least 10 degrees above the horizontal.
     void SetShooterDirection(Vector3 touchPos, Vector3 startPos);
-    // Lays out the guide, and works out the flight, for the present aim.
+    // Notes the present aim, and lays out the guide and works out the flight for the aim that a release would fire.
     void DirectionMove(Ref<BubbleWidget> shot);
+    // Forgets the aims before the present one, so that the next release fires the next aim as it is.
+    void ForgetAimHistory() { prevShooterDirection = prev2ShooterDirection = Vector3(0); }
     void DirectionActive(bool isActive, Ref<BubbleWidget> shot = {});
     // Empty while no dot is counted.
     Ref<GameObject> LastGuideDot() const;
@@ -299,6 +301,10 @@ private:
     Routine CoPopComboAnimation(int bonus);
     Routine CoDropComboAnimation(int bonus, float offsetTime);
     void AwardCombo(int bonus, Vector3 point, int bubbleCount);
+    Routine CoPraise(int grade, Vector3 point);
+
+    // The word of praise that is showing.
+    Lease<Qfx7_COMPLIMENT> mPraise;
 
     // turn/reactions.cpp
     // Gives the seconds that the turn waits for the clouds.
@@ -322,6 +328,8 @@ private:
     void MoveFast();
     void MouseTouch();
     void ReleaseAim();
+    // Where a release would send the shot, if the aim had been still for so long; empty when it would fire nothing.
+    std::optional<Vector3> ReleasedDirection(float stillSeconds) const;
     void ExcludeParkSetShooterState(ShooterState state);
     Ref<BubbleWidget> AimedShot() const { return mItemShooter ? mItemShooter : mShooter; }
 
@@ -335,15 +343,18 @@ private:
     float TopLine() const;
     ShotWalls Walls(float reachAbove) const;
     BlockPoint CellAt(Vector3 worldPoint) const;
+    void AddGuideDot();
     Ref<Transform> GuideDot(int index) const;
-    // Gives their number, and leaves the step as the last wall turned it.
-    int PlaceGuideDots(Vector3& step, bool isRocket);
-    int TrimGuideDots(int placed, Vector3 step);
+    // Gives the number of dots placed.
+    int PlaceGuideDots();
+    int PlaceGuideLeg(int index, Vector3 from, Vector3 to);
+    // The point is in the space of TopSticker.
+    void PutGuideDot(int index, Vector3 point);
+    Vector3 RocketEnd() const;
     void ShowGuideArea(BlockPoint point, Ref<BubbleWidget> shot);
     void GuideAreaActive(bool isActive);
     void HideGuide();
     void GetRocketArea(PointList& list) const;
-    void ForgetAimHistory() { prevShooterDirection = prev2ShooterDirection = Vector3(0); }
 
     // The last two distinct aims; zero when there was none.
     Vector3 prevShooterDirection;

@@ -35,6 +35,7 @@ std::vector<Lane> FindLanes(BubblePuzzle& puzzle) {
     std::vector<Lane> lanes;
     for (float degrees = FLATTEST; degrees <= 180 - FLATTEST; degrees += STEP) {
         puzzle.SetShooterDirection({std::cos(degrees * DEG_TO_RAD), std::sin(degrees * DEG_TO_RAD), 0}, {});
+        puzzle.ForgetAimHistory();
         puzzle.DirectionMove(puzzle.mShooter);
         const BlockPoint cell = puzzle.mParkingState.mParkingPoint;
         if (lanes.empty() || lanes.back().cell != cell) {

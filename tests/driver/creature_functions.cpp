@@ -51,6 +51,7 @@ std::string Landings() {
     Range range;
     for (float degrees = 15; degrees <= 165; degrees += STEP) {
         puzzle->SetShooterDirection({std::cos(degrees * DEG_TO_RAD), std::sin(degrees * DEG_TO_RAD), 0}, {});
+        puzzle->ForgetAimHistory();
         puzzle->DirectionMove(puzzle->mShooter);
         const std::pair cell{puzzle->mParkingState.mParkingPoint.x, puzzle->mParkingState.mParkingPoint.y};
         range = {std::exchange(previous, cell) == cell ? range.first : degrees, degrees};

@@ -127,6 +127,11 @@ function Drive.puzzle()
     return state and decode(state)
 end
 
+function Drive.guideEnd()
+    local cell = Drive._guideEnd()
+    return cell and decode(cell)
+end
+
 function Drive.level(json, options)
     options = options or {}
     local arguments = {package = PACKAGE, level = options.level or 1, index = options.index or 28,

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "assets/pools/spawn.h"
 #include "board/model/bubble_global.h"
 #include "bot/strategy.h"
 #include "driver/drive_functions.h"
@@ -74,6 +75,18 @@ std::tuple<float, float, float> ShooterPoint() {
     return {slot.x, slot.y, std::min(0.95f * (camera->WorldToScreenPoint(wall).x - slot.x), headroom / 2)};
 }
 
+// The cell that the end of the dotted line points at, as a player reads it: the nearest one, within its row.
+std::optional<std::string> GuideEnd() {
+    const auto puzzle = BubblePuzzle::main();
+    const auto dot = puzzle ? puzzle->LastGuideDot() : nullptr;
+    if (!dot || !dot->activeInHierarchy()) return {};
+    const Coordinate& lattice = BubblesFooter::coordinate;
+    const BlockPoint nearest =
+        lattice.WorldToPuzzle(puzzle->grid->transform()->InverseTransformPoint(dot->transform()->position()));
+    const BlockPoint cell = lattice.CorrectPoint({std::max(nearest.x, 0), nearest.y});
+    return Json{{"x", cell.x}, {"y", cell.y}}.dump();
+}
+
 std::tuple<float, bool> Advice() {
     const Shot shot = Strategy().Choose(*BubblePuzzle::main());
     return {shot.degrees, shot.swap};
@@ -91,8 +104,10 @@ void AddPuzzleFunctions(LuaScope& drive) {
         .FunctionX("_board", Board)
         .FunctionX("_puzzle", Puzzle)
         .FunctionX("_shooterPoint", ShooterPoint)
+        .FunctionX("_guideEnd", GuideEnd)
         .FunctionX("advice", Advice)
         .FunctionX("skipBonus", [] { BubblePuzzle::main()->Skip(); })
         .FunctionX("turnWheels", TurnWheels)
-        .FunctionX("widgetCount", WidgetsOutOfPool);
+        .FunctionX("widgetCount", WidgetsOutOfPool)
+        .FunctionX("poolTurn", [](Ref<GameObject> object) { return PoolTurnOf(*object); });
 }

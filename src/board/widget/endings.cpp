@@ -37,11 +37,7 @@ void PlaySoundIf(int efxSoundIndex, int sound) {
 // Returns the score that it showed.
 int ShowScore(const Held& bubble, int score) {
     if (score <= 0) return 0;
-    if (const auto popup = BubbleComboHandler::Create(bubble->mGoodJobEtc)) {
-        popup->SetName("BubbleCombo");
-        popup->transform()->SetPosition(bubble->transform()->position());
-        popup->SetData(std::to_string(score));
-    }
+    BubbleComboHandler::Show(bubble->mGoodJobEtc, bubble->transform()->position(), score);
     return score;
 }
 

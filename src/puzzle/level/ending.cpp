@@ -6,6 +6,7 @@
 #include "foundation/log/debug_util.h"
 #include "puzzle/bubble_puzzle.h"
 #include "ui/effects/bursts/match_effects.h"
+#include "ui/effects/popups/popups.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ constexpr int MOST_CONTINUE_ROCKETS = 2;
 void BubblePuzzle::ExecuteBonusTime() {
     if (std::exchange(mIsClearStarted, true)) return;
     HideGuide();
+    GreenRecycle(mPraise);
     // The queue now feeds the bonus: there is nothing left to swap.
     itemChange->SetActive(false);
     if (Raise("ZANDROVE_PUZZLE_CLEARSTART")) Boost(CLEAR_ROUTINE, CoClearAnimation());

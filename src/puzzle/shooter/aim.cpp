@@ -1,5 +1,5 @@
 // The aim and its guide: the dotted line, and the markers of what a booster would hit. This runs in every frame of
-// aiming, and allocates nothing.
+// aiming, and allocates nothing but the dots of a path longer than any before.
 #include "board/model/bubble_tables.h"
 #include "puzzle/bubble_puzzle.h"
 #include "puzzle/match/match_search.h"
@@ -9,6 +9,7 @@
 
 namespace {
 
+// Made at the start; a longer path makes more.
 constexpr int GUIDE_DOTS = 40;
 constexpr float FLATTEST_AIM = 10;
 constexpr float SHOT_RADIUS = BubblesFooter::zoom * BubblesFooter::PixelBall;
@@ -56,12 +57,14 @@ PointList MarkerCells(const CrossBoard& grid, const PointList& area) {
 }  // namespace
 
 void BubblePuzzle::CreateGuideBalls() {
-    for (int i = 0; i < GUIDE_DOTS; ++i) {
-        const auto dot = Spawn<UISprite>(kDIRECTION, "addons/parvos/ColorGuide");
-        dot->SetName("ball");
-        dot->gameObject()->SetActive(false);
-        mLeadDirections.push_back(dot);
-    }
+    for (int i = 0; i < GUIDE_DOTS; ++i) AddGuideDot();
+}
+
+void BubblePuzzle::AddGuideDot() {
+    const auto dot = Spawn<UISprite>(kDIRECTION, "addons/parvos/ColorGuide");
+    dot->SetName("ball");
+    dot->gameObject()->SetActive(false);
+    mLeadDirections.push_back(dot);
 }
 
 Ref<Transform> BubblePuzzle::GuideDot(int index) const {
@@ -99,50 +102,54 @@ void BubblePuzzle::SetShooterDirection(Vector3 touchPos, Vector3 startPos) {
     BossAIBubble_EyeFromShoot();
 }
 
+// The guide shows what a release in the next frame would do: where a shot would go, or nothing when none would fire.
+// The flight that it works out is the one that such a release fires.
 void BubblePuzzle::DirectionMove(Ref<BubbleWidget> shot) {
-    Vector3 step = SHOT_RADIUS * Normalized(mShooterDirection);
-    const int placed = PlaceGuideDots(step, shot->GetIsRocketBubble());
-    mDirectionCount = TrimGuideDots(placed, step);
     if (!NearlyEqual(mShooterDirection, prevShooterDirection)) {
         prev2ShooterDirection = std::exchange(prevShooterDirection, mShooterDirection);
     }
+    const auto released = ReleasedDirection(Time::deltaTime());
+    if (!released) return HideGuide();
+    const Vector3 aimed = std::exchange(mShooterDirection, *released);
     SetParkingPosition();
+    mDirectionCount = shot->GetIsRocketBubble() ? PlaceGuideLeg(0, ShotOrigin(), RocketEnd()) : PlaceGuideDots();
     ShowGuideArea(mParkingState.mParkingPoint, shot);
     DirectionActive(true, shot);
     GuideAreaActive(true);
+    mShooterDirection = aimed;
 }
 
-// A rocket's line passes through bubbles and ends at a wall.
-int BubblePuzzle::PlaceGuideDots(Vector3& step, bool isRocket) {
-    const ShotWalls walls = Walls(0);
-    const auto space = grid->TopSticker->transform();
-    Vector3 point = ShotOrigin();
-    for (int i = 0; i < GUIDE_DOTS; ++i) {
-        const Vector3 next = point + step;
-        if (next.y >= TopLine()) return i;
-        const auto wall = walls.Hit(point, next);
-        if (isRocket ? wall.has_value() : grid->IsCollidingBubble(point, next)) return i;
-
-        point = wall.value_or(next);
-        GuideDot(i)->SetPosition(space->TransformPoint(point));
-        if (!wall) continue;
-        step.x = -step.x;
-        if (grid->IsCollidingBubble(point, next)) return i + 1;
+// The dots lie on the path that the shot flies, so the line ends where the shot stops: a dot on each wall that it
+// meets and one at its end.
+int BubblePuzzle::PlaceGuideDots() {
+    int count = 0;
+    Vector3 from = ShotOrigin();
+    for (std::size_t i = 0; i < mLeadMovePath.size(); ++i) {
+        if (i + 1 < mLeadMovePath.size() && std::ranges::count(mBounceSound, i) == 0) continue;
+        const Vector3 to = ToTopSticker(mLeadMovePath[i]);
+        count = PlaceGuideLeg(count, from, to);
+        from = to;
     }
-    return GUIDE_DOTS;
+    return count;
 }
 
-// The last dots of the walk overlap the bubble that the shot will meet.
-int BubblePuzzle::TrimGuideDots(int placed, Vector3 step) {
-    if (placed == 0) return 0;
-    const int last = std::max(placed - 2, 0);
-    const auto dot = GuideDot(last);
-    const BlockPoint cell = CellAt(dot->position());
-    if (!grid->IsValidPoint(cell)) return std::max(last - 1, 0);
-    const auto bubble = grid->Get(cell);
-    if (bubble && !IsOvergoType(grid->GetCover(cell), *bubble->mBubbleInfo)) return last;
-    dot->SetPosition(grid->TopSticker->transform()->TransformPoint(ToTopSticker(dot->position()) - 0.12f * step));
-    return last + 1;
+// Dots about a radius apart, evenly from `from` to `to`, the last at `to`. Gives the index after the last dot.
+int BubblePuzzle::PlaceGuideLeg(int index, Vector3 from, Vector3 to) {
+    const int count = std::max(RoundToInt(glm::length(to - from) / SHOT_RADIUS), 1);
+    for (int i = 1; i <= count; ++i) PutGuideDot(index++, from + (ToFloat(i) / ToFloat(count)) * (to - from));
+    return index;
+}
+
+void BubblePuzzle::PutGuideDot(int index, Vector3 point) {
+    if (index == std::ssize(mLeadDirections)) AddGuideDot();
+    GuideDot(index)->SetPosition(grid->TopSticker->transform()->TransformPoint(point));
+}
+
+// A rocket flies straight through bubbles, to the first wall or the top.
+Vector3 BubblePuzzle::RocketEnd() const {
+    const Vector3 origin = ShotOrigin();
+    const Vector3 top = origin + ((TopLine() - origin.y) / mShooterDirection.y) * mShooterDirection;
+    return Walls(0).Hit(origin, top).value_or(top);
 }
 
 void BubblePuzzle::DirectionActive(bool isActive, Ref<BubbleWidget> shot) {

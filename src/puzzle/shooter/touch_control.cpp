@@ -122,13 +122,18 @@ void BubblePuzzle::MouseTouch() {
     DirectionMove(AimedShot());
 }
 
-// A finger slips as it lifts, so the last change of the aim is undone; after a wild one nothing is fired.
 void BubblePuzzle::ReleaseAim() {
     HideGuide();
-    if (prev2ShooterDirection != Vector3(0) && mTouchTime < RELEASE_SECONDS) {
-        if (GetAngle(mShooterDirection, prev2ShooterDirection) > WILDEST_RELEASE_DEGREES) return;
-        mShooterDirection = prev2ShooterDirection;
-    }
+    const auto released = ReleasedDirection(mTouchTime);
+    if (!released) return;
+    mShooterDirection = *released;
     if (AimedShot()->GetIsNormal()) SetParkingPosition();
     mShooterState = ShooterState::Move;
+}
+
+// A finger slips as it lifts, so the last change of the aim is undone; after a wild one nothing is fired.
+std::optional<Vector3> BubblePuzzle::ReleasedDirection(float stillSeconds) const {
+    if (prev2ShooterDirection == Vector3(0) || stillSeconds >= RELEASE_SECONDS) return mShooterDirection;
+    if (GetAngle(mShooterDirection, prev2ShooterDirection) > WILDEST_RELEASE_DEGREES) return {};
+    return prev2ShooterDirection;
 }

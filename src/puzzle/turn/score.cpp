@@ -1,6 +1,7 @@
 // Showing the score, and awarding the combos.
 #include "assets/audio/audio_source_mgr.h"
 #include "assets/audio/sounds.h"
+#include "assets/pools/spawn.h"
 #include "foundation/coroutine_tool.h"
 #include "puzzle/bubble_puzzle.h"
 #include "ui/effects/popups/popups.h"
@@ -59,14 +60,19 @@ Routine BubblePuzzle::CoDropComboAnimation(int bonus, float offsetTime) {
 }
 
 void BubblePuzzle::AwardCombo(int bonus, Vector3 point, int bubbleCount) {
-    if (const auto number = BubbleComboHandler::Create(kGreatBoard)) {
-        number->SetName("BubbleCombo");
-        number->transform()->SetPosition(point);
-        number->SetData(std::to_string(bonus));
-    }
+    BubbleComboHandler::Show(kGreatBoard, point, bonus);
     if (!AddScore(bonus) || bubbleCount < FEWEST_FOR_PRAISE) return;
-    if (const auto compliment = Qfx7_COMPLIMENT::Create(kGreatBoard, GradeFor(bubbleCount))) {
+    Boost("CoPraise", CoPraise(GradeFor(bubbleCount), point));
+}
+
+// A word waits for the one before it, and is not said once the level is won or left: the clear has the screen then.
+Routine BubblePuzzle::CoPraise(int grade, Vector3 point) {
+    const unsigned serial = mLevelSerial;
+    while (mPraise) co_await NextFrame{};
+    if (serial != mLevelSerial || mIsClearStarted || IsClear(false)) co_return;
+    if (const auto compliment = Qfx7_COMPLIMENT::Create(kGreatBoard, grade)) {
         AudioSourceMgr::PlaySound(Sound::Praise);
         PlayBanner(compliment, point);
+        mPraise = compliment;
     }
 }

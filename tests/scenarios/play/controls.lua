@@ -71,7 +71,8 @@ assert(play.shown("Guide/ball") and Drive.drawCalls() <= 30, "aiming takes " .. 
 Drive.release()
 Drive.seconds(2)
 
--- Leaving asks first; Escape and "Stay" come back to the menu, and the level goes on.
+-- Leaving asks first; Escape and "Stay" come back to the menu, and the level goes on. Only the question shows its
+-- ribbon.
 Drive.events()
 play.escape()
 Drive.seconds(0.4)
@@ -79,9 +80,11 @@ for _, stay in ipairs({play.escape, function() Drive.tap("MessagePopup/Window/Pa
     Drive.tap("PausePopup/Window/Leave")
     play.popup("MessagePopup")
     check.equal(Drive.look("MessagePopup/Window/Head/Title").text, "Leave the level?")
+    check.equal(play.shown("PausePopup/Window/Head/Ribbon"), false, "the menu's ribbon under the question")
     stay()
     Drive.seconds(0.5)
     check.equal({play.shown("MessagePopup"), play.shown("PausePopup"), Drive.puzzle().state}, {false, true, "PLAY"})
+    check.equal(play.shown("PausePopup/Window/Head/Ribbon"), true)
 end
 Drive.tap("PausePopup/Window/Leave")
 play.popup("MessagePopup")

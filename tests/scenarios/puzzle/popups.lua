@@ -1,11 +1,13 @@
 -- The numbers and words that a long chain brings up stay on the screen, below the counters and clear of the shooter,
--- and no two words cover each other: two big drops in a row, the warning of ten moves left and the clear, at once.
+-- and none covers another: two big drops in a row, the warning of ten moves left, and the clear. No word of praise
+-- shows with the clear.
 -- The same runs on other screens with --size.
 local check = Drive.import("check")
 local levels = Drive.import("levels")
 
 -- Two chains that hang from the top, with six rows of other bubbles on each side: each shot pops a chain and drops
--- twelve. The second one is the second drop in a row, and leaves ten moves.
+-- twelve. The second one is the second drop in a row, leaves ten moves and wins; with a pink in the corner, two shots
+-- at the pink win after it.
 local CHAINS = {
     ". . R . . . . B . .",
     " . G R G . . Y B Y",
@@ -29,8 +31,9 @@ local function overlap(a, b)
     return a[1] < b[3] and b[1] < a[3] and a[2] < b[4] and b[2] < a[4]
 end
 
--- Each shown word and number over the board, as {kind, left, bottom, right, top} in pixels. One that came up after
--- the last frame's drawing is left for the next frame, which places it before it is drawn.
+-- Each shown word, warning and number over the board, as {kind, left, bottom, right, top} in pixels. One that came up
+-- after the last frame's drawing, also from the pool, or a score that has grown since, is left for the next frame,
+-- which places it before it is drawn.
 local lastSeen, nextId = {}, 1
 local function popups()
     local found, seen = {}, {}
@@ -42,12 +45,15 @@ local function popups()
                 or popup:GO_GetComponent("BubbleComboHandler") and "number"
                 or popup:GO_GetComponent("ClearAnimationHandler") and "clear"
             local shape = kind and popup:GO_Find(kind == "clear" and "Show/Word" or "TEXT")
-            if not lastSeen[popup.GO_index] then
+            if not popup.GO_index then
                 popup.GO_index, nextId = nextId, nextId + 1
-            elseif shape and Drive.shown(shape) then
-                table.insert(found, {kind, Drive.screenBox(shape)})
             end
-            seen[popup.GO_index] = true
+            local look = Drive.poolTurn(popup) .. (kind == "number" and Drive.look(shape).text or "")
+            if lastSeen[popup.GO_index] == look and shape and Drive.shown(shape) then
+                local warning = kind == "word" and Drive.look(shape).texture:find("MOVES")
+                table.insert(found, {warning and "warning" or kind, Drive.screenBox(shape)})
+            end
+            seen[popup.GO_index] = look
         end
     end
     lastSeen = seen
@@ -55,37 +61,67 @@ local function popups()
 end
 
 local width, height = Quorril.CONST.ScreenWidth, Quorril.CONST.ScreenHeight
-levels.play(CHAINS, {shots = "RB", moves = 12})
-BubblePuzzle.ClickGameStart()
+local function start(corner, shots)
+    levels.play({corner .. CHAINS[1]:sub(2), unpack(CHAINS, 2)}, {shots = shots, moves = 12})
+    BubblePuzzle.ClickGameStart()
+end
+start(".", "RB")
 -- What the player needs of the shooter: the loaded and the next bubble, the moves, the basket. And the counters.
 local shooter = {}
 for _, path in ipairs({"Shooter/Queue", "Shooter/Stand/Moves", "Shooter/Stand/Basket"}) do
     shooter[path] = {Drive.screenBox(Drive.find(path))}
 end
 local hudBottom = select(2, Drive.screenBox(Drive.find("Hud/Score/Band")))
-Drive.shoot(landing(2, 7))
-Drive.shoot(landing(6, 7), false)
-
-local kinds, cleared = {}, false
-while not cleared do
-    Drive.frames(1)
-    cleared = check.named(Drive.events(), "ZANDROVE_PUZZLE_CLEARED")[1] ~= nil
-    local shown = popups()
-    for i, popup in ipairs(shown) do
-        local kind, left, bottom, right, top = unpack(popup)
-        kinds[kind] = (kinds[kind] or 0) + 1
-        local where = ("%s at %d,%d-%d,%d on %dx%d"):format(kind, left, bottom, right, top, width, height)
-        assert(left >= 0 and right <= width and top <= hudBottom, where)
-        for path, part in pairs(shooter) do
-            assert(not overlap({left, bottom, right, top}, part), where .. " covers " .. path)
-        end
-        for j = i + 1, #shown do
-            local other = shown[j]
-            if kind ~= "number" and other[1] ~= "number" then
+local kinds = {}
+-- Watches every frame until the condition holds.
+local function watch(isOver)
+    repeat
+        Drive.frames(1)
+        local shown = popups()
+        for i, popup in ipairs(shown) do
+            local kind, left, bottom, right, top = unpack(popup)
+            kinds[kind] = (kinds[kind] or 0) + 1
+            local where = ("%s at %d,%d-%d,%d on %dx%d"):format(kind, left, bottom, right, top, width, height)
+            assert(left >= 0 and right <= width and top <= hudBottom, where)
+            for path, part in pairs(shooter) do
+                assert(not overlap({left, bottom, right, top}, part), where .. " covers " .. path)
+            end
+            for j = i + 1, #shown do
+                local other = shown[j]
                 local covered = table.concat(other, ",")
                 assert(not overlap({left, bottom, right, top}, {unpack(other, 2)}), where .. " covers " .. covered)
+                local pair = kind .. other[1]
+                assert(pair ~= "wordclear" and pair ~= "clearword", where .. " with " .. covered)
             end
         end
-    end
+    until isOver()
 end
-assert(kinds.word and kinds.number and kinds.clear, "the chain brings up words, numbers and the clear")
+
+local function forSeconds(seconds)
+    local due = Drive.clock() + seconds
+    return function() return Drive.clock() >= due end
+end
+
+local function isCleared()
+    return check.named(Drive.events(), "ZANDROVE_PUZZLE_CLEARED")[1] ~= nil
+end
+
+local function dropTwice()
+    Drive.shoot(landing(2, 7), false)
+    watch(function() return Drive.puzzle().resting end)
+    Drive.shoot(landing(6, 7), false)
+end
+
+dropTwice()
+watch(isCleared)
+check.equal(kinds.word, nil, "the praise of the winning drop")
+start("P", "RBPP")
+dropTwice()
+-- Until the praise has gone.
+watch(forSeconds(5))
+Drive.shoot(landing(1, 0))
+Drive.events()
+Drive.shoot(landing(0, 1), false)
+watch(isCleared)
+assert(kinds.word and kinds.warning and kinds.number and kinds.clear,
+       "the chain brings up words, the warning, numbers and the clear")

@@ -6,7 +6,8 @@
 local kit = Import("ui.kit")
 
 local BACK_KEY_HELD = "ZANDROVE_GAMEQUIT"
-local CLOSE_BUTTON = "Window/Head/Close"
+local HEAD = "Window/Head"
+local CLOSE_BUTTON = HEAD .. "/Close"
 local PANELS_PER_POPUP = 10
 -- Frames that every scene has, since only frames hear events.
 local LISTENERS = {"addons/ui/Navigator", "addons/store/Cashier", "addons/store/AdBroker"}
@@ -22,6 +23,14 @@ local function createFrame(template)
         frame = Wogui.CreateFrame(template:match("[^/]+$"), prefab)
     end)
     return frame or error("no frame " .. template, 3)
+end
+
+-- Only the top popup shows its ribbon and title, or a wider one beneath would show behind it.
+local function showHead(popup, shown)
+    local head = popup and popup.frame.gameObject:GO_Find(HEAD)
+    if head then
+        head.GO_active = shown
+    end
 end
 
 local function indexOf(frame)
@@ -63,6 +72,7 @@ function Open(moduleName, ...)
         return frame
     end
     local level = #stack > 0 and stack[#stack].level + PANELS_PER_POPUP or 0
+    showHead(stack[#stack], false)
     stack[#stack + 1] = {frame = frame, module = module, level = level}
     frame.Component:SetFrameStrata("DIALOG")
     frame.Component:SetFrameLevel(level)
@@ -84,6 +94,7 @@ function Close(frame)
     end
     local module = table.remove(stack, index).module
     kit.Shut(frame)
+    showHead(stack[#stack], true)
     Quorril.Game_PlaySound(kit.SOUND.CLOSE)
     Wogui.DestroyFrame(frame.Component:GetName())
     if module.OnClose then

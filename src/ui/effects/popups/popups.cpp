@@ -76,8 +76,47 @@ Ref<BubbleComboHandler> BubbleComboHandler::Create(Ref<GameObject> parent) {
     return Spawn<BubbleComboHandler>(parent, "addons/parvos/BubbleCombo");
 }
 
+Ref<BubbleComboHandler> BubbleComboHandler::Show(Ref<GameObject> parent, Vector3 position, int score) {
+    const auto popup = Create(parent);
+    if (!popup) return nullptr;
+    popup->SetName("BubbleCombo");
+    popup->transform()->SetPosition(position);
+    popup->mComboText->SetText(std::to_string(score));
+    const Area placed = popup->TextArea();
+    // Scores rise, so two that come up one above the other soon meet.
+    const auto isCovered = [&](Ref<BubbleComboHandler> shown) {
+        return shown && placed.low.x < shown->mPlaced.high.x && shown->mPlaced.low.x < placed.high.x &&
+               placed.low.y < shown->mPlaced.high.y + RISE.y && shown->mPlaced.low.y < placed.high.y + RISE.y;
+    };
+    if (const auto covered = std::ranges::find_if(sShown, isCovered); covered != sShown.end()) {
+        GreenRecycle(popup->gameObject());
+        const auto shown = *covered;
+        shown->mScore += score;
+        shown->SetData(std::to_string(shown->mScore));
+        return shown;
+    }
+    popup->mScore = score;
+    popup->mPlaced = placed;
+    sShown.push_back(popup);
+    popup->SetData(std::to_string(score));
+    return popup;
+}
+
 void BubbleComboHandler::Awake() {
     mComboText = W4UIPrefs::FindCall_label(gameObject(), TEXT);
+}
+
+void BubbleComboHandler::OnDisable() {
+    RisingPopup::OnDisable();
+    std::erase(sShown, Ref(this));
+}
+
+BubbleComboHandler::Area BubbleComboHandler::TextArea() const {
+    const Vector4 edges = mComboText->drawingDimensions();
+    const Ref<Transform> text = mComboText->transform();
+    const Vector2 low{text->TransformPoint({edges.x, edges.y, 0})};
+    const Vector2 high{text->TransformPoint({edges.z, edges.w, 0})};
+    return {glm::min(low, high), glm::max(low, high)};
 }
 
 void BubbleComboHandler::SetData(std::string_view message) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/tween/tween.h"
 
@@ -51,12 +52,27 @@ private:
 class BubbleComboHandler final : public RisingPopup {
 public:
     static Ref<BubbleComboHandler> Create(Ref<GameObject> parent);
+    // Shows a score at a place in the world. One that would come up over a score that is showing adds to that one
+    // instead, so that a big drop shows its sum once. Gives the popup that shows it, or nothing.
+    static Ref<BubbleComboHandler> Show(Ref<GameObject> parent, Vector3 position, int score);
 
     // Shows the text and plays.
     void SetData(std::string_view message);
 
 private:
+    // Where the text came up, in the world.
+    struct Area {
+        Vector2 low, high;
+    };
+
     void Awake() override;
+    void OnDisable() override;
+    Area TextArea() const;
+
+    // Those that Show has put up, while they are.
+    static inline std::vector<Ref<BubbleComboHandler>> sShown;
 
     Ref<UILabel> mComboText;
+    int mScore = 0;
+    Area mPlaced;
 };
