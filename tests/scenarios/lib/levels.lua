@@ -115,4 +115,14 @@ levels.THREE_ROWS = {
     "R R R R R R R R R R",
 }
 
+-- The angle of a shot that lands in that cell of the level being played.
+function levels.landing(x, y)
+    for _, cell in ipairs(Drive.landings()) do
+        if cell.x == x and cell.y == y then
+            return cell.degrees
+        end
+    end
+    error(("no shot lands at %d,%d"):format(x, y), 2)
+end
+
 return levels

@@ -18,15 +18,6 @@ local CHAINS = {
     ". G R G . . Y B Y .",
 }
 
-local function landing(x, y)
-    for _, cell in ipairs(Drive.landings()) do
-        if cell.x == x and cell.y == y then
-            return cell.degrees
-        end
-    end
-    error(("no shot lands at %d,%d"):format(x, y))
-end
-
 local function overlap(a, b)
     return a[1] < b[3] and b[1] < a[3] and a[2] < b[4] and b[2] < a[4]
 end
@@ -107,9 +98,9 @@ local function isCleared()
 end
 
 local function dropTwice()
-    Drive.shoot(landing(2, 7), false)
+    Drive.shoot(levels.landing(2, 7), false)
     watch(function() return Drive.puzzle().resting end)
-    Drive.shoot(landing(6, 7), false)
+    Drive.shoot(levels.landing(6, 7), false)
 end
 
 dropTwice()
@@ -119,9 +110,9 @@ start("P", "RBPP")
 dropTwice()
 -- Until the praise has gone.
 watch(forSeconds(5))
-Drive.shoot(landing(1, 0))
+Drive.shoot(levels.landing(1, 0))
 Drive.events()
-Drive.shoot(landing(0, 1), false)
+Drive.shoot(levels.landing(0, 1), false)
 watch(isCleared)
 assert(kinds.word and kinds.warning and kinds.number and kinds.clear,
        "the chain brings up words, the warning, numbers and the clear")

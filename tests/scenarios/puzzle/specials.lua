@@ -104,14 +104,6 @@ end
 
 -- What the start popup says of them: a golden key goes when a bubble of any colour lands beside it, or when it falls,
 -- and not when a group pops beside it; a giant bubble counts as one bubble of its colour.
-local function landing(x, y)
-    for _, cell in ipairs(Drive.landings()) do
-        if cell.x == x and cell.y == y then
-            return cell.degrees
-        end
-    end
-    error(("no shot lands at %d,%d"):format(x, y))
-end
 local KEY_BESIDE = {YELLOW, " G G G G key R R G G", ". . . . . . . . . ."}
 for _, case in ipairs({
     {"a blue beside the key frees it", KEY_BESIDE, "B", {5, 2}, 0},
@@ -120,7 +112,7 @@ for _, case in ipairs({
 }) do
     local what, picture, shot, cell, keys = unpack(case)
     levels.play(picture, {shots = shot .. shot})
-    Drive.shoot(landing(cell[1], cell[2]))
+    Drive.shoot(levels.landing(cell[1], cell[2]))
     Drive.seconds(2)
     local left = 0
     for _, widget in ipairs(Drive.board()) do
