@@ -44,6 +44,17 @@ for _, shape in ipairs({{720, 1280}, {500, 1300}}) do
     assert(shape[2] > 1280 or count < 1280 * 720 / 50, count .. " pixels differ from those of a fresh map in " .. what)
 end
 
+-- Very wide, the lawn goes on to both edges in its last colour, with no seam; a falling petal may hide one spot.
+resize(2400, 500)
+local lawn = box("Map/LawnLeft")
+local alike = 0
+for _, y in ipairs({100, 250, 400}) do
+    local edge, inside = {Drive.pixel(2, y)}, {Drive.pixel(math.floor(lawn[1]) + 20, y)}
+    local differs = math.max(math.abs(edge[1] - inside[1]), math.abs(edge[2] - inside[2]), math.abs(edge[3] - inside[3]))
+    alike = alike + (differs <= 6 and 1 or 0)
+end
+assert(alike >= 2, "the edge of a very wide map is not the colour of its lawn")
+
 -- A level begun in landscape, turned to portrait, shows its column at the full width, and the whole board.
 play.start(5)
 Drive.seconds(1)
