@@ -19,8 +19,9 @@ Drive.resize(720, 1280)
 Drive.frames(2)
 local left2, _, right2 = Drive.screenBox(Drive.find("Controls/Sidebar"))
 boardLeft, _, boardRight = Drive.screenBox(Drive.find("Field/Area"))
-assert(right2 <= 721 and left2 >= boardRight - 1, ("the sidebar lies at %.0f to %.0f, the board at %.0f to %.0f"):format(
-    left2, right2, boardLeft, boardRight))
+local where = ("the sidebar lies at %.0f to %.0f, the board at %.0f to %.0f"):format(
+    left2, right2, boardLeft, boardRight)
+assert(right2 <= 721 and left2 >= boardRight - 1, where)
 editor.click("Toolbar/New")
 editor.draw("Blue", 0, 0, 5, 2)
 check.equal(editor.describe(editor.save().bubbles), "0,0:0/2 5,2:0/2")

@@ -50,7 +50,10 @@ local lawn = box("Map/LawnLeft")
 local alike = 0
 for _, y in ipairs({100, 250, 400}) do
     local edge, inside = {Drive.pixel(2, y)}, {Drive.pixel(math.floor(lawn[1]) + 20, y)}
-    local differs = math.max(math.abs(edge[1] - inside[1]), math.abs(edge[2] - inside[2]), math.abs(edge[3] - inside[3]))
+    local differs = 0
+    for channel = 1, 3 do
+        differs = math.max(differs, math.abs(edge[channel] - inside[channel]))
+    end
     alike = alike + (differs <= 6 and 1 or 0)
 end
 assert(alike >= 2, "the edge of a very wide map is not the colour of its lawn")
