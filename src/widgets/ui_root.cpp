@@ -33,6 +33,8 @@ void UIRoot::OnDestroy() {
 void UIRoot::SetManualSize(int width, int height) {
     mManualWidth = width;
     mManualHeight = height;
+    // What is laid out afterwards is measured in the new size.
+    mKeptHeight = 0;
     ApplyScale();
 }
 

@@ -15,6 +15,7 @@ public:
     int activeHeight() const;
     // Units per screen pixel.
     float pixelSizeAdjustment() const;
+    // Forgets the heights that were kept: the screen is to be laid out afresh.
     void SetManualSize(int width, int height);
     // A layout that will not be made again was measured in this height.
     void KeepHeight(int height);
