@@ -12,7 +12,7 @@ int UIRoot::FittedHeight() const {
 }
 
 int UIRoot::activeHeight() const {
-    return std::max(FittedHeight(), mLaidOutHeight);
+    return std::max(FittedHeight(), mKeptHeight);
 }
 
 float UIRoot::pixelSizeAdjustment() const {
@@ -20,7 +20,6 @@ float UIRoot::pixelSizeAdjustment() const {
 }
 
 void UIRoot::Awake() {
-    mLaidOutHeight = FittedHeight();
     ApplyScale();
     mResizeHandler = Screen::AddResizeHandler([self = Ref(this)] {
         if (self) self->ApplyScale();
@@ -34,8 +33,13 @@ void UIRoot::OnDestroy() {
 void UIRoot::SetManualSize(int width, int height) {
     mManualWidth = width;
     mManualHeight = height;
-    mLaidOutHeight = FittedHeight();
+    // What is laid out afterwards is measured in the new size.
+    mKeptHeight = 0;
     ApplyScale();
+}
+
+void UIRoot::KeepHeight(int height) {
+    mKeptHeight = std::max(mKeptHeight, height);
 }
 
 void UIRoot::ApplyScale() {

@@ -3,8 +3,9 @@
 //     "UIRoot": {"manualHeight": 1280,
 //                "manualWidth": 720}     on a narrower screen the height grows until this width fits; 0: it never does
 //
-// When the screen changes its shape, the height never falls below the one that the screen was laid out in, so what
-// was laid out stays whole on the screen, however it is resized; the rest of the screen is left to its art.
+// When the screen changes its shape, the height never falls below one that a layout made once was measured in, so
+// that layout stays whole on the screen, however it is resized; the rest of the screen is left to its art. A screen
+// whose layouts all follow the screen takes the height that fits the new shape.
 #pragma once
 
 #include "platform/engine/scene.h"
@@ -14,7 +15,10 @@ public:
     int activeHeight() const;
     // Units per screen pixel.
     float pixelSizeAdjustment() const;
+    // Forgets the heights that were kept: the screen is to be laid out afresh.
     void SetManualSize(int width, int height);
+    // A layout that will not be made again was measured in this height.
+    void KeepHeight(int height);
 
 private:
     friend TypeDescription<UIRoot>;
@@ -26,7 +30,7 @@ private:
 
     int mManualWidth = 720;
     int mManualHeight = 1280;
-    // The height when it was laid out.
-    int mLaidOutHeight = 0;
+    // The largest height that a layout made once was measured in.
+    int mKeptHeight = 0;
     int mResizeHandler = 0;
 };

@@ -1,3 +1,4 @@
+#include "platform/engine/system/application.h"
 #include "widget_test.h"
 #include "widgets/text/code_points.h"
 #include "widgets/text/glyph_cache.h"
@@ -75,6 +76,18 @@ TEST_F(Label, IsRasterisedForALastingScaleButNotDuringATween) {
         RunFrames();
     }
     EXPECT_EQ(heights.size(), 1u);
+    RunFrames(10);
+    ASSERT_EQ(heights.size(), 2u);
+    EXPECT_NEAR(heights[1] / heights[0], 3, 0.3f);
+}
+
+// A window that grows to three times the pixels, in the same shape, leaves the root's scale as it was.
+TEST_F(Label, IsRasterisedAgainForAResizedScreen) {
+    const auto label = Add<UILabel>("UILabel", R"("text": "H")");
+    std::vector<float> heights;
+    label->onPostFill = [&](UIWidget&, int, UIQuads& quads) { heights.push_back(quads.uvs[1].y - quads.uvs[0].y); };
+    RunFrames(10);
+    Screen::Resize(3 * Screen::width(), 3 * Screen::height());
     RunFrames(10);
     ASSERT_EQ(heights.size(), 2u);
     EXPECT_NEAR(heights[1] / heights[0], 3, 0.3f);

@@ -71,5 +71,7 @@ void StretchedSticker::DoStretched() {
 
     onStretched.Execute();
     onAfterStretched.Execute();
-    if (runOnlyOnce) SetEnabled(false);
+    if (!runOnlyOnce) return;
+    if (mRoot) mRoot->KeepHeight(mRoot->activeHeight());
+    SetEnabled(false);
 }

@@ -52,7 +52,8 @@ public:
     int widest = 0;
     // Found by the object's layer when there is none.
     Ref<Camera> uiCamera;
-    // Switches itself off after measuring, and its dependants run once: a resized screen keeps the layout.
+    // Switches itself off after measuring, and its dependants run once: a resized screen keeps the layout, and the UI
+    // root the height that it was measured in.
     bool runOnlyOnce = true;
 
 private:

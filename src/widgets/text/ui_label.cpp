@@ -136,7 +136,9 @@ float UILabel::ScreenScale() const {
 void UILabel::FollowScreenScale() {
     const float magnification = std::max(1.0f, Screen::magnification());
     const std::uint32_t version = transform()->version();
-    const bool resized = std::exchange(mMagnification, magnification) != magnification;
+    // A resized screen has other pixels per unit, also where the root keeps its scale.
+    const bool magnified = std::exchange(mMagnification, magnification) != magnification;
+    const bool resized = std::exchange(mScreenHeight, Screen::height()) != Screen::height() || magnified;
     if (std::exchange(mScaleVersion, version) != version || resized) {
         const float scale = ScreenScale();
         if (Differ(scale, mScreenScale)) {

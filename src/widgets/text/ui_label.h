@@ -85,6 +85,7 @@ private:
     float mRasterScale = 0;
     float mScreenScale = 0;
     float mMagnification = 1;
+    int mScreenHeight = 0;
     std::uint32_t mScaleVersion = 0;
     int mSteadyFrames = 0;
 };

@@ -23,14 +23,40 @@ local function resize(width, height)
 end
 
 -- The map lays itself out again: turned from portrait to landscape, it looks as a map opened in landscape does, with
--- the trees and the house beside its path, where a portrait map ends.
+-- the trees and the house beside its path, where a portrait map ends. Turned from a shape taller still, it takes the
+-- same scale and places, though what it shows stays centred where it was.
 Drive.seconds(1)
-resize(1280, 720)
-Drive.seconds(1)
-Drive.screenshot(SHOT)
-play.toMap(3)
-local count = Drive.differences(SHOT, 24)
-assert(count < 1280 * 720 / 50, count .. " pixels differ from those of a map opened at 1280 x 720")
+for _, shape in ipairs({{720, 1280}, {500, 1300}}) do
+    resize(shape[1], shape[2])
+    play.toMap()
+    resize(1280, 720)
+    Drive.seconds(1)
+    Drive.screenshot(SHOT)
+    local turned = {box("Map/Top/Gold"), box("Map/Bottom/Play")}
+    play.toMap(3)
+    local what = ("a map turned from %d x %d"):format(shape[1], shape[2])
+    for index, path in ipairs({"Map/Top/Gold", "Map/Bottom/Play"}) do
+        for side, place in ipairs(box(path)) do
+            check.near(turned[index][side], place, 1, ("%s: %s, side %d"):format(what, path, side))
+        end
+    end
+    local count = Drive.differences(SHOT, 24)
+    assert(shape[2] > 1280 or count < 1280 * 720 / 50, count .. " pixels differ from those of a fresh map in " .. what)
+end
+
+-- Very wide, the lawn goes on to both edges in its last colour, with no seam; a falling petal may hide one spot.
+resize(2400, 500)
+local lawn = box("Map/LawnLeft")
+local alike = 0
+for _, y in ipairs({100, 250, 400}) do
+    local edge, inside = {Drive.pixel(2, y)}, {Drive.pixel(math.floor(lawn[1]) + 20, y)}
+    local differs = 0
+    for channel = 1, 3 do
+        differs = math.max(differs, math.abs(edge[channel] - inside[channel]))
+    end
+    alike = alike + (differs <= 6 and 1 or 0)
+end
+assert(alike >= 2, "the edge of a very wide map is not the colour of its lawn")
 
 -- A level begun in landscape, turned to portrait, shows its column at the full width, and the whole board.
 play.start(5)
