@@ -1,6 +1,8 @@
+#include "assets/scenes/scene_load.h"
 #include "editor/bubble_creator.h"
 #include "platform/engine/draw/camera.h"
 #include "platform/engine/system/input.h"
+#include "ui/animation/camera_fade.h"
 #include "widgets/events/ui_camera.h"
 
 namespace {
@@ -56,13 +58,16 @@ void BubbleCreator::OnMouseRightClick(Vector2 mousePosition) {
     if (const auto cell = CellUnder(mousePosition)) DeleteTowLinesInGrid(*cell);
 }
 
-// A button draws only while a press that went down on this screen, over no widget, is held: the press that closed
-// the level of a trial, or a popup, belongs to what it closed.
+// A button draws only while a press that went down on this screen, in view and over no widget, is held: the press
+// that closed the level of a trial, or a popup, belongs to what it closed, and so does a second click of it that lands
+// while the editor still loads or fades in.
 void BubbleCreator::HandleMouse() {
     const Vector2 mouse = Input::mousePosition();
+    const bool inView = !SceneLoad::IsLoading() && !CameraFade::IsCovering();
     for (const int button : {LEFT_BUTTON, RIGHT_BUTTON}) {
         bool& press = mBoardPress[static_cast<std::size_t>(button)];
-        if (Input::GetMouseButtonDown(button)) press = !UICamera::hoveredObject() && !UICamera::Raycast(mouse);
+        if (Input::GetMouseButtonDown(button))
+            press = inView && !UICamera::hoveredObject() && !UICamera::Raycast(mouse);
         if (!Input::GetMouseButton(button)) press = false;
     }
     const bool left = mBoardPress[LEFT_BUTTON];

@@ -67,8 +67,10 @@ TEST_F(Animation, TheFadeCoversEverythingAndEveryFadeReportsItsEnd) {
     EXPECT_EQ(CenterPixel().r, 0);
     RunSeconds(0.6);
     EXPECT_NEAR(CenterPixel().r, 128, 8);
+    EXPECT_TRUE(CameraFade::IsCovering()) << "still dim";
     RunSeconds(1.5);
     EXPECT_EQ(CenterPixel().r, 255);
+    EXPECT_FALSE(CameraFade::IsCovering());
     EXPECT_EQ(finished, 3);
 }
 

@@ -59,6 +59,10 @@ void CameraFade::StartAlphaFade(float alpha0, float endAlpha, float duration, fl
         .OnComplete(std::move(onFadeFinish));
 }
 
+bool CameraFade::IsCovering() {
+    return gInstance && gInstance->m_FadeRawImage && gInstance->m_FadeRawImage->color.a > 0;
+}
+
 void InstallScreenFade() {
     static OverlayFade fade;
     Service<ScreenFade>::Provide(&fade);

@@ -15,6 +15,8 @@ public:
     // later one has taken over the overlay, and at once when there is no overlay.
     static void StartAlphaFade(float alpha0, float endAlpha, float duration, float delay,
                                Tween::Callback onFadeFinish = {});
+    // The overlay darkens the screen at all: it is black, or a fade is still going.
+    static bool IsCovering();
 
 private:
     void DoInit();
