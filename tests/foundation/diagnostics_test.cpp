@@ -220,14 +220,18 @@ TEST_F(Diagnostics, AFloodingServerIsReadOnlyAsFastAsFramesTakeItsLines) {
     const auto unread = [] { return TcpClient::instance()->Unread(); };
     for (int i = 0; i < 5000 && unread() < TcpStream::MOST_UNREAD; ++i) usleep(1000);
 
-    // One receive of the stream's 4000 bytes may pass the cap. All that is sent takes about 240 frames.
+    // One receive of the stream's 4000 bytes may pass the cap. All that is sent takes about 240 frames, or more where
+    // the receiving thread is slow: the frames go on until the server is done and nothing has come for a while.
     const std::size_t mostHeld = TcpStream::MOST_UNREAD + 4000 / tiny.size() * tinyHeld;
-    for (int frame = 0; frame < 400; ++frame) {
+    int quiet = 0;
+    for (int frame = 0; frame < 100'000 && quiet < 20; ++frame) {
         const std::size_t before = unread();
         RunFrames();
         const std::size_t after = unread();
         ASSERT_LE(after, mostHeld) << frame;
         ASSERT_LE(before - std::min(before, after), TcpClient::MOST_TAKEN_PER_FRAME + tinyHeld) << frame;
+        quiet = sent == BURSTS && after == 0 ? quiet + 1 : 0;
+        if (after == 0) usleep(1000);
     }
     server.join();
     EXPECT_EQ(sent, BURSTS);
