@@ -44,19 +44,38 @@ for _, shape in ipairs({{720, 1280}, {500, 1300}}) do
     assert(shape[2] > 1280 or count < 1280 * 720 / 50, count .. " pixels differ from those of a fresh map in " .. what)
 end
 
--- Very wide, the lawn goes on to both edges in its last colour, with no seam; a falling petal may hide one spot.
+-- Very wide, the garden goes on to both edges, not one flat colour, and it scrolls with the map.
 resize(2400, 500)
-local lawn = box("Map/LawnLeft")
-local alike = 0
-for _, y in ipairs({100, 250, 400}) do
-    local edge, inside = {Drive.pixel(2, y)}, {Drive.pixel(math.floor(lawn[1]) + 20, y)}
-    local differs = 0
-    for channel = 1, 3 do
-        differs = math.max(differs, math.abs(edge[channel] - inside[channel]))
+local screens = Drive.import("screens")
+local function edges()
+    local pixels = {}
+    for _, x in ipairs({30, 170, 2230, 2370}) do
+        for y = 10, 490, 20 do
+            pixels[#pixels + 1] = {x, {Drive.pixel(x, y)}}
+        end
     end
-    alike = alike + (differs <= 6 and 1 or 0)
+    return pixels
 end
-assert(alike >= 2, "the edge of a very wide map is not the colour of its lawn")
+local function differs(a, b)
+    return math.max(math.abs(a[1] - b[1]), math.abs(a[2] - b[2]), math.abs(a[3] - b[3])) > 12
+end
+-- How many pixels by each edge differ from the lawn, or from the same pixels of another picture.
+local function count(pixels, from)
+    local left, right = 0, 0
+    for index, pixel in ipairs(pixels) do
+        if differs(pixel[2], from and from[index][2] or {0x58, 0xb0, 0x44}) then
+            left, right = left + (pixel[1] < 1200 and 1 or 0), right + (pixel[1] > 1200 and 1 or 0)
+        end
+    end
+    return left, right
+end
+local before = edges()
+local left, right = count(before)
+assert(left >= 6 and right >= 6, ("only %d and %d pixels by the edges are not flat lawn"):format(left, right))
+screens.drag(1200, 400, -200)
+Drive.seconds(1)
+left, right = count(edges(), before)
+assert(left >= 6 and right >= 6, ("only %d and %d pixels by the edges moved with the map"):format(left, right))
 
 -- A level begun in landscape, turned to portrait, shows its column at the full width, and the whole board.
 play.start(5)
