@@ -4,19 +4,9 @@
 local levels = Drive.import("levels")
 
 local dir = assert(os.getenv("DIR"), "DIR") .. "/"
-local CHAINS = {
-    ". . R . . . . B . .",
-    " . G R G . . Y B Y",
-    ". G R G . . Y B Y .",
-    " . G R G . . Y B Y",
-    ". G R G . . Y B Y .",
-    " . G R G . . Y B Y",
-    ". G R G . . Y B Y .",
-}
 
 local function dropTwice(corner, shots, seconds, file)
-    levels.play({corner .. CHAINS[1]:sub(2), unpack(CHAINS, 2)}, {shots = shots, moves = 12})
-    BubblePuzzle.ClickGameStart()
+    levels.playChains(corner, shots)
     Drive.shoot(levels.landing(2, 7), false)
     Drive.seconds(3)
     Drive.shoot(levels.landing(6, 7), false)

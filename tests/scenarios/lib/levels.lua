@@ -125,4 +125,20 @@ function levels.landing(x, y)
     error(("no shot lands at %d,%d"):format(x, y), 2)
 end
 
+-- Two chains that hang from the top, with six rows of other bubbles on each side: a shot at the foot of each, red
+-- then blue, pops the chain and drops twelve. `corner` is the top left cell, and the level starts with 12 moves.
+local CHAINS = {
+    ". . R . . . . B . .",
+    " . G R G . . Y B Y",
+    ". G R G . . Y B Y .",
+    " . G R G . . Y B Y",
+    ". G R G . . Y B Y .",
+    " . G R G . . Y B Y",
+    ". G R G . . Y B Y .",
+}
+function levels.playChains(corner, shots)
+    levels.play({corner .. CHAINS[1]:sub(2), unpack(CHAINS, 2)}, {shots = shots, moves = 12})
+    BubblePuzzle.ClickGameStart()
+end
+
 return levels

@@ -5,19 +5,6 @@
 local check = Drive.import("check")
 local levels = Drive.import("levels")
 
--- Two chains that hang from the top, with six rows of other bubbles on each side: each shot pops a chain and drops
--- twelve. The second one is the second drop in a row, leaves ten moves and wins; with a pink in the corner, two shots
--- at the pink win after it.
-local CHAINS = {
-    ". . R . . . . B . .",
-    " . G R G . . Y B Y",
-    ". G R G . . Y B Y .",
-    " . G R G . . Y B Y",
-    ". G R G . . Y B Y .",
-    " . G R G . . Y B Y",
-    ". G R G . . Y B Y .",
-}
-
 local function overlap(a, b)
     return a[1] < b[3] and b[1] < a[3] and a[2] < b[4] and b[2] < a[4]
 end
@@ -52,10 +39,9 @@ local function popups()
 end
 
 local width, height = Quorril.CONST.ScreenWidth, Quorril.CONST.ScreenHeight
-local function start(corner, shots)
-    levels.play({corner .. CHAINS[1]:sub(2), unpack(CHAINS, 2)}, {shots = shots, moves = 12})
-    BubblePuzzle.ClickGameStart()
-end
+-- Each shot at a chain drops twelve. The second is the second drop in a row, leaves ten moves and wins; with a pink
+-- in the corner, two shots at the pink win after it.
+local start = levels.playChains
 start(".", "RB")
 -- What the player needs of the shooter: the loaded and the next bubble, the moves, the basket. And the counters.
 local shooter = {}
