@@ -14,6 +14,7 @@
 #include "platform/engine/system/application.h"
 #include "platform/engine/system/engine_state.h"
 #include "platform/engine/system/input.h"
+#include "platform/host/ads.h"
 #include "platform/host/analytics.h"
 #include "platform/tween/tween.h"
 #include "ui/frames/w4ui_2d_parent.h"
@@ -85,6 +86,8 @@ void GameApp::Start() {
 }
 
 void GameApp::Update() {
+    // A full-screen ad keeps the back key from the screens beneath it.
+    if (HostAds::Get().showsFullScreenAd()) return;
     if (std::ranges::any_of(QUIT_KEYS, Input::GetKey)) W4UI2DParent::CallOnEvent(QUIT_EVENT);
 }
 

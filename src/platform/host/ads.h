@@ -21,4 +21,6 @@ public:
     virtual void AdmobCloseBanner() = 0;
     virtual void AdmobShowInters() = 0;
     virtual void AdmobShowReward() = 0;
+    // While a full-screen ad is up, it alone hears the keys and the presses.
+    virtual bool showsFullScreenAd() const = 0;
 };

@@ -24,6 +24,7 @@ public:
     void AdmobShowInters() override;
     void AdmobShowReward() override;
     void AdmobCloseBanner() override;
+    bool showsFullScreenAd() const override { return mPlaying != FullScreenAd::None; }
 
     bool showsBanner() const { return mShowsBanner; }
     FullScreenAd playing() const { return mPlaying; }

@@ -36,6 +36,12 @@ check.equal(Quorril.IsFileExists("bill/TEST-1"), false)
 for _, gold in ipairs({1175, 1200}) do
     Drive.waitFor(ads.HasVideo)
     Drive.tap("free/Button")
+    if gold == 1200 then
+        -- While the ad plays, it alone hears Escape and presses: the store stays, and no question waits behind it.
+        play.escape()
+        play.escape()
+        Drive.tap("StorePopup/Window/Head/Close")
+    end
     Drive.await("ADMOB_REWARD_GET")
     check.equal(save.Count("gold"), gold, "each video pays once")
     play.popup("MessagePopup")
