@@ -110,6 +110,36 @@ TEST_F(Drawing, KeysArriveInAWindow) {
     }
 }
 
+// A press whose release the window does not hear ends all the same: when the window loses the focus, or when the
+// pointer comes back holding no button (the virtual display's pointer holds none). The next press is a press.
+TEST_F(Drawing, NoPressOutlivesItsButtonInAWindow) {
+    Restart({.screenWidth = 200, .screenHeight = 200, .window = true});
+    const auto push = [this](SDL_Event event) {
+        SDL_PushEvent(&event);
+        RunFrames();
+    };
+    const auto button = [](bool down) {
+        SDL_Event event{};
+        event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button = {
+            .type = event.type, .button = SDL_BUTTON_LEFT, .state = Uint8(down ? SDL_PRESSED : SDL_RELEASED)};
+        return event;
+    };
+    for (const SDL_WindowEventID end : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_ENTER}) {
+        push(button(true));
+        ASSERT_TRUE(Input::GetMouseButtonDown(0));
+        SDL_Event event{};
+        event.window = {.type = SDL_WINDOWEVENT, .event = Uint8(end)};
+        push(event);
+        EXPECT_FALSE(Input::GetMouseButton(0)) << int(end);
+        push(button(false));
+        push(button(true));
+        EXPECT_TRUE(Input::GetMouseButtonDown(0)) << int(end);
+        push(button(false));
+        EXPECT_FALSE(Input::GetMouseButton(0));
+    }
+}
+
 // A resized window gives the screen its shape at once: what lays the screen out hears of it in the same frame.
 TEST_F(Drawing, TheScreenTakesTheWindowsShapeInAWindow) {
     Restart({.screenWidth = 200, .screenHeight = 200, .window = true});

@@ -43,8 +43,20 @@ std::optional<KeyCode> ToKeyCode(SDL_Keycode key) {
     }
 }
 
-int ToMouseButton(Uint8 button) {
-    return button == SDL_BUTTON_LEFT ? 0 : button == SDL_BUTTON_RIGHT ? 1 : button == SDL_BUTTON_MIDDLE ? 2 : -1;
+// SDL's number of each of the game's buttons.
+constexpr std::array<Uint8, Input::MOUSE_BUTTONS> SDL_BUTTONS{SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE};
+
+std::optional<std::size_t> ToMouseButton(Uint8 button) {
+    const auto found = std::ranges::find(SDL_BUTTONS, button);
+    return found == SDL_BUTTONS.end() ? std::nullopt : std::optional(std::size_t(found - SDL_BUTTONS.begin()));
+}
+
+// SDL's mask of buttons held, as a set of the game's.
+std::bitset<Input::MOUSE_BUTTONS> ToButtons(Uint32 mask) {
+    std::bitset<Input::MOUSE_BUTTONS> buttons;
+    for (std::size_t button = 0; button < buttons.size(); ++button)
+        buttons[button] = (mask & SDL_BUTTON(SDL_BUTTONS[button])) != 0;
+    return buttons;
 }
 
 }  // namespace
@@ -118,12 +130,9 @@ void Window::PumpEvents() {
             case SDL_FINGERMOTION: OnFinger(event.tfinger, TouchPhase::Moved); break;
             case SDL_FINGERUP: OnFinger(event.tfinger, TouchPhase::Ended); break;
             case SDL_MOUSEWHEEL: Input::PostMouseScroll(event.wheel.preciseY); break;
-            case SDL_MOUSEMOTION: OnMouseAt(event.motion.x, event.motion.y); break;
+            case SDL_MOUSEMOTION: OnMouseMotion(event.motion); break;
             case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                OnMouseAt(event.button.x, event.button.y);
-                Input::PostMouseButton(ToMouseButton(event.button.button), event.button.state == SDL_PRESSED);
-                break;
+            case SDL_MOUSEBUTTONUP: OnMouseButton(event.button); break;
             default: break;
         }
     }
@@ -133,6 +142,53 @@ void Window::OnWindowEvent(const SDL_WindowEvent& event) {
     if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) FollowWindow();
     if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         Application::NotifyFocus(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+    }
+    // No press outlives the focus; one that went on outside ends when the pointer comes back without its button.
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        for (std::size_t button = 0; button < mHeld.size(); ++button) SetButton(button, false);
+    }
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST || event.event == SDL_WINDOWEVENT_ENTER) FollowPointer();
+}
+
+// What the pointer really holds, wherever it is. A button that SDL takes for held and the pointer does not is stale.
+// A press is never made up here: one that outlived the focus stays ended until its button goes down again.
+void Window::FollowPointer() {
+    const auto pointer = ToButtons(SDL_GetGlobalMouseState(nullptr, nullptr));
+    const auto sdl = ToButtons(SDL_GetMouseState(nullptr, nullptr));
+    for (std::size_t button = 0; button < mHeld.size(); ++button) {
+        if (pointer[button]) continue;
+        SetButton(button, false);
+        if (sdl[button]) mStale[button] = true;
+    }
+}
+
+void Window::SetButton(std::size_t button, bool down) {
+    if (mHeld[button] == down) return;
+    mHeld[button] = down;
+    Input::PostMouseButton(static_cast<int>(button), down);
+}
+
+void Window::OnMouseButton(const SDL_MouseButtonEvent& event) {
+    OnMouseAt(event.x, event.y);
+    const auto button = ToMouseButton(event.button);
+    if (!button) return;
+    const bool down = event.state == SDL_PRESSED;
+    // The release of a stale button ends the press that SDL did not report: the game sees both.
+    if (!down && !mHeld[*button] && mStale[*button]) SetButton(*button, true);
+    if (!down) mStale[*button] = false;
+    SetButton(*button, down);
+}
+
+// SDL reports a stale button as held; whether the pointer holds it again, only the pointer knows.
+void Window::OnMouseMotion(const SDL_MouseMotionEvent& event) {
+    OnMouseAt(event.x, event.y);
+    const auto stale = ToButtons(event.state) & mStale & ~mHeld;
+    if (stale.none()) return;
+    const auto pointer = ToButtons(SDL_GetGlobalMouseState(nullptr, nullptr));
+    for (std::size_t button = 0; button < mHeld.size(); ++button) {
+        if (!stale[button] || !pointer[button]) continue;
+        mStale[button] = false;
+        SetButton(button, true);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <bitset>
 #include <map>
 #include <memory>
 
@@ -39,6 +40,10 @@ private:
     void OnKey(const SDL_KeyboardEvent& event);
     void OnFinger(const SDL_TouchFingerEvent& event, TouchPhase phase) const;
     void OnMouseAt(int x, int y) const;
+    void OnMouseButton(const SDL_MouseButtonEvent& event);
+    void OnMouseMotion(const SDL_MouseMotionEvent& event);
+    void SetButton(std::size_t button, bool down);
+    void FollowPointer();
     SDL_Texture* TextureFor(const Picture::Paint& paint);
 
     Vector2 mScreen;
@@ -50,4 +55,9 @@ private:
     // By texture, and whether it is the gray copy.
     std::map<std::pair<ObjectId, bool>, Upload> mUploads;
     Picture mPicture;
+    // The buttons that the game was told are held.
+    std::bitset<Input::MOUSE_BUTTONS> mHeld;
+    // Buttons that SDL still takes for held, though the pointer has let them go where the window did not hear it:
+    // SDL then drops their next press, and reports only its release.
+    std::bitset<Input::MOUSE_BUTTONS> mStale;
 };
