@@ -61,6 +61,9 @@ public:
     static void Save(BubbleData::LevelPtr level, int index, bool isUpdate);
     // Throws until a package is loaded: saving the empty one would wipe out the real file.
     static void RequirePackage();
+    // Whether the package's file holds other levels than the loaded package: another program wrote it since the
+    // package was read or last saved. A file that is gone is no change, and the next save writes it again.
+    static bool IsFileChanged();
 
     // The editor's own clipboard. It gives a fresh copy each time, and null while it is empty.
     static void CopyToJsonInfo(BubbleData::LevelPtr level);

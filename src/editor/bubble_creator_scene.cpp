@@ -3,6 +3,7 @@
 #include "board/model/bubble_tables.h"
 #include "editor/editor_looks.h"
 #include "foundation/text/format.h"
+#include "platform/engine/system/application.h"
 #include "platform/engine/system/input.h"
 #include "ui/game_index_component.h"
 #include "widgets/controls/ui_input.h"
@@ -47,6 +48,13 @@ void BubbleCreatorScene::Awake() {
     BindPalette();
     BubbleCreatorStartColorInit();
     BubbleCreatorRemainControl();
+    // It asks nothing once the editor is gone.
+    Application::SetCloseHandler([] {
+        const Ref<BubbleCreatorScene> scene = main();
+        if (!scene || !scene->IsModified()) return false;
+        scene->mIsCloseAsked = true;
+        return true;
+    });
 }
 
 // The faces are measured, so they wait until the whole scene is awake.
@@ -61,6 +69,7 @@ void BubbleCreatorScene::Start() {
 }
 
 void BubbleCreatorScene::Update() {
+    if (std::exchange(mIsCloseAsked, false)) EventBus::Raise(CLOSE_EVENT);
     if (!mIsUpdateMouseEvent || UIInput::selection()) return;
     const BubbleData::BubblePtr brush = mCreator.currentBubble;
     const BubbleData::Bubble before = *brush;

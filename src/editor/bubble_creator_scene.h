@@ -18,6 +18,8 @@ class UIInput;
 class BubbleCreatorScene final : public Component {
 public:
     static constexpr const char* libName = "BubbleCreator";
+    // Raised when the window is closed with unsaved edits; the window stays open for the scripts to ask.
+    static constexpr const char* CLOSE_EVENT = "ZANDROVE_CREATELEVEL_CLOSE";
 
     // Nothing while no editor is open.
     static Ref<BubbleCreatorScene> main() { return sMain; }
@@ -81,4 +83,6 @@ private:
     // What ConvertToLevel gave when the editor last agreed with the package.
     BubbleData::LEVEL mUnmodified;
     bool mIsUpdateMouseEvent = false;
+    // The window's close waits for this frame's update, where scripts may run.
+    bool mIsCloseAsked = false;
 };

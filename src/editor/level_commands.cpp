@@ -44,7 +44,8 @@ void BubbleCreatorScene::Register() {
         .FunctionX("CopyLevel", CopyLevel)
         .FunctionX("PasteLevel", OnOpenEditor(&BubbleCreatorScene::PasteLevel))
         .FunctionX("CopyRandomLevel", CopyRandomLevel)
-        .FunctionX("IsModified", HasEdits);
+        .FunctionX("IsModified", HasEdits)
+        .FunctionX("IsFileChanged", BubbleCreator::IsFileChanged);
 }
 
 void BubbleCreatorScene::Init() {

@@ -51,6 +51,23 @@ void BubbleCreator::RequirePackage() {
     if (!BubbleGlobal::IsPackageLoaded()) throw std::runtime_error("no level package is loaded");
 }
 
+bool BubbleCreator::IsFileChanged() {
+    if (!BubbleGlobal::IsPackageLoaded()) return false;
+    const std::filesystem::path file = PackageFile();
+    std::error_code absent;
+    if (!std::filesystem::exists(file, absent)) return false;
+    try {
+        const BubbleData::Levels& loaded = BubbleGlobal::GetLevels();
+        BubbleData::Levels levels = BubbleData::Json::Deserialize(ReadStoredFile(file));
+        int num = 0;
+        for (const auto& level : levels) level->num = num++;
+        return !std::ranges::equal(levels, loaded, [](const auto& left, const auto& right) { return *left == *right; });
+    } catch (const std::exception&) {
+        // What cannot be read as levels is someone else's too.
+        return true;
+    }
+}
+
 void BubbleCreator::Save(BubbleData::LevelPtr level, int index, bool isUpdate) {
     RequirePackage();
     BubbleData::Levels levels = BubbleGlobal::GetLevels();

@@ -120,5 +120,6 @@ void AddScreenFunctions(LuaScope& drive) {
         .FunctionX("pixel", Pixel)
         .FunctionX("differences", Differences)
         .FunctionX("drawCalls", [] { return Engine::Get().CountDrawCalls(); })
-        .FunctionX("resize", Screen::Resize);
+        .FunctionX("resize", Screen::Resize)
+        .FunctionX("closeWindow", Application::RequestClose);
 }

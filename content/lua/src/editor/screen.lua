@@ -54,10 +54,39 @@ local function addLevel()
     end
 end
 
-local function save()
-    local saved = try("NOT-SAVED", BubbleCreator.SaveLevel, current)
-    say(saved and "SAVED" or "NOT-SAVED", current)
-    return saved
+-- The file as it stands now wins over the edits of the open level.
+local function reload()
+    try("NOT-LOADED", function()
+        BubbleGlobal.LoadPackage(levels.PACKAGE)
+        open(math.min(current, math.max(levels.Count(), 1)))
+    end)
+end
+
+-- When another program has written the package's file since the editor read it, the designer keeps that file and
+-- reads it again, or writes the editor's levels over it; closing the question writes nothing.
+local function unlessFileChanged(write)
+    if not BubbleCreator.IsFileChanged() then
+        return write()
+    end
+    nav.Open("ui.message", {
+        title = texts.Get("editor.CHANGED"),
+        text = texts.Get("editor.CHANGED-TEXT", levels.PACKAGE:lower() .. "_package.json"),
+        button = texts.Get("editor.OVERWRITE"),
+        onAccept = write,
+        other = texts.Get("editor.RELOAD"),
+        onOther = reload,
+    })
+end
+
+-- `after` runs once the level is saved.
+local function save(after)
+    unlessFileChanged(function()
+        local saved = try("NOT-SAVED", BubbleCreator.SaveLevel, current)
+        say(saved and "SAVED" or "NOT-SAVED", current)
+        if saved and after then
+            after()
+        end
+    end)
 end
 
 -- Edits that were not saved are saved first, or given up, as the designer says; closing the question stays.
@@ -69,11 +98,7 @@ local function unlessModified(action)
         title = texts.Get("editor.UNSAVED"),
         text = texts.Get("editor.UNSAVED-TEXT", current),
         button = texts.Get("editor.SAVE"),
-        onAccept = function()
-            if save() then
-                action()
-            end
-        end,
+        onAccept = function() save(action) end,
         other = texts.Get("editor.DISCARD"),
         onOther = action,
     })
@@ -86,20 +111,22 @@ local function step(by)
 end
 
 -- The test plays the package's level, so the edits go there first.
-local function saveEdits()
-    return not BubbleCreator.IsModified() or save()
+local function test()
+    if BubbleCreator.IsModified() then
+        save(BubbleCreator.PlayGame)
+    else
+        BubbleCreator.PlayGame()
+    end
 end
 
 local buttons = {
     {TOOLBAR .. "Previous", action = function() step(-1) end},
     {TOOLBAR .. "Next", action = function() step(1) end},
-    {TOOLBAR .. "New", label = "NEW", action = function() unlessModified(addLevel) end},
-    {TOOLBAR .. "Save", label = "SAVE", action = save},
-    {TOOLBAR .. "Play", label = "PLAY", action = function()
-        if saveEdits() then
-            BubbleCreator.PlayGame()
-        end
+    {TOOLBAR .. "New", label = "NEW", action = function()
+        unlessModified(function() unlessFileChanged(addLevel) end)
     end},
+    {TOOLBAR .. "Save", label = "SAVE", action = function() save() end},
+    {TOOLBAR .. "Play", label = "PLAY", action = test},
     {SIDEBAR .. "Copy", label = "COPY", action = function()
         BubbleCreator.CopyLevel(current)
         say("COPIED", current)
@@ -119,6 +146,11 @@ function events.ZANDROVE_CREATELEVEL_BRUSH(kind, color)
     local name, hint = brushes.Describe(kind, color)
     kit.SetValue(screen, SIDEBAR .. "Brush/Name", name)
     kit.SetValue(screen, SIDEBAR .. "Brush/Hint", hint)
+end
+
+-- The window's close, with unsaved edits: the question of the arrows, and Escape stays.
+function events.ZANDROVE_CREATELEVEL_CLOSE()
+    unlessModified(Kestrix.Application.Quit)
 end
 
 function events.ZANDROVE_CREATELEVEL_TEST(level)

@@ -63,6 +63,17 @@ void Application::Quit() {
     Engine::Get().Quit();
 }
 
+void Application::RequestClose() {
+    const std::function<bool()> handler = Engine::Get().mCloseHandler;
+    bool keepsOpen = false;
+    if (handler) Guarded("close", [&] { keepsOpen = handler(); });
+    if (!keepsOpen) Quit();
+}
+
+void Application::SetCloseHandler(std::function<bool()> handler) {
+    Engine::Get().mCloseHandler = std::move(handler);
+}
+
 bool Application::OpenUrl(const std::string& url) {
     const bool isLink = url.starts_with("http://") || url.starts_with("https://") || url.starts_with("mailto:");
     return isLink && HasWindow() && SDL_OpenURL(url.c_str()) == 0;

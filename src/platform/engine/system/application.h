@@ -24,6 +24,10 @@ public:
 
     // Ends the loop after this frame; the quit hooks run then.
     static void Quit();
+    // The window's close: it quits, unless the handler answers that it keeps the game open, to ask the player first.
+    // One handler at a time; an empty one takes it away.
+    static void RequestClose();
+    static void SetCloseHandler(std::function<bool()> handler);
     // Hands an http, https or mailto address to the desktop. False when it was not opened.
     static bool OpenUrl(const std::string& url);
 

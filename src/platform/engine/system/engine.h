@@ -85,6 +85,7 @@ private:
     std::chrono::steady_clock::time_point mFrameDue;
     std::map<int, std::function<void()>> mLowMemoryHandlers;
     std::map<int, std::function<void()>> mResizeHandlers;
+    std::function<bool()> mCloseHandler;
     int mTargetFrameRate = 0;
     bool mQuitting = false;
     bool mRunningFrame = false;

@@ -119,7 +119,7 @@ bool Window::minimised() const {
 void Window::PumpEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
-            case SDL_QUIT: Application::Quit(); break;
+            case SDL_QUIT: Application::RequestClose(); break;
             case SDL_APP_LOWMEMORY: Application::NotifyLowMemory(); break;
             case SDL_RENDER_DEVICE_RESET: mUploads.clear(); break;
             case SDL_WINDOWEVENT: OnWindowEvent(event.window); break;
