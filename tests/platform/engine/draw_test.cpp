@@ -140,6 +140,29 @@ TEST_F(Drawing, NoPressOutlivesItsButtonInAWindow) {
     }
 }
 
+// The window's close asks the handler, which may keep the game open; without one it quits. A quit from outside, as
+// SIGTERM sends, asks nobody.
+TEST_F(Drawing, TheWindowsCloseMayAskFirstInAWindow) {
+    const auto push = [this](SDL_Event event) {
+        SDL_PushEvent(&event);
+        RunFrames(2);
+    };
+    SDL_Event close{};
+    close.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_CLOSE};
+    for (const bool asks : {true, false}) {
+        Restart({.screenWidth = 200, .screenHeight = 200, .window = true});
+        int asked = 0;
+        if (asks) Application::SetCloseHandler([&] { return ++asked > 0; });
+        push(close);
+        EXPECT_EQ(mEngine->IsQuitting(), !asks);
+        EXPECT_EQ(asked, asks ? 1 : 0);
+    }
+    Restart({.screenWidth = 200, .screenHeight = 200, .window = true});
+    Application::SetCloseHandler([] { return true; });
+    push({.type = SDL_QUIT});
+    EXPECT_TRUE(mEngine->IsQuitting());
+}
+
 // A resized window gives the screen its shape at once: what lays the screen out hears of it in the same frame.
 TEST_F(Drawing, TheScreenTakesTheWindowsShapeInAWindow) {
     Restart({.screenWidth = 200, .screenHeight = 200, .window = true});

@@ -67,6 +67,8 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The window's close may be answered with a question; a quit from outside, such as SIGTERM, ends the game.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     const QuietStderr probing;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail();
     // With no display SDL falls back to drawing into the void, which nobody wants unless they asked for it.
@@ -119,7 +121,7 @@ bool Window::minimised() const {
 void Window::PumpEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
-            case SDL_QUIT: Application::RequestClose(); break;
+            case SDL_QUIT: Application::Quit(); break;
             case SDL_APP_LOWMEMORY: Application::NotifyLowMemory(); break;
             case SDL_RENDER_DEVICE_RESET: mUploads.clear(); break;
             case SDL_WINDOWEVENT: OnWindowEvent(event.window); break;
@@ -139,6 +141,7 @@ void Window::PumpEvents() {
 }
 
 void Window::OnWindowEvent(const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_CLOSE) Application::RequestClose();
     if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) FollowWindow();
     if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         Application::NotifyFocus(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
