@@ -86,9 +86,11 @@ void GameApp::Start() {
 }
 
 void GameApp::Update() {
-    // A full-screen ad keeps the back key from the screens beneath it.
-    if (HostAds::Get().showsFullScreenAd()) return;
-    if (std::ranges::any_of(QUIT_KEYS, Input::GetKey)) W4UI2DParent::CallOnEvent(QUIT_EVENT);
+    const bool held = std::ranges::any_of(QUIT_KEYS, Input::GetKey);
+    // A full-screen ad keeps the back key from the screens beneath it, also once it has closed under the key.
+    if (HostAds::Get().showsFullScreenAd()) mIsBackKeyTheAds = held;
+    mIsBackKeyTheAds = mIsBackKeyTheAds && held;
+    if (held && !mIsBackKeyTheAds) W4UI2DParent::CallOnEvent(QUIT_EVENT);
 }
 
 void GameApp::FixedUpdate() {

@@ -7,7 +7,8 @@
 
 class GameApp final : public AppRoot {
 public:
-    // Raised in every frame in which Home, Escape or Menu is held.
+    // Raised in every frame in which Home, Escape or Menu is held, but for a hold that began while a full-screen ad
+    // was up: the ad takes it whole.
     static constexpr const char* QUIT_EVENT = "ZANDROVE_GAMEQUIT";
 
     // Empty while no root exists.
@@ -43,4 +44,7 @@ private:
     void FixedUpdate() override;
     void OnApplicationQuit() override;
     void OnDestroy() override;
+
+    // A back key has been held since a full-screen ad showed.
+    bool mIsBackKeyTheAds = false;
 };

@@ -36,7 +36,10 @@ check.equal(Quorril.IsFileExists("bill/TEST-1"), false)
 for _, gold in ipairs({1175, 1200}) do
     Drive.waitFor(ads.HasVideo)
     Drive.tap("free/Button")
-    if gold == 1200 then
+    if gold == 1175 then
+        -- Escape held until the ad has closed is the ad's too.
+        Drive.key("Escape", true)
+    else
         -- While the ad plays, it alone hears Escape and presses: the store stays, and no question waits behind it.
         play.escape()
         play.escape()
@@ -45,6 +48,8 @@ for _, gold in ipairs({1175, 1200}) do
     Drive.await("ADMOB_REWARD_GET")
     check.equal(save.Count("gold"), gold, "each video pays once")
     play.popup("MessagePopup")
+    Drive.key("Escape", false)
+    Drive.frames(3)
     check.equal(Drive.look("MessagePopup/Window/Message").text, "You got 25 gold coins for watching.")
     Drive.tap("MessagePopup/Window/Accept")
 end
