@@ -243,11 +243,27 @@ void GameUpdater::SendVoidOpSwitch2Game() {
     GameAppLoad::StartLoad();
 }
 
+namespace {
+
+// Where the load of the first scene has got to: the update's half, and that share of the rest.
+float LoadedShare() {
+    return UPDATE_SHARE + (1 - UPDATE_SHARE) * SceneLoad::progress();
+}
+
+}  // namespace
+
+// Step by step toward where the load has got to, looking again before each step, so that the bar stays within a step
+// of the load also when one load ends and the scripts begin the next.
 Routine GameUpdater::Waiting2Glue() {
+    const auto behind = [bar = m_ProgressBar] { return bar->value() < LoadedShare(); };
     while (!SceneLoad::IsLoading()) co_await NextFrame{};
     while (SceneLoad::IsLoading()) {
-        co_await CoAdvanceBar(Clamp01(1 - m_ProgressBar->value() - (1 - UPDATE_SHARE) * SceneLoad::progress()));
-        co_await NextFrame{};
+        if (!behind()) {
+            co_await NextFrame{};
+            continue;
+        }
+        co_await CoroutineTool::waitForSeconds_0_05;
+        if (behind()) m_ProgressBar->SetValue(m_ProgressBar->value() + BAR_STEP);
     }
     co_await CoroutineTool::waitForSeconds_0_15;
     Destroy(gameObject());
