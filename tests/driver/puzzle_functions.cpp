@@ -111,5 +111,6 @@ void AddPuzzleFunctions(LuaScope& drive) {
         .FunctionX("turnWheels", TurnWheels)
         .FunctionX("widgetCount", WidgetsOutOfPool)
         .FunctionX("poolTurn", [](Ref<GameObject> object) { return PoolTurnOf(*object); })
+        .FunctionX("setScore", [](int score) { BubblePuzzle::main()->mComboScore.score = score; })
         .FunctionX("seed", [](int seed) { Random::Seed(seed); });
 }
