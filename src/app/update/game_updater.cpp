@@ -26,6 +26,11 @@ constexpr float BAR_STEP = 0.1f;
 constexpr float STEPS_PER_BAR = 10;
 constexpr const char* PROTOCOL_ROUTINE = "CoroutineGameUpdater";
 
+// Where the load of the first scene has got to: the update's half, and that share of the rest.
+float LoadedShare() {
+    return UPDATE_SHARE + (1 - UPDATE_SHARE) * SceneLoad::progress();
+}
+
 struct GxWrapBundleInfo {
     std::shared_ptr<AssetBundle> bundle;
     std::shared_ptr<AssetRequest> request;
@@ -242,15 +247,6 @@ void GameUpdater::SendVoidOpSwitch2Game() {
     CoroutineToolX::X_StartBoostCoroutine(this, "Waiting2Glue", Waiting2Glue());
     GameAppLoad::StartLoad();
 }
-
-namespace {
-
-// Where the load of the first scene has got to: the update's half, and that share of the rest.
-float LoadedShare() {
-    return UPDATE_SHARE + (1 - UPDATE_SHARE) * SceneLoad::progress();
-}
-
-}  // namespace
 
 // Step by step toward where the load has got to, looking again before each step, so that the bar stays within a step
 // of the load also when one load ends and the scripts begin the next.

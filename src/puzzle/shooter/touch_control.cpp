@@ -24,7 +24,7 @@ float GetAngle(Vector3 direction1, Vector3 direction2) {
 bool TouchControl::OnTouchBegin(int fingerId, Vector2 pos) {
     if (mPuzzle.remainCount <= 0 || !Contains(mTouchArea, mPuzzle.ScreenPointToLocal(pos))) return false;
     if (const auto selected = UICamera::selectedObject(); selected && selected->tag() != AIM_THROUGH_TAG) return false;
-    // Another finger is taken, so that its lift reaches no one else, but only the aiming finger places the aim.
+    // A second finger is taken too, and so kept from other handlers, but only the tracked one places the aim.
     if (GetIsMouseButtonUp()) {
         NotePlace(pos);
         mLastPos = pos;
@@ -50,7 +50,7 @@ void TouchControl::OnTouchMove(int fingerId, Vector2 pos) {
     mLastPos = pos;
 }
 
-// Only the aiming finger's lift decides the release: where it lifts, and the shooter's answer to it.
+// Only the tracked finger's lift decides the release: where it lifts, and the shooter's answer to it.
 void TouchControl::OnTouchEnd(int fingerId, Vector2 pos) {
     if (fingerId != mTouchIndex) return;
     mTouchIndex = NO_FINGER;
