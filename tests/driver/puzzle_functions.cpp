@@ -7,6 +7,7 @@
 #include "driver/drive_functions.h"
 #include "foundation/config/asset_bundle_uri.h"
 #include "lua_core/lua_rgs_helper.h"
+#include "platform/engine/core/random.h"
 #include "puzzle/bubble_puzzle.h"
 #include "support/paths.h"
 #include "widgets/events/ui_camera.h"
@@ -109,5 +110,7 @@ void AddPuzzleFunctions(LuaScope& drive) {
         .FunctionX("skipBonus", [] { BubblePuzzle::main()->Skip(); })
         .FunctionX("turnWheels", TurnWheels)
         .FunctionX("widgetCount", WidgetsOutOfPool)
-        .FunctionX("poolTurn", [](Ref<GameObject> object) { return PoolTurnOf(*object); });
+        .FunctionX("poolTurn", [](Ref<GameObject> object) { return PoolTurnOf(*object); })
+        .FunctionX("setScore", [](int score) { BubblePuzzle::main()->mComboScore.score = score; })
+        .FunctionX("seed", [](int seed) { Random::Seed(seed); });
 }

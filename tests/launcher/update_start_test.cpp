@@ -186,16 +186,30 @@ TEST_F(UpdateStart, AFailedScriptIsLoggedAndGivesWayToTheGameAndAFailedAnswerIsA
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
-TEST_F(UpdateStart, TheBarOvershootsItsHalfAndThenFollowsTheFirstScene) {
+// The first half of the bar is the update's, in steps that may overshoot. The second half follows the loads of the
+// start, which the scripts make one after the other: each step of the bar is at most a step ahead of the load.
+TEST_F(UpdateStart, TheBarOvershootsItsHalfAndThenFollowsTheLoadsOfTheStart) {
+    constexpr float STEP = 0.1f, ROUNDING = 1e-4f;
     StartScripts("r5aux.FireProgress('', 0.5) function onDownloadFinished() return 0 end");
     while (!GameUpdater::instance()) mGame->RunFrame();
     std::vector<std::string> percents;
     const auto bar = GameObject::Find("GameUpdater/Bar")->GetComponent<UIProgressBar>();
     bar->onChange.Add([&] { percents.push_back(Text("Percent")); });
-    mGame->RunToFirstScreen();
-    EXPECT_EQ(percents.back(), "100%");
-    percents.resize(6);
-    EXPECT_THAT(percents, ElementsAre("25%", "35%", "45%", "55%", "50%", "60%"));
+    float shown = 0;
+    bool loaded = false;
+    for (int frame = 0; frame < 1000 && GameUpdater::instance(); ++frame) {
+        mGame->RunFrame();
+        loaded = loaded || SceneLoad::IsLoading();
+        if (!GameUpdater::instance() || !loaded) continue;
+        const float load = 0.5f + 0.5f * SceneLoad::progress();
+        EXPECT_GE(bar->value(), shown) << "frame " << frame;
+        if (bar->value() > shown) EXPECT_LE(bar->value(), load + STEP + ROUNDING) << "frame " << frame;
+        shown = bar->value();
+    }
+    EXPECT_FALSE(GameUpdater::instance());
+    EXPECT_GT(shown, 0.5f + STEP);
+    percents.resize(5);
+    EXPECT_THAT(percents, ElementsAre("25%", "35%", "45%", "55%", "50%"));
 }
 
 TEST_F(UpdateStart, TheScriptReadsTheRouteAndHearsTheButtons) {

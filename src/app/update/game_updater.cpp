@@ -26,6 +26,11 @@ constexpr float BAR_STEP = 0.1f;
 constexpr float STEPS_PER_BAR = 10;
 constexpr const char* PROTOCOL_ROUTINE = "CoroutineGameUpdater";
 
+// Where the load of the first scene has got to: the update's half, and that share of the rest.
+float LoadedShare() {
+    return UPDATE_SHARE + (1 - UPDATE_SHARE) * SceneLoad::progress();
+}
+
 struct GxWrapBundleInfo {
     std::shared_ptr<AssetBundle> bundle;
     std::shared_ptr<AssetRequest> request;
@@ -243,11 +248,18 @@ void GameUpdater::SendVoidOpSwitch2Game() {
     GameAppLoad::StartLoad();
 }
 
+// Step by step toward where the load has got to, looking again before each step, so that the bar stays within a step
+// of the load also when one load ends and the scripts begin the next.
 Routine GameUpdater::Waiting2Glue() {
+    const auto behind = [bar = m_ProgressBar] { return bar->value() < LoadedShare(); };
     while (!SceneLoad::IsLoading()) co_await NextFrame{};
     while (SceneLoad::IsLoading()) {
-        co_await CoAdvanceBar(Clamp01(1 - m_ProgressBar->value() - (1 - UPDATE_SHARE) * SceneLoad::progress()));
-        co_await NextFrame{};
+        if (!behind()) {
+            co_await NextFrame{};
+            continue;
+        }
+        co_await CoroutineTool::waitForSeconds_0_05;
+        if (behind()) m_ProgressBar->SetValue(m_ProgressBar->value() + BAR_STEP);
     }
     co_await CoroutineTool::waitForSeconds_0_15;
     Destroy(gameObject());

@@ -148,7 +148,7 @@ int AudioSourceMgr::RandomSound(int randlistID) {
         FWDebugUtil::LogError("随机声音表的数据数量为奇数，ID：{0}", randlistID);
         return 0;
     }
-    const int roll = ToInt(Random::Range(0.0f, HIGHEST_ROLL));
+    const int roll = ToInt(Random::Looks().Range(0.0f, HIGHEST_ROLL));
     std::int64_t weights = 0;
     for (std::size_t i = 0; i < pairs->size(); i += 2) {
         weights += (*pairs)[i];

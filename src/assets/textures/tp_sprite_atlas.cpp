@@ -33,7 +33,7 @@ std::optional<std::string> TPSpriteAtlas::GetRandomSprite(std::string_view start
     std::vector<std::string> names = GetListOfSprites();
     std::erase_if(names, [&](const std::string& name) { return !name.starts_with(startsWith); });
     if (names.empty()) return std::nullopt;
-    return names[static_cast<std::size_t>(Random::Range(0, static_cast<int>(names.size())))];
+    return names[static_cast<std::size_t>(Random::Looks().Range(0, static_cast<int>(names.size())))];
 }
 
 std::vector<std::string> TPSpriteAtlas::GetListOfSprites(std::string_view match) const {

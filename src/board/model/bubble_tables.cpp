@@ -117,7 +117,7 @@ constexpr int HIT_PARKINGS[] = {622, 623, 624, 625};
 
 template <int N>
 void PlayAny(const int (&sounds)[N]) {
-    AudioSourceMgr::PlaySound(sounds[Random::Range(0, N)]);
+    AudioSourceMgr::PlaySound(sounds[Random::Looks().Range(0, N)]);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void BlockFlowHandler::DoSticker() {
 
 float BlockFlowHandler::RandomX() const {
     const float half = ToFloat(mRawWidth / 2);
-    return Random::Range(-half, half);
+    return Random::Looks().Range(-half, half);
 }
 
 Vector2 BlockFlowHandler::GetTopPosition() const {

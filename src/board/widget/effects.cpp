@@ -124,8 +124,8 @@ void BubbleWidget::AnimationItemCrash() {
     if (!puzzle) return;
 
     Vector3 from = transform()->position();
-    from.x += Random::Range(-SCATTER, SCATTER);
-    from.y += Random::Range(-SCATTER, SCATTER);
+    from.x += Random::Looks().Range(-SCATTER, SCATTER);
+    from.y += Random::Looks().Range(-SCATTER, SCATTER);
     const Reward* reward = FindReward(type());
     const Ref<GameObject> target = reward ? puzzle->GetRewardAnchor(type()) : mEffectBoard;
     const Vector3 to = target ? target->transform()->position() : from;

@@ -236,8 +236,8 @@ Routine CoDrop(Held bubble, float offsetTime, float seconds, Vector3 from, Vecto
 
 void FlyToSky(BubbleWidget& bubble, float seconds) {
     const Ref<Transform> transform = bubble.transform();
-    const float x = Random::Range(-0.5f, 0.5f);
-    const float y = Random::Range(0.2f, 0.6f);
+    const float x = Random::Looks().Range(-0.5f, 0.5f);
+    const float y = Random::Looks().Range(0.2f, 0.6f);
     Tweens::Kill(transform);
     Tweens::Move(transform, {x, y, transform->position().z}, seconds);
 }

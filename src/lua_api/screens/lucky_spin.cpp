@@ -198,8 +198,9 @@ Routine LuckySpinPopupHandler::CoPlay(float targetAngle) {
 
 void LuckySpinPopupHandler::BeginTwitch() {
     probeAni->transform()->SetLocalEulerAngles({});
-    mProbTweener = Tweens::LocalRotate(probeAni->transform(), {0, 0, Random::Range(-15.0f, -5.0f)}, TWITCH_SECONDS)
-                       .SetLoops(Tween::ENDLESS, LoopType::Yoyo);
+    mProbTweener =
+        Tweens::LocalRotate(probeAni->transform(), {0, 0, Random::Looks().Range(-15.0f, -5.0f)}, TWITCH_SECONDS)
+            .SetLoops(Tween::ENDLESS, LoopType::Yoyo);
 }
 
 void LuckySpinPopupHandler::EndTwitch() {

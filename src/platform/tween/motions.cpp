@@ -228,9 +228,9 @@ Tween Tweens::PunchPosition(Ref<Transform> transform, Vector3 punch, float durat
 }
 
 Tween Tweens::ShakePosition(Ref<Transform> transform, float duration, Vector3 strength, int vibrato, float randomness) {
-    float degrees = Random::Range(0.0f, 360.0f);
+    float degrees = Random::Looks().Range(0.0f, 360.0f);
     const auto jolt = [&](int, float) {
-        degrees += 180 + Random::Range(-randomness, randomness);
+        degrees += 180 + Random::Looks().Range(-randomness, randomness);
         return Vector3(std::cos(degrees * DEG_TO_RAD), std::sin(degrees * DEG_TO_RAD), 0) * strength;
     };
     auto motion = std::make_unique<JoltMotion>(LocalPositionOf(transform), duration, vibrato, jolt);

@@ -11,8 +11,9 @@ constexpr float DROP_STAGGER = 0.01f;
 constexpr float FADE_SECONDS = 0.3f;
 constexpr float BUBBLES_PER_SECOND = 12;
 
+// Where a bubble falls to and how long it takes are looks; which cell a wing flies to is the game's choice.
 float Around(float middle, float reach) {
-    return Random::Range(middle - reach, middle + reach);
+    return Random::Looks().Range(middle - reach, middle + reach);
 }
 
 float FallSeconds(float height) {
@@ -76,13 +77,13 @@ float BubblePuzzle::DropBubble(const DroppingBubble& dropping, float delay) {
     const Vector3 world = bubble->transform()->position();
     const Vector3 from{Vector2(floor->InverseTransformPoint(world)), 0};
     const float scatter = BubblesFooter::PixelF * 0.5f;
-    const Vector3 to{std::clamp(Around(from.x, scatter), ToFloat(minX), ToFloat(maxX)), -Random::Range(0.0f, scatter),
-                     0};
+    const Vector3 to{std::clamp(Around(from.x, scatter), ToFloat(minX), ToFloat(maxX)),
+                     -Random::Looks().Range(0.0f, scatter), 0};
     const float duration = FallSeconds(from.y - to.y);
 
     mComboScore.dropScore += bubble->mDropScore;
     mComboScore.dropComboPositions.push_back(Vector3{std::clamp(Around(world.x, 0.7f), -0.5f, 0.5f),
-                                                     floor->position().y + Random::Range(0.2f, 0.4f),
+                                                     floor->position().y + Random::Looks().Range(0.2f, 0.4f),
                                                      floor->position().z});
 
     for (const auto widget : {dropping.cover, dropping.creator, bubble}) {

@@ -24,8 +24,9 @@ float GetAngle(Vector3 direction1, Vector3 direction2) {
 bool TouchControl::OnTouchBegin(int fingerId, Vector2 pos) {
     if (mPuzzle.remainCount <= 0 || !Contains(mTouchArea, mPuzzle.ScreenPointToLocal(pos))) return false;
     if (const auto selected = UICamera::selectedObject(); selected && selected->tag() != AIM_THROUGH_TAG) return false;
-    NotePlace(pos);
+    // A second finger is taken too, and so kept from other handlers, but only the tracked one places the aim.
     if (GetIsMouseButtonUp()) {
+        NotePlace(pos);
         mLastPos = pos;
         mTouchIndex = fingerId;
         OnMouseButtonDown();
@@ -49,8 +50,10 @@ void TouchControl::OnTouchMove(int fingerId, Vector2 pos) {
     mLastPos = pos;
 }
 
+// Only the tracked finger's lift decides the release: where it lifts, and the shooter's answer to it.
 void TouchControl::OnTouchEnd(int fingerId, Vector2 pos) {
-    if (fingerId == mTouchIndex) mTouchIndex = NO_FINGER;
+    if (fingerId != mTouchIndex) return;
+    mTouchIndex = NO_FINGER;
     NotePlace(pos);
     mPuzzle.mTouchTime = 0;
     if (!mIsTouchArea) mPuzzle.PlayRabbitAnimation(BubblePuzzle::RabbitPose::Idle);

@@ -24,7 +24,7 @@ public:
     // Where a touch may begin, and the part of that in which it aims; in the space of the board's TopSticker.
     Rect mTouchArea;
     Rect mTouchBoard;
-    // The finger is, or was when it lifted, within mTouchBoard.
+    // The tracked finger is, or was when it lifted, within mTouchBoard. Other fingers leave it alone.
     bool mIsTouchArea = false;
 
 private:

@@ -18,7 +18,7 @@ int GradeFor(int bubbleCount) {
     if (bubbleCount >= 20) return Amazing;
     if (bubbleCount >= 16) return Awesome;
     if (bubbleCount >= 13) return Great;
-    return std::array{Cool, Good, Nice}[static_cast<std::size_t>(Random::Range(0, 3))];
+    return std::array{Cool, Good, Nice}[static_cast<std::size_t>(Random::Looks().Range(0, 3))];
 }
 
 }  // namespace

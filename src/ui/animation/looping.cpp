@@ -62,7 +62,7 @@ Routine AnimatePudding::CoAnimate() {
     Tweens::Kill(transform());
     ScaleAxis(0, kDuration);
 
-    const auto lag = static_cast<std::size_t>(Random::Range(0, static_cast<int>(PUDDING_LAGS.size())));
+    const auto lag = static_cast<std::size_t>(Random::Looks().Range(0, static_cast<int>(PUDDING_LAGS.size())));
     co_await WaitForSeconds{PUDDING_LAGS[playNotRandom ? 0 : lag]};
 
     const Tween height = ScaleAxis(1, kDuration * 0.5f);

@@ -75,7 +75,7 @@ REGISTER_TYPE(Qfx7_ParticleKFAnimation, SheetAnimation, "Qfx7_ParticleKFAnimatio
 
 void Qfx7_ParticleKFAnimation::Awake() {
     if (!SetupSeqFrame(GetComponent<Renderer>(), "ParticleKFAnimation")) return;
-    if (mLoopType == LoopType::RandFrame) ShowFrame(Random::Range(0, mFrameMaxIndex));
+    if (mLoopType == LoopType::RandFrame) ShowFrame(Random::Looks().Range(0, mFrameMaxIndex));
     if (mLoopType == LoopType::SpecifyFrame) ShowFrame(mSpecifyFrame);
 }
 

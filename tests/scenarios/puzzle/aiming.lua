@@ -70,6 +70,19 @@ check.equal(Drive.puzzle().shooter, "Stay")
 Drive.release()
 Drive.seconds(2)
 check.equal(landed(), 4)
+-- Only it decides the release: a second finger that slides below the board and lifts a frame later leaves the shot
+-- to fly.
+levels.play(CEILING, {shots = "R"})
+Drive.press(x, y)
+Drive.press(x + 100, y, 1)
+Drive.frames(2)
+Drive.move(x + 100, 1, 1)
+Drive.frames(2)
+Drive.release()
+Drive.frames(1)
+Drive.release(1)
+Drive.seconds(2)
+check.equal({landed(), Drive.puzzle().moves}, {4, 19})
 
 -- A booster marks what it would hit; a plain shot marks nothing.
 local function markers()

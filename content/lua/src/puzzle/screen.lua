@@ -190,12 +190,17 @@ function events.ZANDROVE_PUZZLE_CLEARSTART()
     closePopup()
 end
 
+-- The score as a number, read back from the text that the controller shows: digits in groups of three, commas between.
+function ScoreOf(text)
+    return tonumber((text:gsub(",", "")))
+end
+
 function events.ZANDROVE_PUZZLE_CLEARED()
     if attempt.practice then
         return endPractice(WIN_DELAY)
     end
     local _, best = save.Best(attempt.level)
-    local score = tonumber((BubblePuzzle.GetPopComboScore():gsub(",", "")))
+    local score = ScoreOf(BubblePuzzle.GetPopComboScore())
     local reward = save.Win(attempt.level, attempt.stars, score, GOLD_PER_STAR)
     openPopupAfter(WIN_DELAY, "puzzle.win",
                    {level = attempt.level, stars = attempt.stars, score = score, best = best, reward = reward})

@@ -18,12 +18,14 @@ private:
     std::uint64_t mState;
 };
 
-// The game's own sequence, and beside it the scripts'. One seed starts both, and what the scripts draw leaves the
-// game's sequence alone, so that no screen can change what the board deals.
+// The game's own sequence, and beside it the scripts' and the looks'. One seed starts all three. The game's sequence
+// deals the shots and makes every other choice of play; what the scripts draw, and the chance in how things look,
+// move and sound, leave it alone, so that no screen, effect or sound can change what the board deals.
 class Random {
 public:
     static void Seed(int seed) {
         sSequence = RandomSequence(static_cast<std::uint32_t>(seed));
+        sLooks = RandomSequence(LOOKS_STREAM | static_cast<std::uint32_t>(seed));
         SeedScripts(seed);
     }
     static int Range(int low, int high) { return sSequence.Range(low, high); }
@@ -33,10 +35,16 @@ public:
     static RandomSequence& Scripts() { return sScripts; }
     static void SeedScripts(int seed) { sScripts = RandomSequence(SCRIPTS_STREAM | static_cast<std::uint32_t>(seed)); }
 
+    // The looks' sequence: blinks, wobbles, shakes, scattered flights and falls, sheet frames, the sound picked from
+    // several, the word of praise.
+    static RandomSequence& Looks() { return sLooks; }
+
 private:
-    // Sets the scripts' sequence apart from the game's, which starts from the bare seed.
+    // Set the other sequences apart from the game's, which starts from the bare seed.
     static constexpr std::uint64_t SCRIPTS_STREAM = 0x5C21'7A1E'0000'0000;
+    static constexpr std::uint64_t LOOKS_STREAM = 0x1005'C0DE'0000'0000;
 
     static inline RandomSequence sSequence;
     static inline RandomSequence sScripts{SCRIPTS_STREAM};
+    static inline RandomSequence sLooks{LOOKS_STREAM};
 };

@@ -54,7 +54,7 @@ void Skin::ShowNative(Ref<UISprite> sprite, std::string_view name) {
 }
 
 WaitForSeconds Skin::RandomWait(std::span<const float> seconds) {
-    return {seconds[static_cast<std::size_t>(Random::Range(0, static_cast<int>(seconds.size())))]};
+    return {seconds[static_cast<std::size_t>(Random::Looks().Range(0, static_cast<int>(seconds.size())))]};
 }
 
 REGISTER_TYPE(BalloonSkin, Skin, "BalloonSkin") {}
