@@ -95,6 +95,8 @@ public:
     // Asks for the unloading, which takes place in a frame without active requests.
     static void UnloadUnusedAssets();
     static bool unloadUnusedAssetsPosted();
+    // From the start of the engine's sweep until the asset manager's step has seen it end.
+    static bool unloadUnusedAssetsRunning();
     // True until the application has started; a frame may load much more meanwhile.
     static bool anyLoading();
     // While it is on, the per-frame step finishes the engine's loads at once, and new loads are counted.

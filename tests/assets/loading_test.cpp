@@ -20,6 +20,19 @@ private:
 
 REGISTER_TYPE(LateLook, Component, "Test.LateLook") {}
 
+// Loads its asset in the next late update, while the unload that the asset manager started in that frame runs.
+class LateLoad final : public Component {
+public:
+    std::string name;
+
+private:
+    void LateUpdate() override {
+        if (!name.empty()) AssetBundleManager::Load(std::exchange(name, ""));
+    }
+};
+
+REGISTER_TYPE(LateLoad, Component, "Test.LateLoad") {}
+
 namespace {
 
 using Ostrel::RawAsset;
@@ -204,6 +217,27 @@ TEST_F(Loading, AnUnloadSweepsAtTheSafePointAndEndsInTheNextFrame) {
     EXPECT_FALSE(AssetBundleManager::unloadUnusedAssetsPosted());
     EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("Resources.UnloadUnusedAssets, wait"),
                                        HasSubstr("Resources.UnloadUnusedAssets, done")));
+}
+
+TEST_F(Loading, ALoadFromItsSourceDuringAnUnloadIsNoted) {
+    Start({{"a.png", Png(RED)}, {"b.png", Png(RED)}});
+    const Hold<Object> held = AssetBundleManager::Load("a");
+    const auto loader = GameObject::Create("Loader")->AddComponent<LateLoad>();
+    const auto notes = [&] {
+        std::vector<std::string> lines = TakeLog();
+        std::erase_if(lines, [](const std::string& line) {
+            return line.find("Vlk3 UnloadUnusedAssets Load") == std::string::npos;
+        });
+        return lines;
+    };
+    TakeLog();
+    for (const char* name : {"a", "b"}) {
+        AssetBundleManager::UnloadUnusedAssets();
+        loader->name = name;
+        RunFrames(2);
+    }
+    AssetBundleManager::Load("b");
+    EXPECT_THAT(notes(), ElementsAre(HasSubstr("Vlk3 UnloadUnusedAssets Load b")));
 }
 
 TEST_F(Loading, ReferencesAreBoundAlsoWhenAWaitingRequestIsBoosted) {

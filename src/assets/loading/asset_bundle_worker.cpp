@@ -196,6 +196,10 @@ bool AssetBundleManager::unloadUnusedAssetsPosted() {
     return EngineState<UnusedAssets>().postUnloadUnusedAssets;
 }
 
+bool AssetBundleManager::unloadUnusedAssetsRunning() {
+    return EngineState<UnusedAssets>().unloadUnusedAssets != nullptr;
+}
+
 }  // namespace Ostrel
 
 REGISTER_TYPE(Ostrel::AssetBundleWorker, Component, "Ostrel.AssetBundleWorker") {}

@@ -26,6 +26,10 @@ Hold<Object> LoadAuto(std::string_view name, bool asRawAsset) {
     if (!catalogue) return {};
     Vlk3AssetInfo& info = AssetBundleManager::GetAssetInfo(name);
     if (const auto answer = info.CheckVlk3AssetInfo()) return *answer;
+    // The sweep may take what is loaded now along with what it was started for.
+    if (AssetBundleManager::unloadUnusedAssetsRunning()) {
+        FWDebugUtil::Log("Vlk3 UnloadUnusedAssets Load {0}", info.name);
+    }
     return info.Commit(catalogue->LoadSync(info, asRawAsset));
 }
 
