@@ -20,6 +20,21 @@ private:
 
 REGISTER_TYPE(LateLook, Component, "Test.LateLook") {}
 
+// Starts a load in the late update of a frame in which an unload of unused assets is under way.
+class LateLoad final : public Component {
+public:
+    std::string name;
+
+private:
+    void LateUpdate() override {
+        if (!name.empty() && Ostrel::AssetBundleManager::unloadUnusedAssetsPosted()) {
+            Ostrel::AssetBundleManager::LoadAsync(std::exchange(name, {}))->Release();
+        }
+    }
+};
+
+REGISTER_TYPE(LateLoad, Component, "Test.LateLoad") {}
+
 namespace {
 
 using Ostrel::RawAsset;
@@ -203,6 +218,20 @@ TEST_F(Loading, AnUnloadSweepsAtTheSafePointAndEndsInTheNextFrame) {
     RunFrames();
     EXPECT_FALSE(AssetBundleManager::unloadUnusedAssetsPosted());
     EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("Resources.UnloadUnusedAssets, wait"),
+                                       HasSubstr("Resources.UnloadUnusedAssets, done")));
+}
+
+TEST_F(Loading, ALoadStartedDuringAnUnloadIsNoted) {
+    Start({{"a.png", Png(RED)}, {"b.png", Png(BLUE)}});
+    const auto requestedBefore = AssetBundleManager::LoadAsync("a");
+    AssetBundleManager::UnloadUnusedAssets();
+    Await(requestedBefore);
+    requestedBefore->Release();
+    GameObject::Create("Late")->AddComponent<LateLoad>()->name = "b";
+    TakeLog();
+    RunFrames(3);
+    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("Resources.UnloadUnusedAssets, wait"),
+                                       HasSubstr("Inner UnloadUnusedAssets LoadAsync b"),
                                        HasSubstr("Resources.UnloadUnusedAssets, done")));
 }
 
