@@ -20,14 +20,21 @@ private:
 
 REGISTER_TYPE(LateLook, Component, "Test.LateLook") {}
 
-// Loads its asset in the next late update, while the unload that the asset manager started in that frame runs.
+// Loads its asset in the next late update, while the unload that the asset manager started in that frame runs:
+// at once from its source, or by a request once the unload is under way.
 class LateLoad final : public Component {
 public:
     std::string name;
+    bool async = false;
 
 private:
     void LateUpdate() override {
-        if (!name.empty()) AssetBundleManager::Load(std::exchange(name, ""));
+        if (name.empty()) return;
+        if (!async) {
+            Ostrel::AssetBundleManager::Load(std::exchange(name, ""));
+        } else if (Ostrel::AssetBundleManager::unloadUnusedAssetsPosted()) {
+            Ostrel::AssetBundleManager::LoadAsync(std::exchange(name, {}))->Release();
+        }
     }
 };
 
@@ -238,6 +245,22 @@ TEST_F(Loading, ALoadFromItsSourceDuringAnUnloadIsNoted) {
     }
     AssetBundleManager::Load("b");
     EXPECT_THAT(notes(), ElementsAre(HasSubstr("Vlk3 UnloadUnusedAssets Load b")));
+}
+
+TEST_F(Loading, ALoadStartedDuringAnUnloadIsNoted) {
+    Start({{"a.png", Png(RED)}, {"b.png", Png(BLUE)}});
+    const auto requestedBefore = AssetBundleManager::LoadAsync("a");
+    AssetBundleManager::UnloadUnusedAssets();
+    Await(requestedBefore);
+    requestedBefore->Release();
+    const auto loader = GameObject::Create("Late")->AddComponent<LateLoad>();
+    loader->async = true;
+    loader->name = "b";
+    TakeLog();
+    RunFrames(3);
+    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("Resources.UnloadUnusedAssets, wait"),
+                                       HasSubstr("Inner UnloadUnusedAssets LoadAsync b"),
+                                       HasSubstr("Resources.UnloadUnusedAssets, done")));
 }
 
 TEST_F(Loading, ReferencesAreBoundAlsoWhenAWaitingRequestIsBoosted) {

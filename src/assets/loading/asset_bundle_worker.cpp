@@ -95,6 +95,9 @@ RequestPtr AssetBundleWorker::DoLoadAsync(Vlk3AssetInfo& assetInfo) {
         return active;
     }
     if (AssetBundleManager::forceSync) ++AssetBundleManager::forceSyncCount;
+    if (EngineState<UnusedAssets>().unloadUnusedAssets) {
+        FWDebugUtil::Log("Inner UnloadUnusedAssets LoadAsync {0}", assetInfo.name);
+    }
     ++AssetBundleManager::loadCount;
     if (assetInfo.sourceType == SourceType::Package) return LoadPackageAsync(assetInfo);
     const bool isResource = assetInfo.sourceType == SourceType::Resources;
