@@ -35,6 +35,11 @@ struct VersionConfig {
 
 VersionConfig gConfig;
 
+// The build sign of the developers' own builds, which read the route "Dev" of the configuration. Both words are
+// written into the version packs that builds carry, so they stay as they are.
+constexpr std::string_view DEVELOPER_SIGN = "Didivi";
+constexpr std::string_view DEVELOPER_ROUTE = "Dev";
+
 // Both copies of the version pack, open for the life of the object.
 class VersionPacks {
 public:
@@ -135,7 +140,7 @@ bool GameAppVers::LoadConfig() {
         return false;
     }
     const std::string_view sign = AssetBundleUri::m_app_sign;
-    const auto route = routes.find(sign == "Didivi" ? "Dev" : sign);
+    const auto route = routes.find(sign == DEVELOPER_SIGN ? DEVELOPER_ROUTE : sign);
     if (route == routes.end() || route->is_null()) {
         FWDebugUtil::LogError("RouteCfg == null   SignName:{0}", sign);
         return false;
