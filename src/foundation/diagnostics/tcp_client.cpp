@@ -31,6 +31,8 @@ using Config = std::map<std::string, std::string>;
 constexpr const char* CONFIG_FILE = "gh/RADeri.json";
 constexpr const char* SERVER_KEY = "server_ip";
 constexpr const char* CONNECT_ERROR = "RADeri OnConnect error : {0}";
+// The first line of every connection. Diagnostics servers wait for it as it stands.
+constexpr const char* GREETING = "RADeri client connected";
 
 std::optional<Config> GMConfigData;
 
@@ -202,7 +204,7 @@ void TcpClient::OnConnect() {
     }
     SetLogStream(m_tcpstream);
     try {
-        fprintf(LOG_TYPE::Warning, "RADeri client connected");
+        fprintf(LOG_TYPE::Warning, GREETING);
         LogTool::RegisterVerboseLogs();
         SendSystemInfo();
     } catch (const std::exception& failure) {
