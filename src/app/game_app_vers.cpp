@@ -35,6 +35,10 @@ struct VersionConfig {
 
 VersionConfig gConfig;
 
+// A build signed with the maker's own name is one of the developers' builds, which read this route of the
+// configuration. The version packs that builds carry hold the route under this name, so it stays.
+constexpr std::string_view DEVELOPER_ROUTE = "Dev";
+
 // Both copies of the version pack, open for the life of the object.
 class VersionPacks {
 public:
@@ -135,7 +139,7 @@ bool GameAppVers::LoadConfig() {
         return false;
     }
     const std::string_view sign = AssetBundleUri::m_app_sign;
-    const auto route = routes.find(sign == "Didivi" ? "Dev" : sign);
+    const auto route = routes.find(sign == AssetBundleUri::m_app_maker ? DEVELOPER_ROUTE : sign);
     if (route == routes.end() || route->is_null()) {
         FWDebugUtil::LogError("RouteCfg == null   SignName:{0}", sign);
         return false;

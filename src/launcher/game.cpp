@@ -6,6 +6,7 @@
 #include "app/services/sandbox_overlay.h"
 #include "app/update/game_updater.h"
 #include "assets/loading/asset_bundle_worker.h"
+#include "assets/scenes/low_memory_manager.h"
 #include "assets/scenes/scene_load.h"
 #include "board/model/bubble_global.h"
 #include "foundation/config/game_global.h"
@@ -79,6 +80,7 @@ Game::Game(LaunchOptions options)
     if (Host::IsSandbox()) SandboxOverlay::Show();
     InstallScreenFade();
     SceneLoad::SetScriptCollector(CollectScriptGarbage);
+    LowMemoryManager::SetScriptCollector(CollectScriptGarbage);
     LuaToAddonMgr::SetRegistrations(LuaRegistrations(mOptions));
     WakeFirstScene();
 }

@@ -118,14 +118,25 @@ TEST_F(Loading, ADisposedRawAssetIsReadAgain) {
     EXPECT_EQ(again->name(), "table");
 }
 
-TEST_F(Loading, LowMemoryUnloadsAllButWhatIsCached) {
+// The warning comes as the system's signal or as a message to the root; each frees the assets and the scripts.
+TEST_F(Loading, LowMemoryUnloadsAllButWhatIsCachedAndCollectsTheScripts) {
     Start({{"a.png", Png(RED)}, {"b.png", Png(RED)}});
     LowMemoryManager::Load(AppRoot::rootObject());
-    const Ref<Object> loose = AssetBundleManager::Load("a");
+    LowMemoryManager::Load(AppRoot::rootObject());
+    int collections = 0;
+    LowMemoryManager::SetScriptCollector([&] { ++collections; });
     const Ref<Object> cached = AssetBundleManager::Cache("b");
-    Application::NotifyLowMemory();
-    EXPECT_FALSE(loose);
-    EXPECT_TRUE(cached);
+    for (const bool bySignal : {true, false}) {
+        const Ref<Object> loose = AssetBundleManager::Load("a");
+        if (bySignal) {
+            Application::NotifyLowMemory();
+        } else {
+            EXPECT_TRUE(AppRoot::rootObject()->SendMessage("ReceivedMemoryWarning", "low"));
+        }
+        EXPECT_FALSE(loose);
+        EXPECT_TRUE(cached);
+    }
+    EXPECT_EQ(collections, 2);
     EXPECT_TRUE(AssetBundleManager::Load("a"));
 }
 

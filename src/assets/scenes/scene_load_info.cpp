@@ -38,13 +38,13 @@ Routine SceneLoadInfo::Load(bool blackScreen) {
     co_await CoroutineTool::WaitForUnloadUnusedAssets();
 
     mHasPreScene = mStage.mScene0.has_value();
-    if (mHasPreScene) co_await RunStep(Unload(), 0.01f);
+    if (mHasPreScene) co_await CoRunStep(Unload(), 0.01f);
     mStage.mScene0.emplace();
-    co_await RunStep(LoadConfigCallback(), 0.03f);
-    co_await RunStep(LoadAssetCallback(), 0.9f);
-    co_await RunStep(BuildSceneCallback(), 1);
+    co_await CoRunStep(LoadConfigCallback(), 0.03f);
+    co_await CoRunStep(LoadAssetCallback(), 0.9f);
+    co_await CoRunStep(BuildSceneCallback(), 1);
 
-    if (mStage.coverDone) co_await UncoverScreen();
+    if (mStage.coverDone) co_await CoUncoverScreen();
 }
 
 void SceneLoadInfo::Clear() {
@@ -60,13 +60,13 @@ Routine SceneLoadInfo::CoverScreen() {
     co_await CoroutineTool::waitForSeconds_0_5;
 }
 
-Routine SceneLoadInfo::UncoverScreen() {
+Routine SceneLoadInfo::CoUncoverScreen() {
     while (!*mStage.coverDone) co_await NextFrame{};
     mStage.coverDone = nullptr;
     if (auto* fade = Service<ScreenFade>::Find()) fade->StartAlphaFade(1, 0, UNCOVER_SECONDS, UNCOVER_DELAY, {});
 }
 
-Routine SceneLoadInfo::RunStep(Routine step, float endProgress) {
+Routine SceneLoadInfo::CoRunStep(Routine step, float endProgress) {
     mPrevProgress = std::exchange(mNextProgress, endProgress);
     mStepProgress = 0;
     try {
@@ -112,7 +112,7 @@ Routine SceneLoadInfo::LoadAssetCallback() {
         co_await CoroutineTool::WaitForUnloadUnusedAssets();
     }
     std::ranges::move(std::exchange(mStage.mPreloadAssets, {}), std::back_inserter(mCachePrefabNames));
-    co_await LoadInBackground();
+    co_await CoLoadInBackground();
     {
         const Ostrel::TinyPerf timing("GameGlobal");
         GameGlobal::OnBeginScene();
@@ -120,7 +120,7 @@ Routine SceneLoadInfo::LoadAssetCallback() {
     co_await Reach(1);
 }
 
-Routine SceneLoadInfo::LoadInBackground() {
+Routine SceneLoadInfo::CoLoadInBackground() {
     const std::size_t count = mCachePrefabNames.size();
     std::int32_t frameStart = Clock::TickCount();
     const auto frameIsSpent = [&] { return Clock::TicksSince(frameStart) > tickLimit; };

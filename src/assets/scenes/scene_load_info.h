@@ -36,13 +36,13 @@ public:
 
 private:
     Routine CoverScreen();
-    Routine UncoverScreen();
+    Routine CoUncoverScreen();
     // A step's failure is logged and ends only that step.
-    Routine RunStep(Routine step, float endProgress);
+    Routine CoRunStep(Routine step, float endProgress);
     Routine Unload();
     Routine LoadConfigCallback();
     Routine LoadAssetCallback();
-    Routine LoadInBackground();
+    Routine CoLoadInBackground();
     Routine BuildSceneCallback();
 
     void TakeOldestRequest(const std::string& path);

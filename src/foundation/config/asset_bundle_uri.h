@@ -15,6 +15,7 @@ class AssetBundleUri {
 public:
     static constexpr std::string_view m_app_platform = Application::PLATFORM;
     static constexpr std::string_view m_app_sign = "Pro";
+    // The maker's name, which scripts read as appMaker. A build signed with it is one of the developers' own.
     static constexpr std::string_view m_app_maker = "Didivi";
     // The preference that holds the client's resource version.
     static constexpr const char* CLIENT_VERSION_KEY = "b7uxClientVer";

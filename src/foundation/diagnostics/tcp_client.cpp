@@ -27,8 +27,12 @@ namespace {
 
 using Config = std::map<std::string, std::string>;
 
+// The diagnostics configuration in the data folder. Developers' machines and their tools keep it by this name.
+constexpr const char* CONFIG_FILE = "gh/RADeri.json";
 constexpr const char* SERVER_KEY = "server_ip";
 constexpr const char* CONNECT_ERROR = "RADeri OnConnect error : {0}";
+// The first line of every connection. Diagnostics servers wait for it as it stands.
+constexpr const char* GREETING = "RADeri client connected";
 
 std::optional<Config> GMConfigData;
 
@@ -51,7 +55,7 @@ std::string Compact(const nlohmann::ordered_json& object) {
 }
 
 std::string ConfigFile() {
-    return Ostrel::AssetBundleUri::m_dir_root() + "gh/RADeri.json";
+    return Ostrel::AssetBundleUri::m_dir_root() + CONFIG_FILE;
 }
 
 // What cannot be read is moved aside, as the other settings are, so that the next save does not overwrite it.
@@ -200,7 +204,7 @@ void TcpClient::OnConnect() {
     }
     SetLogStream(m_tcpstream);
     try {
-        fprintf(LOG_TYPE::Warning, "RADeri client connected");
+        fprintf(LOG_TYPE::Warning, GREETING);
         LogTool::RegisterVerboseLogs();
         SendSystemInfo();
     } catch (const std::exception& failure) {
