@@ -63,6 +63,14 @@ void Application::Quit() {
     Engine::Get().Quit();
 }
 
+// The event stays in the queue, so that the next frame ends the loop as it always does.
+bool Application::IsQuitAsked() {
+    if (Engine::Get().IsQuitting()) return true;
+    if (!HasWindow()) return false;
+    SDL_PumpEvents();
+    return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
+}
+
 bool Application::OpenUrl(const std::string& url) {
     const bool isLink = url.starts_with("http://") || url.starts_with("https://") || url.starts_with("mailto:");
     return isLink && HasWindow() && SDL_OpenURL(url.c_str()) == 0;

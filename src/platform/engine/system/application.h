@@ -24,6 +24,9 @@ public:
 
     // Ends the loop after this frame; the quit hooks run then.
     static void Quit();
+    // True once the game is to end: by Quit, or by a close of the window or a SIGTERM that waits among the system's
+    // events, which it looks at now. For code that keeps the main thread inside one frame for long.
+    static bool IsQuitAsked();
     // Hands an http, https or mailto address to the desktop. False when it was not opened.
     static bool OpenUrl(const std::string& url);
 
