@@ -139,9 +139,13 @@ class Window(ProgramTest):
 
     def test_a_frame_limit_ends_the_run_and_a_missing_sound_device_is_not_worth_a_word(self):
         with mock.patch.dict(os.environ, SDL_AUDIODRIVER="alsa", AUDIODEV="no-such-device"):
-            result = self.run_program("bubble", "--start", "browse", "--frames", "3")
-        self.assertEqual(result.returncode, 0)
-        self.assertNotIn("ALSA", result.stderr)
+            # The device is first asked for by the first sound, which the map's music is.
+            result = self.run_program("bubble", "--frames", "400")
+            self.assertEqual(result.returncode, 0)
+            self.assertNotIn("ALSA", result.stderr)
+            # With the log on, a line says why there is no sound.
+            result = self.run_program("bubble", "--frames", "400", "--log")
+            self.assertIn("no sound: the sound device cannot be opened", result.stderr)
 
     def test_without_a_data_dir_the_data_goes_to_the_users_folder(self):
         # A relative XDG_DATA_HOME is ignored, as the convention says, rather than followed from the working folder.

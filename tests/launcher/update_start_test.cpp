@@ -296,6 +296,21 @@ TEST_F(UpdateStart, TheScriptReadsTheRouteAndHearsTheButtons) {
     EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("onDialogButtonClick(accept)"), HasSubstr("heard"))));
 }
 
+// The version is kept in the preferences, and a share above 1 fills no more than the update's half of the bar.
+TEST_F(UpdateStart, TheVersionIsAShortTextAndTheShareKeepsToItsHalf) {
+    StartScripts(R"(
+        for _, version in ipairs({string.rep('1', 3e6), '1\0', '\255', '1.0.0.8', string.rep('2', 65)}) do
+            r5aux.SetVersion(version)
+        end
+        r5aux.FireProgress('', 1.5)
+        function onDownloadFinished() return 2 end)");
+    Watch("Prompt", 10);
+    EXPECT_EQ(PlayerPrefs::GetString(GameAppVers::mPrefsClientVer), "1.0.0.8");
+    EXPECT_EQ(Text("Percent"), "50%");
+    const auto refused = HasSubstr("setVersion parameters error: a version is a UTF-8 text of at most 64 bytes");
+    EXPECT_THAT(TakeErrors(), testing::IsSupersetOf({refused, refused, refused, refused}));
+}
+
 TEST_F(UpdateStart, WithoutABundleNothingStarts) {
     const Pack::Package installed(BuildDir() / "base.apk");
     Items members;

@@ -7,6 +7,7 @@
 #include "app/update/game_updater.h"
 #include "foundation/config/asset_bundle_uri.h"
 #include "foundation/log/debug_util.h"
+#include "foundation/text/utf8.h"
 #include "lua_core/lua_error.h"
 #include "lua_core/state/script_mgr.h"
 #include "platform/engine/system/application.h"
@@ -19,6 +20,7 @@ using Ostrel::AssetBundleUri;
 constexpr int TRACEBACK_SLOT = 1;
 constexpr int START_GAME = 0;
 constexpr int RETRY = 1;
+constexpr std::size_t VERSION_LIMIT = 64;
 // The hook looks at the clock after so many instructions, and at the system's events at most so often.
 constexpr int HOOK_INSTRUCTIONS = 1000;
 constexpr std::chrono::milliseconds EVENTS_INTERVAL{50};
@@ -51,10 +53,21 @@ int PutText(lua_State* L, std::string_view text) {
     return 1;
 }
 
+// The version is kept in the preferences, which every later write rewrites whole.
+bool IsVersionText(std::string_view text) {
+    return text.size() <= VERSION_LIMIT && text.find('\0') == std::string_view::npos &&
+           Ostrel::UTF8::Checked(text).size() == text.size();
+}
+
 int SetVersion(lua_State* L) {
     const auto version = LuaRaw::ToText(L, 1);
     if (!version) {
         FWDebugUtil::LogError("setVersion parameters error.");
+        return 0;
+    }
+    if (!IsVersionText(*version)) {
+        FWDebugUtil::LogError("setVersion parameters error: a version is a UTF-8 text of at most {0} bytes, without NUL",
+                              VERSION_LIMIT);
         return 0;
     }
     try {
