@@ -250,6 +250,30 @@ TEST_F(UpdateStart, AnUpdateThatRunsOnGivesWayToTheGameAfterAFewSeconds) {
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("failed: it ran for more than 3 seconds")));
 }
 
+// A script of an update that fails as its module loads, or as its screen starts, gives way to the installed copy at
+// once; the update file is kept aside, with one line, so that the next start plays the installed game.
+TEST_F(UpdateStart, AScriptOfAnUpdateThatFailsGivesWayToTheInstalledOne) {
+    const std::string map = ReadFile(SourceDir() / "content/lua/src/screens/map.lua");
+    for (const std::string& patched : {std::string("error('broken map')"), std::string("local = 1"),
+                                       map + "\nfunction OnLoad() error('broken start') end"}) {
+        std::filesystem::remove_all(mDataDir / "update");
+        WriteData("update/patch.vlk3", SignedPack({{"lua/src/screens/map", patched}, {"lua/src/app/glue", "x = 1"}}));
+        Start({}, "1.0.0.0", AppRoot::GameChoose::Develop).RunToFirstScreen();
+        for (int frame = 0; frame < 60; ++frame) mGame->RunFrame();
+        EXPECT_EQ(RunLua("return type(Import('screens.map').OnEvent)"), "function") << patched;
+        const auto named = AllOf(HasSubstr("screens.map"), HasSubstr((mDataDir / "update/patch.vlk3").string()),
+                                 HasSubstr("is kept as patch.vlk3.unreadable-1, and the installed game serves"));
+        EXPECT_THAT(TakeErrors(), AllOf(Contains(named).Times(1), Contains(HasSubstr("broken")).Times(testing::Le(2))))
+            << patched;
+        EXPECT_TRUE(std::filesystem::exists(mDataDir / "update/patch.vlk3.unreadable-1")) << patched;
+        EXPECT_FALSE(std::filesystem::exists(mDataDir / "update/patch.vlk3")) << patched;
+        // The next start plays the installed game, without a word.
+        Start({}, "1.0.0.0", AppRoot::GameChoose::Develop).RunToFirstScreen();
+        EXPECT_EQ(RunLua("return tostring(Import('glue').x)"), "nil") << patched;
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << patched;
+    }
+}
+
 // A releaser numbers the packs of an update, and expects the latest to hold.
 TEST_F(UpdateStart, OfTwoPacksThatReplaceAnEntryTheLastByNameWins) {
     struct Case {
