@@ -31,8 +31,8 @@ bool RunFileOnce(const AddonStruct& module, const std::string& file, const std::
     lua_State* L = LuaToAddonMgr::m_L;
     const LuaStackGuard guard(L);
     LuaToAddonMgr::PushTraceback();
-    const bool loaded = bytes ? LuaToAddonMgr::LoadBuffer(*bytes, ChunkName(file))
-                              : LuaToAddonMgr::LoadRawFile(file, SCRIPT_EXTENSION);
+    const bool loaded =
+        bytes ? LuaToAddonMgr::LoadBuffer(*bytes, ChunkName(file)) : LuaToAddonMgr::LoadRawFile(file, SCRIPT_EXTENSION);
     if (!loaded) {
         FWDebugUtil::LogError("[LuaToAdodnMgr] failed load file {0} in module {1}", file, module.m_Name);
         return false;
@@ -164,7 +164,8 @@ bool LuaToAddonMgr::ReloadInstalled(AddonStruct& module) {
         Ostrel::AssetBundleManager::PutUpdateAside(
             update, Format("the screen of the module {0} fails to start with an update's scripts", module.m_Name));
     }
-    for (const std::string& file : module.m_Files) RunFileOnce(module, file, Ostrel::AssetBundleManager::LoadInstalledText(file));
+    for (const std::string& file : module.m_Files)
+        RunFileOnce(module, file, Ostrel::AssetBundleManager::LoadInstalledText(file));
     return true;
 }
 

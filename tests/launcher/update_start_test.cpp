@@ -230,7 +230,8 @@ TEST_F(UpdateStart, EachCallOfTheScriptIsFencedInTimeMemoryAndReach) {
     }
     TakeLog();
     UpdaterState state;
-    EXPECT_FALSE(run(state, "pcall(os.exit, 3) pcall(os.execute, 'kill $PPID') function onDownloadFinished() error() end"));
+    EXPECT_FALSE(
+        run(state, "pcall(os.exit, 3) pcall(os.execute, 'kill $PPID') function onDownloadFinished() error() end"));
     EXPECT_THAT(TakeErrors(), testing::IsSupersetOf({HasSubstr("called os.exit, which is not offered to it"),
                                                      HasSubstr("called os.execute, which is not offered to it")}));
 

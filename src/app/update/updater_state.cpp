@@ -66,8 +66,8 @@ int SetVersion(lua_State* L) {
         return 0;
     }
     if (!IsVersionText(*version)) {
-        FWDebugUtil::LogError("setVersion parameters error: a version is a UTF-8 text of at most {0} bytes, without NUL",
-                              VERSION_LIMIT);
+        FWDebugUtil::LogError(
+            "setVersion parameters error: a version is a UTF-8 text of at most {0} bytes, without NUL", VERSION_LIMIT);
         return 0;
     }
     try {
@@ -239,8 +239,8 @@ int UpdaterState::Fence::AnswerFailure(lua_State* L) {
 }
 
 UpdaterState::UpdaterState(std::chrono::milliseconds budget)
-    : mFence(std::make_unique<Fence>(Fence{.budget = budget})), mState(lua_newstate(Fence::Allocate, mFence.get()),
-                                                                       lua_close) {
+    : mFence(std::make_unique<Fence>(Fence{.budget = budget})),
+      mState(lua_newstate(Fence::Allocate, mFence.get()), lua_close) {
     lua_State* L = mState.get();
     if (!L) throw std::bad_alloc();
     lua_atpanic(L, [](lua_State* failed) -> int { throw LuaScriptFailure(LuaRaw::ErrorText(failed)); });
@@ -298,7 +298,8 @@ bool UpdaterState::RunStep() {
         Overrun(status);
         return false;
     }
-    FWDebugUtil::TryLog(LOG_TYPE::Error, "[GameUpdater] the update script failed: {0}", LuaRaw::ErrorText(mState.get()));
+    FWDebugUtil::TryLog(LOG_TYPE::Error, "[GameUpdater] the update script failed: {0}",
+                        LuaRaw::ErrorText(mState.get()));
     return false;
 }
 

@@ -3,8 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <array>
 #include <fmt/format.h>
+#include <array>
 
 #include "platform/engine/core/log.h"
 #include "platform/engine/parts/mixer.h"
