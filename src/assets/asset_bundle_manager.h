@@ -79,6 +79,11 @@ public:
     static std::string ABSourceOf(std::string_view file, std::string_view extension);
     // What the installed package holds of a raw entry, whatever an update or a developer's file puts over it.
     static std::optional<std::string> LoadInstalledText(std::string_view file);
+    // The file of the update folder that serves a raw entry, if one does.
+    static std::optional<std::string> UpdateFileOf(std::string_view file);
+    // Moves a file of the update folder aside, once, so that the next start plays the installed game without it,
+    // and logs one line that names it with the reason. False when it could not be moved, which the line says too.
+    static bool PutUpdateAside(const std::string& updateFile, std::string_view reason);
     // A file as UTF-8: it loses a UTF-8 byte-order mark, and is converted when it has that of UTF-16.
     static std::optional<std::string> LoadReplacementBytes(std::string_view dir, std::string_view file,
                                                            std::string_view extension);

@@ -15,6 +15,7 @@
 #include "foundation/text/strings.h"
 #include "launcher/lua_registrations.h"
 #include "platform/engine/assets/asset_bundle.h"
+#include "platform/engine/core/log.h"
 #include "platform/host/host.h"
 #include "platform/pack/archive.h"
 #include "platform/pack/package.h"
@@ -61,6 +62,7 @@ LaunchOptions Prepared(LaunchOptions options, std::optional<DataFolderLock>& loc
     lock.emplace(options.engine.dataDir);
     if (options.edit) PrepareEditorFolder(options.engine.dataDir);
     FWDebugUtil::EnableLog = options.log;
+    EngineLog::ShowNotes(options.log);
     return options;
 }
 

@@ -113,10 +113,10 @@ void LuaToAddonMgr::Call(std::string_view module, std::string_view function, con
     if (CallCheck(module, function)) CallFunction(arguments, 0);
 }
 
-void LuaToAddonMgr::CallModuleFunction(const AddonStruct& module, int selfReference, int nameReference) {
-    if (!CallCheck(module, nameReference)) return;
+bool LuaToAddonMgr::CallModuleFunction(const AddonStruct& module, int selfReference, int nameReference) {
+    if (!CallCheck(module, nameReference)) return true;
     lua_rawgeti(m_L, LUA_REGISTRYINDEX, selfReference);
-    CallFunction(1, 0);
+    return CallFunction(1, 0);
 }
 
 std::string LuaToAddonMgr::GetTraceback() {

@@ -1,6 +1,8 @@
 // The state's start and end, the modules, and the lookup of types. The calls are in lua_to_addon_calls.cpp.
 #include "lua_core/lua_to_addon_mgr.h"
 
+#include <set>
+
 #include "assets/asset_bundle_manager.h"
 #include "foundation/log/debug_util.h"
 #include "foundation/log/tiny_perf.h"
@@ -20,18 +22,39 @@ constexpr const char* SCRIPT_EXTENSION = ".bytes";
 
 std::vector<LuaToAddonMgr::Registration> gRegistrations;
 
-void RunModuleFile(const AddonStruct& module, const std::string& file) {
+std::string ChunkName(const std::string& file) {
+    return file.substr(std::min(file.size(), MODULE_FOLDER.size())) + SCRIPT_EXTENSION;
+}
+
+// Runs one file in the module's table: the catalogue's copy, or these bytes. False when it does not load or fails.
+bool RunFileOnce(const AddonStruct& module, const std::string& file, const std::optional<std::string>& bytes) {
     lua_State* L = LuaToAddonMgr::m_L;
     const LuaStackGuard guard(L);
     LuaToAddonMgr::PushTraceback();
-    if (!LuaToAddonMgr::LoadRawFile(file, SCRIPT_EXTENSION)) {
-        return FWDebugUtil::LogError("[LuaToAdodnMgr] failed load file {0} in module {1}", file, module.m_Name);
+    const bool loaded =
+        bytes ? LuaToAddonMgr::LoadBuffer(*bytes, ChunkName(file)) : LuaToAddonMgr::LoadRawFile(file, SCRIPT_EXTENSION);
+    if (!loaded) {
+        FWDebugUtil::LogError("[LuaToAdodnMgr] failed load file {0} in module {1}", file, module.m_Name);
+        return false;
     }
     lua_rawgeti(L, LUA_REGISTRYINDEX, module.m_Ref_Module);
     lua_setfenv(L, -2);
-    if (lua_pcall(L, 0, 0, -2) == 0) return;
+    if (lua_pcall(L, 0, 0, -2) == 0) return true;
     FWDebugUtil::TryLog(LOG_TYPE::Error, "[LuaToAdodnMgr] failed call file {0} in module {1}, err :\n{2}", file,
                         module.m_Name, LuaRaw::ErrorText(L));
+    return false;
+}
+
+// A file of an update that fails gives way to the installed copy at once, and its update file to the installed game
+// from the next start: a player cannot mend the update folder.
+void RunModuleFile(const AddonStruct& module, const std::string& file) {
+    if (RunFileOnce(module, file, std::nullopt)) return;
+    const std::optional<std::string> update = Ostrel::AssetBundleManager::UpdateFileOf(file);
+    const std::optional<std::string> installed = Ostrel::AssetBundleManager::LoadInstalledText(file);
+    if (!update || !installed) return;
+    Ostrel::AssetBundleManager::PutUpdateAside(
+        *update, Format("the script {0} of an update fails in the module {1}", file, module.m_Name));
+    RunFileOnce(module, file, installed);
 }
 
 }  // namespace
@@ -129,6 +152,21 @@ void LuaToAddonMgr::LoadModuleScript(AddonStruct& module) {
     for (const std::string& file : module.m_Files) RunModuleFile(module, file);
     module.m_LoadState = AddonStruct::State::Loaded;
     if (const auto callback = AddonLoadedCallback) callback(module.m_Name);
+}
+
+bool LuaToAddonMgr::ReloadInstalled(AddonStruct& module) {
+    std::set<std::string> updates;
+    for (const std::string& file : module.m_Files) {
+        if (auto update = Ostrel::AssetBundleManager::UpdateFileOf(file)) updates.insert(std::move(*update));
+    }
+    if (updates.empty() || module.m_Ref_Module < 0) return false;
+    for (const std::string& update : updates) {
+        Ostrel::AssetBundleManager::PutUpdateAside(
+            update, Format("the screen of the module {0} fails to start with an update's scripts", module.m_Name));
+    }
+    for (const std::string& file : module.m_Files)
+        RunFileOnce(module, file, Ostrel::AssetBundleManager::LoadInstalledText(file));
+    return true;
 }
 
 bool LuaToAddonMgr::LoadRawFile(const std::string& file, const std::string& extension) {

@@ -66,6 +66,9 @@ public:
     static void LoadModuleScript(AddonStruct& module);
     // Both leave the compiled chunk on the stack, or log why not.
     static bool LoadRawFile(const std::string& file, const std::string& extension);
+    // When files of the module come from an update, puts those update files aside and runs the module's files again
+    // from the installed copies. False when none does.
+    static bool ReloadInstalled(AddonStruct& module);
     static bool LoadBuffer(std::string_view bytes, const std::string& chunkName);
     // The bytes behind `require`.
     static std::optional<std::string> ReadLuaFile(std::string_view name);
@@ -95,7 +98,8 @@ public:
     static bool CallFunction(std::span<const LuaValue> arguments, int resultCount);
     static void Call(std::string_view module, std::string_view function, const LuaArgs& arguments = {});
     // Calls name(self) if the module has it.
-    static void CallModuleFunction(const AddonStruct& module, int selfReference, int nameReference);
+    // False when the function is there and fails.
+    static bool CallModuleFunction(const AddonStruct& module, int selfReference, int nameReference);
     // The script frames that are running, at most nine lines.
     static std::string GetTraceback();
     // The "__index" of arrays.

@@ -31,6 +31,7 @@ TEST_F(Config, PreferencesCountFromTheFirstSceneAndSurviveARestart) {
     GameGlobal::SetMusicEnable(false);
     GameGlobal::OnBeginScene();
     GameGlobal::SetMusicVolume(0.7f);
+    RunFrames();
     EXPECT_EQ(ReadFile(mDataDir / "cfg/JsonGamePrefs.txt"),
               R"({"mEnableMusic":true,"mEnableSound":true,"mEnableVoice":true,)"
               R"("mMusicVolume":70,"mSoundVolume":100,"mVoiceVolume":100})");
@@ -50,6 +51,7 @@ TEST_F(Config, DamagedPreferencesAreLoggedAndGiveTheDefaults) {
         const JsonGamePrefs& prefs = GameGlobal::LoadConfig();
         EXPECT_EQ(std::pair(prefs.mEnableMusic, prefs.mMusicVolume), std::pair(true, 30)) << damaged;
         GameGlobal::SetSoundVolume(1);
+        RunFrames();
         const auto saved = nlohmann::json::parse(ReadFile(mDataDir / "cfg/JsonGamePrefs.txt"));
         EXPECT_EQ(
             saved,
@@ -63,6 +65,36 @@ TEST_F(Config, DamagedPreferencesAreLoggedAndGiveTheDefaults) {
                                                                       testing::Not(testing::HasSubstr("\xFF")))))
             << damaged;
     }
+}
+
+// However many switches a frame makes, the file is written once, at its end; the last change before the engine ends
+// is written too. Volumes keep to 0..1, whatever the file or a caller says.
+TEST_F(Config, TheSoundSettingsAreWrittenOnceAFrameAndKeepToTheirRange) {
+    const auto file = mDataDir / "cfg/JsonGamePrefs.txt";
+    GameGlobal::OnBeginScene();
+    for (int turn = 0; turn < 800; ++turn) GameGlobal::SetSoundEnable(turn % 2 == 1);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    RunFrames();
+    EXPECT_THAT(ReadFile(file), testing::HasSubstr(R"("mEnableSound":true)"));
+
+    struct Case {
+        const char* text;
+        float music, sound;
+    };
+    for (const Case& c : {Case{R"({"mMusicVolume":-5,"mSoundVolume":1e9})", 0, 1},
+                          Case{R"({"mMusicVolume":1e300,"mSoundVolume":-1e300})", 1, 0}}) {
+        Restart();
+        ReplaceFile(file, c.text);
+        GameGlobal::OnBeginScene();
+        EXPECT_EQ(std::pair(GameGlobal::GetMusicVolume(), GameGlobal::GetSoundVolume()), std::pair(c.music, c.sound))
+            << c.text;
+    }
+    GameGlobal::SetMusicVolume(-5);
+    GameGlobal::SetSoundVolume(1e9f);
+    EXPECT_EQ(std::pair(GameGlobal::GetMusicVolume(), GameGlobal::GetSoundVolume()), std::pair(0.f, 1.f));
+    GameGlobal::SetMusicVolume(0.25f);
+    Restart();
+    EXPECT_THAT(ReadFile(file), testing::HasSubstr(R"("mMusicVolume":25)"));
 }
 
 TEST_F(Config, TheResourceVersionIsDerivedOnce) {

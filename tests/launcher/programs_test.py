@@ -111,11 +111,41 @@ class Window(ProgramTest):
         self.assertIn("SceneLoad glue done", log)
         self.assertNotIn("error: ", log)
 
+    def test_an_update_script_that_runs_on_hears_the_close(self):
+        tool, keys = BUILD / "bubble-pack", self.folder / "release"
+        subprocess.run([tool, "keygen", keys], check=True, capture_output=True)
+        settings = self.write("settings.json", '{"appVersion": "1.0.0.0", "updatePublicKey": "%s"}'
+                              % Path(f"{keys}.pub").read_text().strip())
+        script = self.folder / "version" / "update" / "updateScript.lua"
+        script.parent.mkdir(parents=True)
+        script.write_text('print("looping") while true do end')
+        (self.folder / "data" / "update").mkdir(parents=True)
+        (self.folder / "data" / "prefs.json").write_text('{"b7uxAppVer": "1.0.0.0"}')
+        pack = self.folder / "data" / "update" / "vers-config.vlk3"
+        subprocess.run([tool, "pack", self.folder / "version", pack], check=True)
+        subprocess.run([tool, "sign", pack, f"{keys}.key"], check=True)
+        command = self.command("bubble", "--settings", settings, "--start", "updater", "--log")
+        with subprocess.Popen(command, stderr=subprocess.PIPE, text=True) as game:
+            for line in game.stderr:
+                if "LUA: looping" in line:
+                    signalled = time.monotonic()
+                    game.send_signal(signal.SIGTERM)
+                    break
+            log = game.communicate(timeout=60)[1]
+        # Well inside the script's budget of three seconds.
+        self.assertLess(time.monotonic() - signalled, 2, log)
+        self.assertEqual(game.returncode, 0, log)
+        self.assertIn("the update script is stopped, since the game is closing", log)
+
     def test_a_frame_limit_ends_the_run_and_a_missing_sound_device_is_not_worth_a_word(self):
         with mock.patch.dict(os.environ, SDL_AUDIODRIVER="alsa", AUDIODEV="no-such-device"):
-            result = self.run_program("bubble", "--start", "browse", "--frames", "3")
-        self.assertEqual(result.returncode, 0)
-        self.assertNotIn("ALSA", result.stderr)
+            # The device is first asked for by the first sound, which the map's music is.
+            result = self.run_program("bubble", "--frames", "400")
+            self.assertEqual(result.returncode, 0)
+            self.assertNotIn("ALSA", result.stderr)
+            # With the log on, a line says why there is no sound.
+            result = self.run_program("bubble", "--frames", "400", "--log")
+            self.assertIn("no sound: the sound device cannot be opened", result.stderr)
 
     def test_without_a_data_dir_the_data_goes_to_the_users_folder(self):
         # A relative XDG_DATA_HOME is ignored, as the convention says, rather than followed from the working folder.

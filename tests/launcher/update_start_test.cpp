@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "app/game_app_vers.h"
 #include "app/update/game_updater.h"
+#include "app/update/updater_state.h"
 #include "assets/scenes/scene_load.h"
 #include "board/model/bubble_global.h"
 #include "foundation/config/game_global.h"
@@ -186,6 +189,108 @@ TEST_F(UpdateStart, AFailedScriptIsLoggedAndGivesWayToTheGameAndAFailedAnswerIsA
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
+// A call that runs on, a state that grows past its cap and a way out of the process all end the call as an error
+// does, each with its line; the fence holds inside coroutines and against the script's own attempts to lift it.
+TEST_F(UpdateStart, EachCallOfTheScriptIsFencedInTimeMemoryAndReach) {
+    using namespace std::chrono_literals;
+    using enum UpdaterState::Verdict;
+    struct Case {
+        std::string script;
+        const char* error;
+    };
+    const std::string answer = "function onDownloadFinished() ";
+    const std::string eat = " local t = {} while true do t[#t + 1] = string.rep(tostring(#t) .. 'x', 1e7) end ";
+    const char* late = "failed: it ran for more than 0.1 seconds\nstack traceback:\n\t[string \"updateScript\"]:1:";
+    const Case cases[] = {
+        {"while true do end", late},
+        {"coroutine.wrap(function() while true do end end)()", "it ran for more than 0.1 seconds"},
+        {"print(pcall(debug.sethook)) while true do end", late},
+        {answer + "while true do end end", "failed: it ran for more than 0.1 seconds"},
+        {answer + "return function() while true do pcall(function() while true do end end) end end end", late},
+        {eat, "failed: not enough memory"},
+        {"string.rep('x', 1e9)", "failed: not enough memory"},
+        {answer + eat + "end", "failed: not enough memory; it may hold 32 MiB"},
+        {"os.exit(3)", "failed: os.exit is not offered to an update script"},
+        {"io.popen('true')", "failed: io.popen is not offered to an update script"},
+        {"require('socket.core')", "failed: [string \"updateScript\"]:1: module 'socket.core' not found"},
+    };
+    Start({}, "1.0.0.0", AppRoot::GameChoose::Develop).RunToFirstScreen();
+    const auto run = [](UpdaterState& state, const std::string& script) {
+        if (!state.Load(std::nullopt, script)) return false;
+        auto verdict = Run;
+        while (verdict == Run && state.RunStep()) verdict = state.Ask();
+        return verdict != Failed && verdict != Run;
+    };
+    for (const Case& c : cases) {
+        UpdaterState state(100ms);
+        const auto begun = std::chrono::steady_clock::now();
+        EXPECT_FALSE(run(state, c.script)) << c.script;
+        EXPECT_LT(std::chrono::steady_clock::now() - begun, 2s) << c.script;
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr(c.error))) << c.script;
+    }
+    TakeLog();
+    UpdaterState state;
+    EXPECT_FALSE(
+        run(state, "pcall(os.exit, 3) pcall(os.execute, 'kill $PPID') function onDownloadFinished() error() end"));
+    EXPECT_THAT(TakeErrors(), testing::IsSupersetOf({HasSubstr("called os.exit, which is not offered to it"),
+                                                     HasSubstr("called os.execute, which is not offered to it")}));
+
+    // Once the game is to end, a call that runs on is stopped at once, and that is no error.
+    Application::Quit();
+    UpdaterState closing;
+    const auto begun = std::chrono::steady_clock::now();
+    EXPECT_FALSE(run(closing, "while true do end"));
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(1));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(UpdateStart, AnUpdateThatRunsOnGivesWayToTheGameAfterAFewSeconds) {
+    StartScripts("function onDownloadFinished() while true do end end");
+    mGame->RunToFirstScreen();
+    EXPECT_TRUE(SceneLoad::HasScene());
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("failed: it ran for more than 3 seconds")));
+}
+
+// A script of an update that fails as its module loads, or as its screen starts, gives way to the installed copy at
+// once; the update file is kept aside, with one line, so that the next start plays the installed game.
+TEST_F(UpdateStart, AScriptOfAnUpdateThatFailsGivesWayToTheInstalledOne) {
+    const std::string map = ReadFile(SourceDir() / "content/lua/src/screens/map.lua");
+    for (const std::string& patched : {std::string("error('broken map')"), std::string("local = 1"),
+                                       map + "\nfunction OnLoad() error('broken start') end"}) {
+        std::filesystem::remove_all(mDataDir / "update");
+        WriteData("update/patch.vlk3", SignedPack({{"lua/src/screens/map", patched}, {"lua/src/app/glue", "x = 1"}}));
+        Start({}, "1.0.0.0", AppRoot::GameChoose::Develop).RunToFirstScreen();
+        for (int frame = 0; frame < 60; ++frame) mGame->RunFrame();
+        EXPECT_EQ(RunLua("return type(Import('screens.map').OnEvent)"), "function") << patched;
+        const auto named = AllOf(HasSubstr("screens.map"), HasSubstr((mDataDir / "update/patch.vlk3").string()),
+                                 HasSubstr("is kept as patch.vlk3.unreadable-1, and the installed game serves"));
+        EXPECT_THAT(TakeErrors(), AllOf(Contains(named).Times(1), Contains(HasSubstr("broken")).Times(testing::Le(2))))
+            << patched;
+        EXPECT_TRUE(std::filesystem::exists(mDataDir / "update/patch.vlk3.unreadable-1")) << patched;
+        EXPECT_FALSE(std::filesystem::exists(mDataDir / "update/patch.vlk3")) << patched;
+        // The next start plays the installed game, without a word.
+        Start({}, "1.0.0.0", AppRoot::GameChoose::Develop).RunToFirstScreen();
+        EXPECT_EQ(RunLua("return tostring(Import('glue').x)"), "nil") << patched;
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << patched;
+    }
+}
+
+// A releaser numbers the packs of an update, and expects the latest to hold.
+TEST_F(UpdateStart, OfTwoPacksThatReplaceAnEntryTheLastByNameWins) {
+    struct Case {
+        std::vector<std::string> packs;
+        const char* winner;
+    };
+    for (const Case& c : {Case{{"a", "z"}, "z"}, Case{{"patch-1", "patch-2", "patch-10"}, "patch-10"},
+                          Case{{"v1.9.2", "v1.10.0", "v1.10"}, "v1.10.0"}}) {
+        std::filesystem::remove_all(mDataDir / "update");
+        for (const std::string& pack : c.packs)
+            WriteData("update/" + pack + ".vlk3", SignedPack({{"lua/src/app/glue", "from = '" + pack + "'"}}));
+        Start({}, "1.0.0.0", AppRoot::GameChoose::Develop).RunToFirstScreen();
+        EXPECT_EQ(RunLua("return Import('glue').from"), c.winner);
+    }
+}
+
 // The first half of the bar is the update's, in steps that may overshoot. The second half follows the loads of the
 // start, which the scripts make one after the other: each step of the bar is at most a step ahead of the load.
 TEST_F(UpdateStart, TheBarOvershootsItsHalfAndThenFollowsTheLoadsOfTheStart) {
@@ -228,6 +333,21 @@ TEST_F(UpdateStart, TheScriptReadsTheRouteAndHearsTheButtons) {
     button->onClick();
     EXPECT_EQ(Text("Version"), "accept");
     EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("onDialogButtonClick(accept)"), HasSubstr("heard"))));
+}
+
+// The version is kept in the preferences, and a share above 1 fills no more than the update's half of the bar.
+TEST_F(UpdateStart, TheVersionIsAShortTextAndTheShareKeepsToItsHalf) {
+    StartScripts(R"(
+        for _, version in ipairs({string.rep('1', 3e6), '1\0', '\255', '1.0.0.8', string.rep('2', 65)}) do
+            r5aux.SetVersion(version)
+        end
+        r5aux.FireProgress('', 1.5)
+        function onDownloadFinished() return 2 end)");
+    Watch("Prompt", 10);
+    EXPECT_EQ(PlayerPrefs::GetString(GameAppVers::mPrefsClientVer), "1.0.0.8");
+    EXPECT_EQ(Text("Percent"), "50%");
+    const auto refused = HasSubstr("setVersion parameters error: a version is a UTF-8 text of at most 64 bytes");
+    EXPECT_THAT(TakeErrors(), testing::IsSupersetOf({refused, refused, refused, refused}));
 }
 
 TEST_F(UpdateStart, WithoutABundleNothingStarts) {

@@ -36,6 +36,15 @@ TEST_F(Sprite, FillsByItsType) {
     }
 }
 
+// A name that the atlas lacks, as in an update's template, draws nothing, and a warning names it once.
+TEST_F(Sprite, AnUnknownNameIsNamedOnce) {
+    TakeLog();
+    for (int copy = 0; copy < 2; ++copy) AddSprite("unknown");
+    Shoot();
+    Shoot();
+    EXPECT_THAT(TakeLog(), testing::ElementsAre(testing::HasSubstr(R"(has no sprite "unknown", so it draws nothing)")));
+}
+
 TEST_F(Sprite, ATrimmedSpriteKeepsItsSizeAndPlace) {
     UISpriteData trimmed = *mAtlas->GetSprite("red");
     trimmed.padding = {trimmed.rect.width, 0, 0, trimmed.rect.height};

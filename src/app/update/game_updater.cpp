@@ -152,7 +152,7 @@ void GameUpdater::SetProgress(float percent) {
 }
 
 void GameUpdater::SetProgress(float percent, const std::string& text) {
-    if (percent >= 0) SetProgress(percent);
+    if (percent >= 0) SetProgress(std::min(percent, 1.0f));
     m_PromptTitle->SetText(text);
 }
 

@@ -32,7 +32,7 @@ public:
     void SendVoidOpRetryUpdate();
     void SendVoidOpSwitch2Game();
 
-    // The update's 0 to 1 fills the first half of the bar; below 0 the bar stays as it is.
+    // The update's 0 to 1 fills the first half of the bar, and more counts as 1; below 0 the bar stays as it is.
     void SetProgress(float percent, const std::string& text);
     void SetProgress(float percent);
     void SetVersionText(const std::string& text);

@@ -1,11 +1,14 @@
 #include "app/update/updater_state.h"
 
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "app/game_app_vers.h"
 #include "app/update/game_updater.h"
 #include "foundation/config/asset_bundle_uri.h"
 #include "foundation/log/debug_util.h"
+#include "foundation/text/utf8.h"
+#include "lua_core/lua_error.h"
 #include "lua_core/state/script_mgr.h"
 #include "platform/engine/system/application.h"
 
@@ -17,6 +20,15 @@ using Ostrel::AssetBundleUri;
 constexpr int TRACEBACK_SLOT = 1;
 constexpr int START_GAME = 0;
 constexpr int RETRY = 1;
+constexpr std::size_t VERSION_LIMIT = 64;
+// The hook looks at the clock after so many instructions, and at the system's events at most so often.
+constexpr int HOOK_INSTRUCTIONS = 1000;
+constexpr std::chrono::milliseconds EVENTS_INTERVAL{50};
+constexpr const char* CLOSING = "the game is closing";
+// The ways out of the process, and the hook's own switch.
+constexpr const char* REFUSED[][2] = {
+    {"os", "exit"}, {"os", "execute"}, {"io", "popen"}, {"package", "loadlib"}, {"debug", "sethook"},
+};
 
 std::string DbgStrFormat(lua_State* L) {
     std::string line;
@@ -41,10 +53,21 @@ int PutText(lua_State* L, std::string_view text) {
     return 1;
 }
 
+// The version is kept in the preferences, which every later write rewrites whole.
+bool IsVersionText(std::string_view text) {
+    return text.size() <= VERSION_LIMIT && text.find('\0') == std::string_view::npos &&
+           Ostrel::UTF8::Checked(text).size() == text.size();
+}
+
 int SetVersion(lua_State* L) {
     const auto version = LuaRaw::ToText(L, 1);
     if (!version) {
         FWDebugUtil::LogError("setVersion parameters error.");
+        return 0;
+    }
+    if (!IsVersionText(*version)) {
+        FWDebugUtil::LogError(
+            "setVersion parameters error: a version is a UTF-8 text of at most {0} bytes, without NUL", VERSION_LIMIT);
         return 0;
     }
     try {
@@ -121,14 +144,134 @@ bool PushGlobal(lua_State* L, const char* name) {
     return lua_isfunction(L, -1);
 }
 
+int Refuse(lua_State* L) {
+    const std::string name = LuaRaw::ToText(L, lua_upvalueindex(1)).value_or("?");
+    FWDebugUtil::LogError("[GameUpdater] the update script called {0}, which is not offered to it", name);
+    throw LuaError(name + " is not offered to an update script");
+}
+
+void RefuseWaysOut(lua_State* L) {
+    for (const auto& [library, function] : REFUSED) {
+        lua_getglobal(L, library);
+        lua_pushstring(L, (std::string(library) + "." + function).c_str());
+        lua_pushcclosure(L, Caught<Refuse>, 1);
+        lua_setfield(L, -2, function);
+        lua_pop(L, 1);
+    }
+    // The searchers of C libraries would load any shared object.
+    lua_getglobal(L, "package");
+    lua_getfield(L, -1, "loaders");
+    for (const int searcher : {4, 3}) {
+        lua_pushnil(L);
+        lua_rawseti(L, -2, searcher);
+    }
+    lua_pop(L, 2);
+}
+
 }  // namespace
 
-UpdaterState::UpdaterState() : mState(luaL_newstate(), lua_close) {
+struct UpdaterState::Fence {
+    std::chrono::milliseconds budget;
+    std::size_t used = 0;
+    bool refused = false;
+    std::chrono::steady_clock::time_point deadline;
+    std::chrono::steady_clock::time_point nextLook;
+    // Why the running call is ended. Once it is set the hook raises at every turn, so that no handler runs on.
+    std::optional<std::string> stop;
+
+    static Fence& Of(lua_State* L) {
+        void* fence = nullptr;
+        lua_getallocf(L, &fence);
+        return *static_cast<Fence*>(fence);
+    }
+    static void* Allocate(void* fence, void* block, std::size_t oldSize, std::size_t newSize);
+    static void Watch(lua_State* L, lua_Debug* ar);
+    static int AnswerFailure(lua_State* L);
+};
+
+void* UpdaterState::Fence::Allocate(void* fence, void* block, std::size_t oldSize, std::size_t newSize) {
+    Fence& self = *static_cast<Fence*>(fence);
+    if (newSize == 0) {
+        std::free(block);
+        self.used -= oldSize;
+        return nullptr;
+    }
+    if (newSize > oldSize && newSize - oldSize > MEMORY_CAP - self.used) {
+        self.refused = true;
+        return nullptr;
+    }
+    void* moved = std::realloc(block, newSize);
+    if (moved) self.used = self.used - oldSize + newSize;
+    return moved;
+}
+
+void UpdaterState::Fence::Watch(lua_State* L, lua_Debug* /*ar*/) {
+    Fence& self = Of(L);
+    const auto now = std::chrono::steady_clock::now();
+    if (!self.stop && now >= self.deadline)
+        self.stop = Format("it ran for more than {0} seconds", static_cast<double>(self.budget.count()) / 1000);
+    if (!self.stop && now >= self.nextLook) {
+        self.nextLook = now + EVENTS_INTERVAL;
+        try {
+            if (Application::IsQuitAsked()) self.stop = CLOSING;
+        } catch (const std::exception& failure) {
+            FWDebugUtil::LogError("[GameUpdater] {0}", failure.what());
+        }
+    }
+    // A stopped call raises at every instruction, so that a protected call inside the script cannot hold it.
+    if (!self.stop) {
+        if (lua_gethookcount(L) != HOOK_INSTRUCTIONS) lua_sethook(L, Watch, LUA_MASKCOUNT, HOOK_INSTRUCTIONS);
+        return;
+    }
+    lua_sethook(L, Watch, LUA_MASKCOUNT, 1);
+    lua_pushstring(L, self.stop->c_str());
+    lua_error(L);
+}
+
+// The message handler of an answer: the answering function, asked again with the error. Not for a stopped call,
+// whose error may come from the hook, where Lua runs a handler without hooks.
+int UpdaterState::Fence::AnswerFailure(lua_State* L) {
+    if (Of(L).stop) return 1;
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, 1);
+    return 1;
+}
+
+UpdaterState::UpdaterState(std::chrono::milliseconds budget)
+    : mFence(std::make_unique<Fence>(Fence{.budget = budget})),
+      mState(lua_newstate(Fence::Allocate, mFence.get()), lua_close) {
     lua_State* L = mState.get();
     if (!L) throw std::bad_alloc();
+    lua_atpanic(L, [](lua_State* failed) -> int { throw LuaScriptFailure(LuaRaw::ErrorText(failed)); });
     LuaScriptMgr::OpenLibraries(L);
     lua_register(L, "print", Caught<Print>);
     RegisterAux(L);
+    RefuseWaysOut(L);
+    // Coroutines take the hook with them.
+    lua_sethook(L, Fence::Watch, LUA_MASKCOUNT, HOOK_INSTRUCTIONS);
+}
+
+UpdaterState::~UpdaterState() = default;
+
+int UpdaterState::Call(int arguments, int results, int handler) {
+    const auto now = std::chrono::steady_clock::now();
+    mFence->deadline = now + mFence->budget;
+    mFence->nextLook = now + EVENTS_INTERVAL;
+    mFence->stop.reset();
+    mFence->refused = false;
+    return lua_pcall(mState.get(), arguments, results, handler);
+}
+
+bool UpdaterState::Overrun(int status) {
+    if (status == 0 || (!mFence->stop && status != LUA_ERRMEM)) return false;
+    if (mFence->stop == CLOSING) {
+        FWDebugUtil::TryLog(LOG_TYPE::Note, "[GameUpdater] the update script is stopped, since {0}", CLOSING);
+    } else {
+        FWDebugUtil::TryLog(LOG_TYPE::Error, "[GameUpdater] the update script failed: {0}",
+                            mFence->stop.value_or(Format("not enough memory; it may hold {0} MiB", MEMORY_CAP >> 20)));
+    }
+    return true;
 }
 
 bool UpdaterState::Load(const std::optional<std::string>& extraScript, const std::string& updateScript) {
@@ -148,22 +291,31 @@ bool UpdaterState::Compile(const std::string& script, const std::string& name) {
 }
 
 bool UpdaterState::RunStep() {
-    if (lua_pcall(mState.get(), 0, 0, TRACEBACK_SLOT) == 0) return true;
+    const int status = Call(0, 0, TRACEBACK_SLOT);
+    if (status == 0) return true;
+    // The error of an overrun comes through the traceback, and says where the script was.
+    if (mFence->stop == CLOSING) {
+        Overrun(status);
+        return false;
+    }
     FWDebugUtil::TryLog(LOG_TYPE::Error, "[GameUpdater] the update script failed: {0}",
                         LuaRaw::ErrorText(mState.get()));
     return false;
 }
 
-// The function is its own message handler: when it fails it is called with the error, and that answer counts.
+// When the function fails it is called with the error, and that answer counts.
 UpdaterState::Verdict UpdaterState::Ask() {
     lua_State* L = mState.get();
     if (PushGlobal(L, "onDownloadFinished")) {
-        const int handler = lua_gettop(L);
-        lua_pushvalue(L, handler);
+        lua_pushvalue(L, -1);
+        lua_pushcclosure(L, Fence::AnswerFailure, 1);
+        lua_insert(L, -2);
+        const int handler = lua_gettop(L) - 1;
         lua_pushnil(L);
         lua_pushnil(L);
-        lua_pcall(L, 2, 1, handler);
+        const int status = Call(2, 1, handler);
         lua_remove(L, handler);
+        if (Overrun(status)) return Verdict::Failed;
     }
     return ReadAnswer();
 }
@@ -189,7 +341,7 @@ void UpdaterState::DialogButtonClick(const std::string& functionName) {
     const LuaStackGuard guard(L);
     if (!PushGlobal(L, "onDialogButtonClick")) return;
     LuaRaw::PushBytes(L, functionName);
-    if (lua_pcall(L, 1, 0, 0) != 0) {
+    if (const int status = Call(1, 0, 0); status != 0 && !Overrun(status)) {
         FWDebugUtil::TryLog(LOG_TYPE::Error, "[GameUpdater] onDialogButtonClick({0}) failed: {1}", functionName,
                             LuaRaw::ErrorText(L));
     }

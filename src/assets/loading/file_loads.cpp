@@ -1,10 +1,13 @@
 // Loads of whole files as text or bytes. They commit nothing and mark nothing failed.
 #include <filesystem>
+#include <set>
 
 #include "assets/asset_bundle_manager.h"
 #include "assets/catalogue/catalogue.h"
 #include "assets/loading/load_timer.h"
+#include "foundation/log/debug_util.h"
 #include "foundation/text/utf8.h"
+#include "platform/engine/system/engine_state.h"
 #include "platform/pack/files.h"
 
 namespace Ostrel {
@@ -13,6 +16,11 @@ namespace {
 constexpr std::string_view UTF8_MARK = "\xEF\xBB\xBF";
 constexpr std::string_view UTF16_LITTLE_MARK = "\xFF\xFE";
 constexpr std::string_view UTF16_BIG_MARK = "\xFE\xFF";
+
+// The update files that this run has moved aside.
+struct PutAside {
+    std::set<std::string> files;
+};
 
 RawData ReadCatalogued(std::string_view file) {
     Catalogue* catalogue = Catalogue::Find();
@@ -107,6 +115,31 @@ std::optional<std::string> AssetBundleManager::LoadInstalledText(std::string_vie
     const RawData data = catalogue->ReadInstalled(file);
     if (!data.valid()) return std::nullopt;
     return UTF8::GetString(data.bytes());
+}
+
+std::optional<std::string> AssetBundleManager::UpdateFileOf(std::string_view file) {
+    Catalogue* catalogue = Catalogue::Find();
+    const Vlk3AssetInfo* info = catalogue ? catalogue->FindEntry(file) : nullptr;
+    if (!info || info->sourceType != SourceType::Package) return std::nullopt;
+    const std::string& uri = catalogue->PackageOf(*info).fileUri;
+    if (uri == AssetBundleUri::mAppDataPath()) return std::nullopt;
+    return uri;
+}
+
+bool AssetBundleManager::PutUpdateAside(const std::string& updateFile, std::string_view reason) {
+    auto& putAside = EngineState<PutAside>().files;
+    if (putAside.contains(updateFile)) return true;
+    try {
+        const std::filesystem::path aside = KeepAside(updateFile);
+        putAside.insert(updateFile);
+        FWDebugUtil::LogError("{0}, so the update file {1} is kept as {2}, and the installed game serves", reason,
+                              updateFile, aside.filename().string());
+        return true;
+    } catch (const std::system_error& stuck) {
+        FWDebugUtil::LogError("{0}, so the installed game serves; the update file {1} cannot be kept aside ({2})",
+                              reason, updateFile, stuck.code().message());
+        return false;
+    }
 }
 
 std::optional<std::string> AssetBundleManager::ABLoadBytes(std::string_view file, std::string_view extension) {

@@ -9,13 +9,13 @@ template <class Value>
 void Store(JsonGamePrefs* prefs, Value JsonGamePrefs::* field, Value value, void (VolumeListener::*tell)()) {
     if (!prefs) return;
     prefs->*field = value;
-    prefs->Flush();
+    prefs->SaveAtEndOfFrame();
     if (VolumeListener* listener = Service<VolumeListener>::Find()) (listener->*tell)();
 }
 
 // The product is a float on purpose: in double, 0.7f would be stored as 69.
 int ToPercent(float volume) {
-    return ToInt(volume * 100.0f);
+    return ToInt(Clamp01(volume) * 100.0f);
 }
 
 }  // namespace

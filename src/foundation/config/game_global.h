@@ -37,7 +37,8 @@ public:
     static void OnBeginScene() { LoadConfig(); }
 
     // Until LoadConfig the getters answer true and 1, and the setters do nothing. Volumes run from 0 to 1
-    // and are kept in whole percents. A setter writes the file and tells the VolumeListener.
+    // and are kept in whole percents. A setter tells the VolumeListener, and the file is written at the end of
+    // the frame.
     static bool GetMusicEnable();
     static bool GetSoundEnable();
     static float GetMusicVolume();

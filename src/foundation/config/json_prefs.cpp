@@ -1,5 +1,6 @@
 #include "foundation/config/json_prefs.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,8 @@
 #include "platform/pack/files.h"
 
 namespace {
+
+constexpr int MAX_VOLUME = 100;
 
 template <class Value>
 struct Key {
@@ -65,9 +68,19 @@ void UJsonBaseC::Save() {
     }
 }
 
+// The object lives until the engine's shutdown handlers, which run after the last of these tasks.
+void UJsonBaseC::SaveAtEndOfFrame() {
+    if (std::exchange(mSaveDue, true)) return;
+    Engine::Get().AtEndOfFrame([this] {
+        mSaveDue = false;
+        Save();
+    });
+}
+
 void JsonGamePrefs::ReadFields(const nlohmann::ordered_json& object) {
     for (const auto& [name, field] : SWITCHES) this->*field = object.value(name, this->*field);
-    for (const auto& [name, field] : VOLUMES) this->*field = ToInt(object.value<double>(name, this->*field));
+    for (const auto& [name, field] : VOLUMES)
+        this->*field = std::clamp(ToInt(object.value<double>(name, this->*field)), 0, MAX_VOLUME);
 }
 
 void JsonGamePrefs::WriteFields(nlohmann::ordered_json& object) const {

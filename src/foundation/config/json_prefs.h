@@ -16,6 +16,8 @@ public:
 
     virtual void Save();
     void Flush() { Save(); }
+    // Once at the end of the frame, however many changes it made.
+    void SaveAtEndOfFrame();
 
 protected:
     // The file is the name with ".txt".
@@ -33,6 +35,7 @@ private:
     std::string mConfigUri;
     // False once a file that could not be read could not be moved aside either: saving would lose it.
     bool mWritable = true;
+    bool mSaveDue = false;
 };
 
 // One T, loaded on first use and kept until the engine ends.

@@ -84,8 +84,11 @@ void LuaToVariables::PushSelf() const {
     lua_rawgeti(LuaToAddonMgr::m_L, LUA_REGISTRYINDEX, m_ref_self);
 }
 
+// A screen that an update's scripts cannot start starts again on the installed ones.
 void LuaToVariables::CallOnLoadFunction() {
-    if (mLuaModule) LuaToAddonMgr::CallModuleFunction(*mLuaModule, m_ref_self, LuaToAddonMgr::m_ref_OnLoad);
+    if (!mLuaModule || LuaToAddonMgr::CallModuleFunction(*mLuaModule, m_ref_self, LuaToAddonMgr::m_ref_OnLoad)) return;
+    if (LuaToAddonMgr::ReloadInstalled(*mLuaModule))
+        LuaToAddonMgr::CallModuleFunction(*mLuaModule, m_ref_self, LuaToAddonMgr::m_ref_OnLoad);
 }
 
 void LuaToVariables::CallOnEvent(std::string_view eventName, std::span<const LuaValue> arguments) {

@@ -1,6 +1,9 @@
 #include "widgets/sprites/ui_atlas.h"
 
+#include <fmt/format.h>
+
 #include "foundation/log/debug_util.h"
+#include "platform/engine/core/log.h"
 #include "widgets/ui_draw_call.h"
 #include "widgets/widget_assets.h"
 
@@ -49,7 +52,10 @@ UIAtlas& UIAtlas::Last() {
 const UISpriteData* UIAtlas::GetSprite(std::string_view name) {
     const auto& sprites = Last().mSprites;
     const auto found = sprites.find(name);
-    return found == sprites.end() ? nullptr : &found->second;
+    if (found != sprites.end()) return &found->second;
+    if (mMissing.emplace(name).second)
+        EngineLog::Warning(fmt::format("the atlas {} has no sprite \"{}\", so it draws nothing", this->name(), name));
+    return nullptr;
 }
 
 std::vector<std::string> UIAtlas::GetListOfSprites(std::string_view prefix) {

@@ -11,6 +11,7 @@
 //                             "border": [left, bottom, right, top]}}}     pixels, for slicing; optional
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,8 @@ struct UISpriteData {
 class UIAtlas final : public Asset {
 public:
     // These follow the replacements to the last atlas.
-    // Null for an unknown name.
+    // Null for an unknown name, which a warning names once: a template, an update's above all, or a script has asked
+    // for a sprite that is not there, and it draws nothing.
     const UISpriteData* GetSprite(std::string_view name);
     // The names with that beginning, sorted with their numbers by value: "run_2" comes before "run_10".
     std::vector<std::string> GetListOfSprites(std::string_view prefix = {});
@@ -67,6 +69,7 @@ private:
     UIAtlas& Last();
 
     NamedValues<UISpriteData> mSprites;
+    std::set<std::string, std::less<>> mMissing;
     float mPixelSize = 1;
     Hold<UIAtlas> mReplacement;
     bool mLazy = false;

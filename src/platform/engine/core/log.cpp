@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <utility>
@@ -13,6 +14,7 @@ namespace {
 struct LogState {
     std::recursive_mutex lock;
     EngineLog::Sink sink;
+    std::atomic<bool> showNotes = false;
 };
 
 // Never destroyed: static destructors and late threads still log.
@@ -41,6 +43,19 @@ void Deliver(LogLevel level, std::string_view text, bool uncaught) {
 
 void EngineLog::Write(LogLevel level, std::string_view text) noexcept {
     Deliver(level, text, false);
+}
+
+void EngineLog::Note(std::string_view text) noexcept {
+    bool heard = State().showNotes;
+    if (!heard) {
+        const std::scoped_lock lock(State().lock);
+        heard = static_cast<bool>(State().sink);
+    }
+    if (heard) Deliver(LogLevel::Info, text, false);
+}
+
+void EngineLog::ShowNotes(bool show) noexcept {
+    State().showNotes = show;
 }
 
 void EngineLog::Exception(std::string_view where, const std::exception& failure) noexcept {

@@ -16,6 +16,9 @@ public:
     static void Warning(std::string_view text) noexcept { Write(LogLevel::Warning, text); }
     static void Error(std::string_view text) noexcept { Write(LogLevel::Error, text); }
     static void Exception(std::string_view where, const std::exception& failure) noexcept;
+    // A line of information that only a sink, or a console that shows notes, is given.
+    static void Note(std::string_view text) noexcept;
+    static void ShowNotes(bool show) noexcept;
 
     // Lines go to the sink instead of the console; an empty one restores the console. Returns the former sink.
     static Sink SetSink(Sink sink);

@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fmt/format.h>
 #include <array>
 
+#include "platform/engine/core/log.h"
 #include "platform/engine/parts/mixer.h"
 #include "platform/engine/system/quiet_stderr.h"
 
@@ -42,12 +44,21 @@ bool ConvertForMixer(std::string& samples, const SDL_AudioSpec& format) {
     return true;
 }
 
-void OpenMixer() {
+// Empty once the mixer is open, or why it is not.
+std::string TryOpenMixer() {
     const QuietStderr probing;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return fmt::format("no sound: the sound system cannot start ({})", SDL_GetError());
     // Mono like the clips, whatever the device prefers, so that they play from where they lie.
     gMixerOpen = Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 1, BUFFER_SAMPLES, nullptr, 0) == 0;
-    if (gMixerOpen) Mix_AllocateChannels(CHANNELS);
+    if (!gMixerOpen) return fmt::format("no sound: the sound device cannot be opened ({})", Mix_GetError());
+    Mix_AllocateChannels(CHANNELS);
+    return "";
+}
+
+// No device is no error, but worth a line of the log that --log shows, once the console is back.
+void OpenMixer() {
+    if (const std::string failure = TryOpenMixer(); !failure.empty()) EngineLog::Note(failure);
 }
 
 }  // namespace

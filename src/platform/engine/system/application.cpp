@@ -1,5 +1,7 @@
 #include "platform/engine/system/application.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "platform/engine/scene/scheduler.h"
@@ -72,6 +74,21 @@ void Application::RequestClose() {
 
 void Application::SetCloseHandler(std::function<bool()> handler) {
     Engine::Get().mCloseHandler = std::move(handler);
+}
+
+// The events stay in the queue, so that the next frame ends the loop, or asks first, as it always does. A close of the
+// window counts only where no handler may keep it open.
+bool Application::IsQuitAsked() {
+    if (Engine::Get().IsQuitting()) return true;
+    if (!HasWindow()) return false;
+    SDL_PumpEvents();
+    if (SDL_HasEvent(SDL_QUIT) == SDL_TRUE) return true;
+    if (Engine::Get().mCloseHandler) return false;
+    std::array<SDL_Event, 64> events{};
+    const int count = SDL_PeepEvents(events.data(), static_cast<int>(events.size()), SDL_PEEKEVENT, SDL_WINDOWEVENT,
+                                     SDL_WINDOWEVENT);
+    return std::any_of(events.begin(), events.begin() + std::max(count, 0),
+                       [](const SDL_Event& event) { return event.window.event == SDL_WINDOWEVENT_CLOSE; });
 }
 
 bool Application::OpenUrl(const std::string& url) {

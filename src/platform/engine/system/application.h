@@ -28,6 +28,9 @@ public:
     // One handler at a time; an empty one takes it away.
     static void RequestClose();
     static void SetCloseHandler(std::function<bool()> handler);
+    // True once the game is to end: by Quit, or by a close of the window or a SIGTERM that waits among the system's
+    // events, which it looks at now. For code that keeps the main thread inside one frame for long.
+    static bool IsQuitAsked();
     // Hands an http, https or mailto address to the desktop. False when it was not opened.
     static bool OpenUrl(const std::string& url);
 

@@ -37,6 +37,7 @@ Engine::~Engine() {
         std::for_each(roots.rbegin(), roots.rend(), DestroyImmediate);
     }
     DestroyDeferred();
+    RunFrameEndTasks();
     while (!mShutdownHandlers.empty()) {
         const std::function<void()> handler = std::move(mShutdownHandlers.back());
         mShutdownHandlers.pop_back();
@@ -85,8 +86,14 @@ void Engine::RunFrame() {
     Scheduler::RunPhase(RoutineWait::Kind::EndOfFrame);
     DestroyDeferred();
     PlayerPrefs::EndFrame();
+    RunFrameEndTasks();
     mRunningFrame = false;
     if (mOptions.frameSeconds == 0) KeepPace();
+}
+
+// A task may add another, which waits for the next frame.
+void Engine::RunFrameEndTasks() {
+    for (const auto& task : std::exchange(mFrameEndTasks, {})) Guarded("end of frame", task);
 }
 
 // The safe point: no hook, routine or callback is running.

@@ -67,6 +67,9 @@ public:
 
     // For the tween layer: runs in every frame between the update and the routines.
     void SetTweenStep(void (*step)()) { mTweenStep = step; }
+    // Runs once at the end of this frame, or of the next one outside a frame, and at the latest when the engine
+    // ends, before its shutdown handlers. For a write that many changes in a frame share.
+    void AtEndOfFrame(std::function<void()> task) { mFrameEndTasks.push_back(std::move(task)); }
     // Runs once the scene is gone, the last one added first. What must outlive every component ends here.
     void AtShutdown(std::function<void()> handler);
     std::size_t shutdownHandlerCount() const { return mShutdownHandlers.size(); }
@@ -76,12 +79,14 @@ private:
     friend class Screen;
 
     void DestroyDeferred();
+    void RunFrameEndTasks();
     void KeepPace();
 
     EngineOptions mOptions;
     std::unique_ptr<Window> mWindow;
     void (*mTweenStep)() = nullptr;
     std::vector<std::function<void()>> mShutdownHandlers;
+    std::vector<std::function<void()>> mFrameEndTasks;
     std::chrono::steady_clock::time_point mFrameDue;
     std::map<int, std::function<void()>> mLowMemoryHandlers;
     std::map<int, std::function<void()>> mResizeHandlers;
