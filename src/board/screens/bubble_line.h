@@ -1,5 +1,6 @@
 // One segment of the level map: eight level buttons along a path, each with its stars and the bubble that its level
-// introduces. Each level's stars stand on the side of its button away from the next level. The template is "addons/parvos/BubbleLINE", and a button's "addons/parvos/RADIO".
+// introduces. Each level's stars stand on the side of its button away from the next level. The template is
+// "addons/parvos/BubbleLINE", and a button's "addons/parvos/RADIO".
 #pragma once
 
 #include <array>

@@ -97,7 +97,8 @@ local function obstacles(shown)
         for _, part in ipairs({"COLOR", "SPEC/bubble"}) do
             local object = radio:GO_Find(part)
             if object and Drive.shown(object) then
-                table.insert(found, {box = box(object), level = level, what = ("the %s of level %d"):format(part, level)})
+                local what = ("the %s of level %d"):format(part, level)
+                table.insert(found, {box = box(object), level = level, what = what})
             end
         end
     end

@@ -29,7 +29,8 @@ end
 local function checkUpright(when)
     for number = 1, #SEGMENTS do
         local angle = Drive.screenAngle(Drive.find("coinItem-" .. number .. "/TEXT"))
-        assert(math.abs(angle) < 0.5, ("%s the label of segment %d is turned by %.0f degrees"):format(when, number, angle))
+        local text = ("%s the label of segment %d is turned by %.0f degrees"):format(when, number, angle)
+        assert(math.abs(angle) < 0.5, text)
     end
 end
 
