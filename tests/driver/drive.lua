@@ -132,6 +132,11 @@ function Drive.guideEnd()
     return cell and decode(cell)
 end
 
+function Drive.guideLine()
+    local line = Drive._guideLine()
+    return line and decode(line)
+end
+
 function Drive.level(json, options)
     options = options or {}
     local arguments = {package = PACKAGE, level = options.level or 1, index = options.index or 28,

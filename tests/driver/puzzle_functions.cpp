@@ -11,6 +11,7 @@
 #include "puzzle/bubble_puzzle.h"
 #include "support/paths.h"
 #include "widgets/events/ui_camera.h"
+#include "widgets/sprites/ui_sprite.h"
 
 namespace {
 
@@ -88,6 +89,28 @@ std::optional<std::string> GuideEnd() {
     return Json{{"x", cell.x}, {"y", cell.y}}.dump();
 }
 
+// While aiming: the dots shown and the path that a release would fly, from the slot on, in the space of the path,
+// and a shot's radius there.
+std::optional<std::string> GuideLine() {
+    const auto puzzle = BubblePuzzle::main();
+    if (!puzzle) return {};
+    const auto space = puzzle->grid->TopSticker->transform();
+    const auto point = [&](Ref<Transform> at) {
+        const Vector3 local = space->InverseTransformPoint(at->position());
+        return Json{local.x, local.y};
+    };
+    Json dots = Json::array();
+    for (const auto dot : puzzle->kDIRECTION->GetComponentsInChildren<UISprite>(false)) {
+        dots.push_back(point(dot->transform()));
+    }
+    Json path = Json::array({point(puzzle->kCurrentPosition->transform())});
+    for (const Vector3& step : puzzle->mLeadMovePath) {
+        const Vector3 local = space->InverseTransformPoint(step);
+        path.push_back({local.x, local.y});
+    }
+    return Json{{"dots", dots}, {"path", path}, {"radius", BubblesFooter::zoom * BubblesFooter::PixelBall}}.dump();
+}
+
 std::tuple<float, bool> Advice() {
     const Shot shot = Strategy().Choose(*BubblePuzzle::main());
     return {shot.degrees, shot.swap};
@@ -106,6 +129,7 @@ void AddPuzzleFunctions(LuaScope& drive) {
         .FunctionX("_puzzle", Puzzle)
         .FunctionX("_shooterPoint", ShooterPoint)
         .FunctionX("_guideEnd", GuideEnd)
+        .FunctionX("_guideLine", GuideLine)
         .FunctionX("advice", Advice)
         .FunctionX("skipBonus", [] { BubblePuzzle::main()->Skip(); })
         .FunctionX("turnWheels", TurnWheels)

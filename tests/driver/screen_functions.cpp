@@ -72,6 +72,14 @@ std::tuple<float, float, float, float> ScreenBox(Ref<GameObject> object) {
     return {low.x, low.y, high.x, high.y};
 }
 
+// In degrees, counterclockwise: how far the object's own rightward axis is turned on the screen.
+float ScreenAngle(Ref<GameObject> object) {
+    const auto camera = UICameraOrMain();
+    const Vector3 origin = camera->WorldToScreenPoint(object->transform()->position());
+    const Vector3 right = camera->WorldToScreenPoint(object->transform()->TransformPoint({1, 0, 0}));
+    return std::atan2(right.y - origin.y, right.x - origin.x) * RAD_TO_DEG;
+}
+
 std::tuple<int, int, int> Pixel(int x, int y) {
     const Color32 color = Engine::Get().CaptureScreen().At(x, y);
     return {color.r, color.g, color.b};
@@ -116,6 +124,7 @@ void AddScreenFunctions(LuaScope& drive) {
         .FunctionX("shown", [](Ref<GameObject> object) { return object && IsShown(*object); })
         .FunctionX("screenPoint", ScreenPoint)
         .FunctionX("screenBox", ScreenBox)
+        .FunctionX("screenAngle", ScreenAngle)
         .FunctionX("screenshot", Screenshot)
         .FunctionX("pixel", Pixel)
         .FunctionX("differences", Differences)

@@ -15,25 +15,40 @@ using namespace BubbleType;
 struct Path {
     const char* texture;
     Vector2 places[BubbleLINE::PLACES];
+    // Degrees to the left of straight up, where each level's stars and the pin stand from its button: away from the
+    // path's next level, clear of the other buttons and of the scenery beside the path.
+    float leans[BubbleLINE::PLACES];
 };
 
 constexpr Path PATHS[] = {
-    {"png/ANAG-PA01", {{-200, -168}, {-72, -96}, {60, -68}, {182, -26}, {186, 102}, {52, 106}, {-76, 84}, {-202, 130}}},
-    {"png/ANAG-PA02", {{-210, -162}, {-88, -120}, {40, -108}, {170, -96}, {160, 24}, {30, 42}, {-96, 60}, {-210, 110}}},
+    {"png/ANAG-PA01",
+     {{-200, -168}, {-72, -96}, {60, -68}, {182, -26}, {186, 102}, {52, 106}, {-76, 84}, {-202, 130}},
+     {0, 0, 15, 170, -10, 180, 0, -150}},
+    {"png/ANAG-PA02",
+     {{-210, -162}, {-88, -120}, {40, -108}, {170, -96}, {160, 24}, {30, 42}, {-96, 60}, {-210, 110}},
+     {0, 15, -20, -60, 0, 0, 0, 170}},
     {"png/ANAG-PA03",
-     {{-202, -176}, {-108, -102}, {12, -102}, {136, -96}, {156, 16}, {50, 66}, {-56, 92}, {-162, 130}}},
+     {{-202, -176}, {-108, -102}, {12, -102}, {136, -96}, {156, 16}, {50, 66}, {-56, 92}, {-162, 130}},
+     {45, 30, 0, -75, 0, 0, -20, -170}},
 };
 
 constexpr const char* STARS = "STAR-3";
 constexpr int CLOUD_WIDTH = 800;
 constexpr int BUBBLE_DEPTH = 4;
 
-// Where a bubble, and the stars above it, stand over their button.
+// Where a bubble stands over its button, and how high the stars stand when they are above it.
 struct Pose {
     float y = 30;
     float scale = 1;
     float starsY = 96;
 };
+
+// The row of three stars about its origin, and the button.
+constexpr Vector2 ROW_HALF{46.5f, 21.5f};
+constexpr float ROW_DROP = 10.5f;
+constexpr Vector2 BUTTON_HALF{44, 40};
+// How far the row may lie over its button's rim.
+constexpr float ROW_OVER_RIM = 6;
 
 Pose PoseOf(int type) {
     switch (type) {
@@ -50,6 +65,20 @@ Pose PoseOf(int type) {
         case Snake: return {.scale = 0.64f};
         default: return CrossBoard::IsCreatureType(type) ? Pose{.y = 36} : Pose{};
     }
+}
+
+// The origin of the row of stars, leaning from its button: just beyond the button's rim, and when it stands above or
+// leans to the left, as much higher as the bubble on the button's upper left needs.
+Vector3 StarsPlace(float lean, float starsY) {
+    const Vector2 along{-std::sin(lean * DEG_TO_RAD), std::cos(lean * DEG_TO_RAD)};
+    const Vector2 clear = BUTTON_HALF + ROW_HALF - Vector2(ROW_OVER_RIM);
+    float reach = std::numeric_limits<float>::max();
+    for (const int axis : {0, 1}) {
+        if (std::abs(along[axis]) > 1e-3f) reach = std::min(reach, clear[axis] / std::abs(along[axis]));
+    }
+    Vector2 place = reach * along + Vector2(0, ROW_DROP);
+    if (along.y > 0 && lean >= 0) place.y += starsY - PoseOf(None).starsY;
+    return {place, 0};
 }
 
 void SetBobbing(Ref<GameObject> holder, bool bobs) {
@@ -118,7 +147,8 @@ void BubbleLINE::Awake() {
 }
 
 void BubbleLINE::SetLinePosition(int index) {
-    const Path& path = PATHS[static_cast<std::size_t>(std::max(index, 0) / PLACES) % std::size(PATHS)];
+    mPath = static_cast<std::size_t>(std::max(index, 0) / PLACES) % std::size(PATHS);
+    const Path& path = PATHS[mPath];
     mTexline->SetFileUri(path.texture);
     for (std::size_t i = 0; i < radio.size(); ++i) {
         if (radio[i]) radio[i]->transform()->SetLocalPosition({path.places[i], 0});
@@ -142,7 +172,8 @@ void BubbleLINE::SetItemSpecial(int placeIndex, int levelIndex) {
     const bool floats = record.t != None && !CrossBoard::IsBossAIBubble(record);
     SetBobbing(holder, floats);
     SetShell(holder, floats && record.t != ColorBottle && record.t != WaterBomb);
-    W4UIPrefs::GO_FindCall_X(button, STARS)->transform()->SetLocalPosition({0, PoseOf(record.t).starsY, 0});
+    const float lean = PATHS[mPath].leans[static_cast<std::size_t>(placeIndex)];
+    W4UIPrefs::GO_FindCall_X(button, STARS)->transform()->SetLocalPosition(StarsPlace(lean, PoseOf(record.t).starsY));
     if (!SetBubble(holder, record)) return;
     for (const char* part : {"COLOR", "TEXT"}) {
         if (const auto covered = W4UIPrefs::GO_FindCall_X(button, part)) covered->SetActive(false);

@@ -1,5 +1,6 @@
 // One segment of the level map: eight level buttons along a path, each with its stars and the bubble that its level
-// introduces. The template is "addons/parvos/BubbleLINE", and a button's "addons/parvos/RADIO".
+// introduces. Each level's stars stand on the side of its button away from the next level. The template is
+// "addons/parvos/BubbleLINE", and a button's "addons/parvos/RADIO".
 #pragma once
 
 #include <array>
@@ -32,6 +33,8 @@ private:
     void Awake() override;
 
     std::array<Ref<GameObject>, PLACES> radio;
+    // Which of the shapes of path the segment shows.
+    std::size_t mPath = 0;
     Ref<VexilLazyTexture> mTexline;
     Ref<VexilLazyTexture> mTexCloud;
 };

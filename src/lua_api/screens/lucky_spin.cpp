@@ -115,6 +115,16 @@ void LuckySpinPopupHandler::Awake() {
     mTopItemTex = W4UIPrefs::FindCall_LazySprite(TopItem, "COIN");
     mItemCount = W4UIPrefs::FindCall_label(luckyReward, "TEXT");
     mItemTexture = W4UIPrefs::FindCall_LazySprite(luckyReward, "GOLD");
+    for (std::size_t i = 0; i < mSegmentLabels.size(); ++i) {
+        const auto segment = W4UIPrefs::GO_FindCall_X(wheelCircle, Format("coinItem-{0}", i + 1));
+        if (segment) mSegmentLabels[i] = W4UIPrefs::FindCall_label(segment, "TEXT");
+    }
+}
+
+void LuckySpinPopupHandler::LateUpdate() {
+    for (const Ref<UILabel>& label : mSegmentLabels) {
+        if (label) SetAngle(label->gameObject(), 0);
+    }
 }
 
 void LuckySpinPopupHandler::OnDisable() {

@@ -55,6 +55,8 @@ private:
 
     void Awake() override;
     void OnDisable() override;
+    // Keeps the segments' labels upright on the screen however the wheel stands.
+    void LateUpdate() override;
 
     void ShowSegments();
     void KillIdleMotions();
@@ -80,4 +82,5 @@ private:
     Ref<VexilLazyTexture> mItemTexture;
     Ref<VexilLazyTexture> mTopItemTex;
     std::array<Ref<UISprite>, LIGHT_COUNT> mItemLightArray;
+    std::array<Ref<UILabel>, LuckySpinRules::MAX_COUNT> mSegmentLabels;
 };

@@ -1,5 +1,5 @@
 // The aim and its guide: the dotted line, and the markers of what a booster would hit. This runs in every frame of
-// aiming, and allocates nothing but the dots of a path longer than any before.
+// aiming, and allocates nothing: the dots are made at the start.
 #include "board/model/bubble_tables.h"
 #include "puzzle/bubble_puzzle.h"
 #include "puzzle/match/match_search.h"
@@ -9,8 +9,9 @@
 
 namespace {
 
-// Made at the start; a longer path makes more.
 constexpr int GUIDE_DOTS = 40;
+// The line's reach: it shows this many dots at most, a shot's radius apart, so a long flight shows its beginning.
+constexpr int GUIDE_REACH = GUIDE_DOTS - 1;
 constexpr float FLATTEST_AIM = 10;
 constexpr float SHOT_RADIUS = BubblesFooter::zoom * BubblesFooter::PixelBall;
 // In bubble sizes.
@@ -119,8 +120,8 @@ void BubblePuzzle::DirectionMove(Ref<BubbleWidget> shot) {
     mShooterDirection = aimed;
 }
 
-// The dots lie on the path that the shot flies, so the line ends where the shot stops: a dot on each wall that it
-// meets and one at its end.
+// The dots lie on the path that the shot flies: a dot on each wall that it meets and one where it stops, unless the
+// line's reach ends before.
 int BubblePuzzle::PlaceGuideDots() {
     int count = 0;
     Vector3 from = ShotOrigin();
@@ -133,15 +134,17 @@ int BubblePuzzle::PlaceGuideDots() {
     return count;
 }
 
-// Dots about a radius apart, evenly from `from` to `to`, the last at `to`. Gives the index after the last dot.
+// Dots about a radius apart, evenly from `from` to `to`, the last at `to`, as far as the reach allows. Gives the index
+// after the last dot.
 int BubblePuzzle::PlaceGuideLeg(int index, Vector3 from, Vector3 to) {
     const int count = std::max(RoundToInt(glm::length(to - from) / SHOT_RADIUS), 1);
-    for (int i = 1; i <= count; ++i) PutGuideDot(index++, from + (ToFloat(i) / ToFloat(count)) * (to - from));
+    for (int i = 1; i <= count && index < GUIDE_REACH; ++i) {
+        PutGuideDot(index++, from + (ToFloat(i) / ToFloat(count)) * (to - from));
+    }
     return index;
 }
 
 void BubblePuzzle::PutGuideDot(int index, Vector3 point) {
-    if (index == std::ssize(mLeadDirections)) AddGuideDot();
     GuideDot(index)->SetPosition(grid->TopSticker->transform()->TransformPoint(point));
 }
 

@@ -86,9 +86,94 @@ local function checkAt(current)
     assert(contains(box(shown[current]), Drive.screenPoint(Drive.find("Here"))), "the pin's place")
 end
 
+local function middleOf(area)
+    return (area[1] + area[3]) / 2, (area[2] + area[4]) / 2
+end
+
+-- What a row of stars or the pin must stay clear of: every shown button, its bubble and its lock, and the scenery.
+local function obstacles(shown)
+    local found = {}
+    for level, radio in pairs(shown) do
+        for _, part in ipairs({"COLOR", "SPEC/bubble"}) do
+            local object = radio:GO_Find(part)
+            if object and Drive.shown(object) then
+                local what = ("the %s of level %d"):format(part, level)
+                table.insert(found, {box = box(object), level = level, what = what})
+            end
+        end
+    end
+    local list = Drive.find("Garden/View/List")
+    for index = 0, list.GO_childCount - 1 do
+        local slot = list:GO_GetChild(index)
+        for _, bed in ipairs({"Scenery", "Marks"}) do
+            local holder = slot:GO_Find(bed)
+            for child = 0, holder.GO_childCount - 1 do
+                local object = holder:GO_GetChild(child)
+                if Drive.shown(object) then
+                    local area = box(object)
+                    local what = ("%s at %d,%d"):format(bed == "Marks" and "a lock" or "the scenery", middleOf(area))
+                    table.insert(found, {box = area, what = what})
+                end
+            end
+        end
+    end
+    return found
+end
+
+-- Each won level's row of stars reads as its own: nearer its button than any other, and clear of the other buttons,
+-- of every bubble, lock and plant; the pin, which stands in for the stars of its level, too.
+local function checkStarsAt(current)
+    assert(save.Level() <= current, "the player is past level " .. current)
+    while save.Level() < current do
+        save.Win(save.Level(), 2, 100)
+    end
+    nav.GoTo("map")
+    Drive.await("SCENE_LOAD_FINISHED")
+    Drive.seconds(1)
+    local shown = marks.radios(current)
+    local around = obstacles(shown)
+    local rows = {}
+    for level, radio in pairs(shown) do
+        local stars = radio:GO_Find("STAR-3")
+        if Drive.shown(stars) then
+            rows[level] = box(stars)
+        end
+    end
+    local pin = box(Drive.find("Here/Lift/Pin"))
+    -- The pin's box grows with its lean; its middle half is the pin.
+    local quarterX, quarterY = (pin[3] - pin[1]) / 4, (pin[4] - pin[2]) / 4
+    rows[current] = {pin[1] + quarterX, pin[2] + quarterY, pin[3] - quarterX, pin[4] - quarterY}
+    local faults = {}
+    for level, row in pairs(rows) do
+        local what = level == current and "the pin of level " .. level or "the stars of level " .. level
+        local x, y = middleOf(row)
+        local nearest, below = nil, math.huge
+        for other, radio in pairs(shown) do
+            local rx, ry = Drive.screenPoint(radio)
+            local distance = (rx - x) ^ 2 + (ry - y) ^ 2
+            if distance < below then
+                nearest, below = other, distance
+            end
+        end
+        if nearest ~= level then
+            table.insert(faults, ("%s lie nearest to level %d"):format(what, nearest))
+        end
+        for _, obstacle in ipairs(around) do
+            if obstacle.level ~= level and overlap(row, obstacle.box) then
+                table.insert(faults, ("%s touch %s"):format(what, obstacle.what))
+            end
+        end
+    end
+    table.sort(faults)
+    assert(#faults == 0, table.concat(faults, "; "))
+end
+
 function marks.check()
-    for _, current in ipairs({4, 11, 12, 17}) do
-        checkAt(current)
+    for _, current in ipairs({4, 8, 11, 12, 16, 17, 25}) do
+        if current <= LEVELS and current ~= 8 and current ~= 16 then
+            checkAt(current)
+        end
+        checkStarsAt(current)
     end
 end
 

@@ -1,7 +1,7 @@
 -- A level and the map, as a player sees them on a screen of any shape: local shapes = Drive.import("shapes").
 -- shapes.check() plays a few shots of level 5 and goes back to the map. Throughout, the whole board, the shooter and
 -- the counters are on the screen, no bubble hides behind the counters or is higher than a tenth of the screen, and the
--- map's markers stay as large as they were before any level was laid out.
+-- map's markers stay as large as they were before any level was laid out, and its bottom panel reads finished.
 
 local marks = Drive.import("map_marks")
 local play = Drive.import("play")
@@ -78,11 +78,25 @@ local function checkLevel(what)
     assert(loaded > 0 and loaded <= largest + 1, text)
 end
 
+-- The map's bottom panel reads finished: its plate lies whole inside the window, or runs across it, and its bottom edge
+-- is never cut; the buttons on it are whole.
+local function checkPanel()
+    local shelf = boxOf("Bottom/Shelf")
+    local inside = shelf[1] > -1 and shelf[3] < width + 1
+    local across = shelf[1] <= 0 and shelf[3] >= width
+    local text = ("the bottom panel at %d,%d-%d,%d %s"):format(shelf[1], shelf[2], shelf[3], shelf[4], where)
+    assert((inside or across) and shelf[2] > -1 and shelf[4] < height, text)
+    for _, button in ipairs({"Bottom/Store", "Bottom/Play", "Bottom/Spin"}) do
+        onScreen(boxOf(button), button)
+    end
+end
+
 function shapes.check()
     while save.Level() < 5 do
         save.Win(save.Level(), 2, 100)
     end
     play.toMap()
+    checkPanel()
     local before = markers()
     assert(before[4] and before[11], "the water drop and the bottle show " .. where)
 

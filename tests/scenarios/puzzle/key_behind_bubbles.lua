@@ -1,5 +1,5 @@
--- Level 6 is the first whose goal is its golden key, and the key sits inside its bunch: no first shot, of either of
--- the two colours that it offers and from any angle, lands beside the key or brings it down.
+-- Level 6 is the first whose goal is its golden key, and the key sits inside its bunch: no first shot, of any of its
+-- colours, swapped or not, and from any angle, lands beside the key or brings it down.
 local check = Drive.import("check")
 local play = Drive.import("play")
 
@@ -38,4 +38,4 @@ for _, swap in ipairs({false, true}) do
         check.equal(keyCount(), 1, what)
     end
 end
-check.equal(shot, 2, "both colours of the queue were shot")
+check.equal(shot, 4, "every colour of the level was shot first")

@@ -25,13 +25,27 @@ local function underThePointer()
     end
 end
 
+-- Every prize's label reads upright, however the wheel stands.
+local function checkUpright(when)
+    for number = 1, #SEGMENTS do
+        local angle = Drive.screenAngle(Drive.find("coinItem-" .. number .. "/TEXT"))
+        local text = ("%s the label of segment %d is turned by %.0f degrees"):format(when, number, angle)
+        assert(math.abs(angle) < 0.5, text)
+    end
+end
+
 -- Stops the wheel and takes the prize by that button, for that many keys.
 local function spin(button, keys)
     local expected = screens.belongings()
     Drive.events()
+    Drive.seconds(0.4)
+    checkUpright("while the wheel waits")
     Drive.tap("Window/Stop")
     play.escape()
-    Drive.await("ZANDROVE_LUCKYSPIN_GAINITEM", 5)
+    Drive.seconds(1)
+    checkUpright("while the wheel spins")
+    Drive.await("ZANDROVE_LUCKYSPIN_GAINITEM", 4)
+    checkUpright("once the wheel has stopped")
     Drive.seconds(0.9)
     Drive.tap(button)
     LuckySpinPopup.ClickClaim(Drive.find("SpinPopup"))

@@ -11,9 +11,6 @@ local LEVELS_PER_ENTRY = 8
 local LOCK_X, LOCK_Y = 30, -22
 -- The stretches after the first go through this many grounds, one for each path of the segments.
 local GROUNDS = 3
--- So as not to hide a level above it, the pin leans outwards where the path turns upwards. In degrees to the left, by
--- place. It leans from its own level's button, so it never stands on another.
-local LEAN = {[3] = -48, [7] = 48}
 
 local levelCount = 0
 
@@ -66,8 +63,20 @@ local function prepare(self)
     end
 end
 
+-- The pin stands where its level's stars would, leaning from its own button as they do, so it never stands on another;
+-- to the left, where the trees grow, it leans a little at most. Where they lie below the button, the pin leans as far
+-- as it can stand, by place, to the side with room: the right. In degrees to the left.
+local PIN_LEAN = 60
+local PIN_LEFT = 30
+local SIDEWAYS = {[3] = -48, [7] = -62}
+
 local function markHere(self, place)
-    local lean = LEAN[place] or 0
+    local x, y = self.radios[place]:GO_Find("STAR-3"):GO_GetPosition()
+    local lean = math.deg(math.atan2(-x, y))
+    if math.abs(lean) > PIN_LEAN then
+        lean = SIDEWAYS[place] or 0
+    end
+    lean = math.min(lean, PIN_LEFT)
     local here = kit.Find(self, "Here")
     here.GO_active = true
     here:GO_SetPosition(self.radios[place]:GO_GetPosition())

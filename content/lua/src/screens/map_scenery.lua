@@ -7,13 +7,13 @@ local BUSHES = {"BUSH-WHITE", "BUSH-PINK", "BUSH-BLUE", "MUSHROOMS"}
 
 -- x, y and pictures. The spots beyond 360 show on wide screens.
 local ALONG_THE_PATH = {
-    {-290, -8, {"BUSH-BLUE", "BURROW", "BUSH-PINK", "POND", "FENCE"}},
-    {-335, 190, TREES},
-    {312, 205, TREES},
+    {-300, -8, {"BUSH-BLUE", "BURROW", "BUSH-PINK", "POND", "FENCE"}},
+    {-360, 185, TREES},
+    {330, 200, TREES},
     {110, 222, {"FENCE", "POND", "CARROTS", "BUSH-WHITE"}},
-    {305, 20, BUSHES},
-    {270, -70, FLOWERS},
-    {-70, -178, FLOWERS},
+    {330, 20, BUSHES},
+    {315, -120, FLOWERS},
+    {-50, -178, FLOWERS},
     {-470, 40, TREES},
     {470, -20, TREES},
     {-440, -120, BUSHES},
