@@ -65,6 +65,7 @@ std::optional<int> MixColors(int brush, int existing) {
 void BubbleCreator::Init() {
     BubblesFooter::coordinate.mIsEven = false;
     editCtrl->Init();
+    mAbove = {};
     currentBubble = EngineState<KeptBrush>().brush;
     DefaultBoardMake();
 }

@@ -47,14 +47,16 @@ public:
     // The size that fills the board's width; 0 for what is no preset.
     static int GetMaxShapeSize(BOARD_SHAPE shape);
 
-    // Adds the level's cells to the board, apart from those outside it.
+    // Adds the level's cells to the board, apart from those outside it. The records above the board's rows are kept
+    // aside as they are, until the next Init.
     void LoadLevel(const BubbleData::LEVEL& currentLevel);
-    // All four go row by row. A cover or creator counts only over a bubble.
+    // All four go row by row, and end with the records kept above the board. On the board, a cover or creator counts
+    // only over a bubble.
     Cells GetBubbles() const;
     // With one of the colours for each random one. Throws when one is needed and there is none.
     Cells GetColorMakeBubbles(std::span<const int> colors) const;
-    Cells GetCovers() const { return CellsOverBubbles(editCtrl->gridCover); }
-    Cells GetCreators() const { return CellsOverBubbles(editCtrl->gridCreator); }
+    Cells GetCovers() const { return CellsOverBubbles(editCtrl->gridCover, mAbove.covers); }
+    Cells GetCreators() const { return CellsOverBubbles(editCtrl->gridCreator, mAbove.creators); }
 
     // Puts the level into the loaded package, over the one at the index or before it, and replaces the package's
     // file in the data folder's "res/". The file comes first: when writing throws, the package in memory is unchanged.
@@ -118,10 +120,14 @@ private:
     void HandleShapeKeys();
 
     // level_storage.cpp
-    Cells CellsOverBubbles(const BubbleGrid& layer) const;
+    Cells CellsOverBubbles(const BubbleGrid& layer, const Cells& above) const;
 
     static inline std::string JsonLevelInfo;
 
+    // The loaded level's records above the board's rows, by the array that they came in.
+    struct {
+        Cells bubbles, covers, creators;
+    } mAbove;
     std::vector<Ref<CrossBoardWidget>> mCrossBoardWidgets;
     // Where rows were last moved while the button has been down.
     BlockPoint editPrevPoint = NO_POINT;

@@ -29,7 +29,8 @@ public:
     void OnClickLoadLevelDraw(int number);
     void SaveLevel(int number);
     void PasteLevel();
-    // Asks the scripts to play the level as it was saved, and takes no more input until a level is loaded.
+    // Asks the scripts to play the level as it was saved, and takes no more input until a level is loaded. Throws
+    // while a level of the package cannot be played.
     void PlayGame();
     // Whether there are edits since the level was loaded or saved.
     bool IsModified();
@@ -55,6 +56,7 @@ private:
     void StepStartColor();
 
     // level_commands.cpp
+    void OnDestroy() override;
     void Init();
     void LoadLevelDraw(BubbleData::LevelPtr data);
     void OnClickNewLevel();

@@ -21,6 +21,24 @@ void CopyRandomLevel() {
     if (const auto scene = BubbleCreatorScene::main()) BubbleCreator::CopyToJsonInfo(scene->ConvertToLevel(true));
 }
 
+// The number of the first level that cannot be played, and why; no reason when every level can be played.
+std::pair<int, std::optional<std::string>> FirstFault() {
+    for (int number = 1; const BubbleData::LevelPtr& level : BubbleGlobal::GetLevels()) {
+        if (auto fault = BubbleData::FaultOf(*level)) return {number, std::move(fault)};
+        ++number;
+    }
+    return {0, std::nullopt};
+}
+
+// The level's height in rows, where the board shows only some of them; else 0.
+int HeightAbove(const BubbleData::LEVEL& level) {
+    int height = 0;
+    for (const auto* layer : {&level.bubbles, &level.covers, &level.creators}) {
+        for (const BubbleData::Bubble& record : *layer) height = std::max(height, record.y + 1);
+    }
+    return height > BubbleCreator::ROWS ? height : 0;
+}
+
 bool HasEdits() {
     const auto scene = BubbleCreatorScene::main();
     return scene && scene->IsModified();
@@ -53,6 +71,7 @@ void BubbleCreatorScene::Init() {
     conditions.Init();
 }
 
+// Whoever loaded it, the screen learns which level is open, and what the designer should know of it.
 void BubbleCreatorScene::LoadLevelDraw(BubbleData::LevelPtr data) {
     mLevel = std::move(data);
     mCreator.Init();
@@ -61,10 +80,15 @@ void BubbleCreatorScene::LoadLevelDraw(BubbleData::LevelPtr data) {
     conditions.ReadFrom(*mLevel);
     ShowConditions();
     ShowBrush();
+    EventBus::Raise("ZANDROVE_CREATELEVEL_LOAD",
+                    {mLevel->num + 1, BubbleData::FaultOf(*mLevel).value_or(""), HeightAbove(*mLevel)});
 }
 
-// Only the levels of a package that its file holds, so that nothing else is saved over that file.
+// Only the levels of a package that its file holds, so that nothing else is saved over that file. Where the game
+// plays the installed levels in place of a file with a level that cannot be played, the editor opens the file's own
+// levels, so that the designer can mend that one.
 void BubbleCreatorScene::OnClickLoadLevelDraw(int number) {
+    if (BubbleGlobal::IsStandIn()) BubbleGlobal::LoadPackageToMend(BubbleGlobal::mPackageName);
     BubbleCreator::RequirePackage();
     if (const auto level = PackageLevel(number)) {
         LoadLevelDraw(level);
@@ -100,10 +124,23 @@ void BubbleCreatorScene::PasteLevel() {
     LoadLevelDraw(pasted);
 }
 
+// The game would play the installed levels in place of a package with a level that cannot be played.
 void BubbleCreatorScene::PlayGame() {
     if (!mLevel) return;
+    if (const auto [number, fault] = FirstFault(); fault) {
+        throw std::runtime_error(number == mLevel->num + 1
+                                     ? Format("Level {0} cannot be played: {1}", number, *fault)
+                                     : Format("Level {0} cannot be played: {1}; until it can, the game plays the "
+                                              "installed levels in place of this package",
+                                              number, *fault));
+    }
     mIsUpdateMouseEvent = false;
     EventBus::Raise("ZANDROVE_CREATELEVEL_TEST", {mLevel->num + 1});
+}
+
+// The game must not be left with levels that it cannot play.
+void BubbleCreatorScene::OnDestroy() {
+    if (FirstFault().second) BubbleGlobal::Unload();
 }
 
 bool BubbleCreatorScene::IsModified() {

@@ -16,25 +16,31 @@ std::filesystem::path PackageFile() {
 
 }  // namespace
 
+// The game plays rows far above the editor's, so those are kept, to be written back as they came.
 void BubbleCreator::LoadLevel(const BubbleData::LEVEL& currentLevel) {
-    const auto put = [this](const BubbleData::Bubble& record, Layer layer) {
-        if (layer.grid.Contains(record.x, record.y)) PutBubble(record, layer);
+    const auto put = [this](const BubbleData::Bubble& record, Layer layer, Cells& above) {
+        if (record.y >= ROWS) {
+            above.push_back(record);
+        } else if (layer.grid.Contains(record.x, record.y)) {
+            PutBubble(record, layer);
+        }
     };
-    for (const auto& record : currentLevel.bubbles) put(record, bubbles());
-    for (const auto& record : currentLevel.covers) put(record, covers());
-    for (const auto& record : currentLevel.creators) put(record, LayerOf(record.t));
+    for (const auto& record : currentLevel.bubbles) put(record, bubbles(), mAbove.bubbles);
+    for (const auto& record : currentLevel.covers) put(record, covers(), mAbove.covers);
+    for (const auto& record : currentLevel.creators) put(record, LayerOf(record.t), mAbove.creators);
 }
 
-BubbleCreator::Cells BubbleCreator::CellsOverBubbles(const BubbleGrid& layer) const {
+BubbleCreator::Cells BubbleCreator::CellsOverBubbles(const BubbleGrid& layer, const Cells& above) const {
     Cells cells;
     layer.Scan(0, ROWS, [&](Ref<BubbleWidget> widget, BlockPoint cell) {
         if (editCtrl->grid.At(cell)) cells.push_back(*widget->mBubbleInfo);
     });
+    cells.insert(cells.end(), above.begin(), above.end());
     return cells;
 }
 
 BubbleCreator::Cells BubbleCreator::GetBubbles() const {
-    return CellsOverBubbles(editCtrl->grid);
+    return CellsOverBubbles(editCtrl->grid, mAbove.bubbles);
 }
 
 BubbleCreator::Cells BubbleCreator::GetColorMakeBubbles(std::span<const int> colors) const {
@@ -75,6 +81,9 @@ void BubbleCreator::Save(BubbleData::LevelPtr level, int index, bool isUpdate) {
     if (!isUpdate && index == APPEND) index = count;
     if (index < 0 || index > (isUpdate ? count - 1 : count))
         throw std::out_of_range(Format("the package has no level {0}", index + 1));
+    // Else the game would refuse the whole file, and play the installed levels.
+    if (const auto fault = BubbleData::FaultOf(*level))
+        throw std::runtime_error(Format("Level {0} cannot be played: {1}", index + 1, *fault));
 
     if (isUpdate) {
         levels[static_cast<std::size_t>(index)] = std::move(level);
@@ -92,5 +101,6 @@ void BubbleCreator::CopyToJsonInfo(BubbleData::LevelPtr level) {
 }
 
 BubbleData::LevelPtr BubbleCreator::ReadFromJsonInfo() {
-    return JsonLevelInfo.empty() ? nullptr : BubbleData::Json::Deserialize(JsonLevelInfo).front();
+    // A copy of a level that cannot be played is pasted to be mended.
+    return JsonLevelInfo.empty() ? nullptr : BubbleData::Json::Deserialize(JsonLevelInfo, false).front();
 }

@@ -61,6 +61,13 @@ TEST_F(Levels, ValuesThatNoLevelCanBePlayedWithAreRefusedByLevelFieldAndCell) {
         {R"({"target": [{"bubbles": [{"x": 4, "y": 1, "t": 77}]}]})", R"(level 1, bubbles at [4,1]: "t" is 77)"},
         {R"({"target": [{"covers": [{"t": -1}]}]})", R"(level 1, covers at [0,0]: "t" is -1)"},
         {R"({"target": [{"creators": [{"x": 2, "t": 2009}]}]})", R"(level 1, creators at [2,0]: "t" is 2009)"},
+        {R"({"target": [{}, {}, {"boardCondition": {"starScore": [10, -7, 30]}}]})",
+         R"(level 3, "starScore" holds -7, and must not be negative)"},
+        {R"({"target": [{}, {"boardCondition": {"moveCount": 1e18}}]})",
+         R"(level 2, "moveCount" is 1e+18, and must be an integer from -2147483648 to 2147483647)"},
+        {R"({"target": [{"boardCondition": {"moveCount": 1000000000000000000}}]})",
+         R"(level 1, "moveCount" is 1000000000000000000, and must be)"},
+        {R"({"target": [{}, {"bubbles": [{"x": 1}, {"y": "top"}]}]})", R"(level 2, "y" must be an integer)"},
     };
     for (const auto& [text, complaint] : cases) {
         WriteAsset("bubble-package/bad_package.json", text);

@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
 #include "board/model/bubble_codes.h"
 #include "foundation/config/json_helper.h"
+#include "platform/engine/system/json_read.h"
 
 namespace BubbleData {
 
@@ -44,7 +46,7 @@ template <class T>
 concept Record = std::same_as<T, Bubble> || std::same_as<T, BoardCondition> || std::same_as<T, LEVEL>;
 
 void Expect(bool holds, std::string_view key, std::string_view kind) {
-    if (!holds) throw std::runtime_error("level package: \"" + std::string(key) + "\" must be " + std::string(kind));
+    if (!holds) throw std::runtime_error(fmt::format("\"{}\" must be {}", key, kind));
 }
 
 // The library's own conversions would take a fraction, a boolean or an overflow for an integer.
@@ -54,6 +56,10 @@ void Read(const Document& json, std::string_view key, T& value) {
         const bool fits = json.is_number_unsigned()
                               ? std::in_range<int>(json.get<std::uint64_t>())
                               : json.is_number_integer() && std::in_range<int>(json.get<std::int64_t>());
+        if (!fits && json.is_number()) {
+            throw std::runtime_error(fmt::format("\"{}\" is {}, and must be an integer from {} to {}", key, json.dump(),
+                                                 std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        }
         Expect(fits, key, "an integer");
         json.get_to(value);
     } else if constexpr (std::same_as<T, bool>) {
@@ -73,25 +79,6 @@ void Read(const Document& json, std::string_view key, T& value) {
     }
 }
 
-// What JSON cannot refuse: values that no level can be played with.
-void CheckPlayable(const LEVEL& level, std::size_t number) {
-    const auto refuse = [&](const std::string& what) {
-        throw std::runtime_error(fmt::format("level package: level {}, {}", number, what));
-    };
-    if (level.boardCondition.moveCount < 0) {
-        refuse(fmt::format("\"moveCount\" is {}, and must not be negative", level.boardCondition.moveCount));
-    }
-    for (const auto& [layer, bubbles] : {std::pair{"bubbles", &level.bubbles}, std::pair{"covers", &level.covers},
-                                         std::pair{"creators", &level.creators}}) {
-        for (const Bubble& bubble : *bubbles) {
-            if (!BubbleType::IsKnown(bubble.t)) {
-                refuse(fmt::format("{} at [{},{}]: \"t\" is {}, which is no bubble type", layer, bubble.x, bubble.y,
-                                   bubble.t));
-            }
-        }
-    }
-}
-
 }  // namespace
 
 template <Record T>
@@ -99,19 +86,48 @@ static void to_json(Document& json, T record) {
     VisitFields(record, [&](const char* name, const auto& field) { json[name] = field; });
 }
 
-static void from_json(const Document& json, LEVEL& level) {
-    Read(json, "target", level);
+// What JSON cannot refuse: values that no level can be played with.
+std::optional<std::string> FaultOf(const LEVEL& level) {
+    const BoardCondition& condition = level.boardCondition;
+    if (condition.moveCount < 0)
+        return fmt::format("\"moveCount\" is {}, and must not be negative", condition.moveCount);
+    for (const int score : condition.starScore) {
+        if (score < 0) return fmt::format("\"starScore\" holds {}, and must not be negative", score);
+    }
+    for (const auto& [layer, bubbles] : {std::pair{"bubbles", &level.bubbles}, std::pair{"covers", &level.covers},
+                                         std::pair{"creators", &level.creators}}) {
+        for (const Bubble& bubble : *bubbles) {
+            if (!BubbleType::IsKnown(bubble.t)) {
+                return fmt::format("{} at [{},{}]: \"t\" is {}, which is no bubble type", layer, bubble.x, bubble.y,
+                                   bubble.t);
+            }
+        }
+    }
+    return std::nullopt;
 }
 
-Levels Json::Deserialize(std::string_view newJson) {
+Levels Json::Deserialize(std::string_view newJson, bool mustPlay) {
+    const Document document = ReadJson<Document>(newJson);
+    if (!document.is_object()) throw std::runtime_error("level package: it must be an object");
+    const auto target = document.find("target");
+    if (target == document.end()) return {};
+    if (!target->is_array()) throw std::runtime_error("level package: \"target\" must be a list");
+
     Levels levels;
-    for (LEVEL& level : JsonHelper::GetJsonArray<LEVEL>(newJson)) {
-        CheckPlayable(level, levels.size() + 1);
-        levels.push_back(std::make_shared<LEVEL>(std::move(level)));
+    for (const Document& item : *target) {
+        const std::size_t number = levels.size() + 1;
+        auto level = std::make_shared<LEVEL>();
+        try {
+            if (!item.is_object()) throw std::runtime_error("it must be an object");
+            Read(item, "target", *level);
+            if (const auto fault = FaultOf(*level); fault && mustPlay) throw std::runtime_error(*fault);
+        } catch (const std::runtime_error& failure) {
+            throw std::runtime_error(fmt::format("level package: level {}, {}", number, failure.what()));
+        }
+        levels.push_back(std::move(level));
     }
     return levels;
 }
-
 std::string Json::Serialize(const Levels& levels) {
     std::vector<LEVEL> numbered;
     for (const LevelPtr& level : levels) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,10 +64,15 @@ struct PACKAGE {
     bool IsValidLevel(int index) const { return index >= 0 && index < GetCount(); }
 };
 
+// Why no level can be played with these values, which a file can hold, and the editor's inputs too; nothing when it
+// can be played.
+std::optional<std::string> FaultOf(const LEVEL& level);
+
 class Json {
 public:
-    // Throws on broken JSON and on a value of the wrong kind.
-    static Levels Deserialize(std::string_view newJson);
+    // Throws on broken JSON and on a value of the wrong kind, naming the level. Unless the levels are only to be
+    // mended, it throws for a level that has a fault, too.
+    static Levels Deserialize(std::string_view newJson, bool mustPlay = true);
     // Indented, with the levels numbered by their position.
     static std::string Serialize(const Levels& levels);
 };

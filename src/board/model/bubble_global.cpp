@@ -53,6 +53,27 @@ void BubbleGlobal::LoadPackage(const std::string& packageName) {
     }
     SetPackage(packageName, std::move(levels));
     sPackageLoaded = isWhole;
+    sStandIn = !isWhole;
+}
+
+void BubbleGlobal::LoadPackageToMend(const std::string& packageName) {
+    using Ostrel::AssetBundleManager;
+    const std::string name = AssetNameOf(packageName);
+    const std::optional<std::string> text = AssetBundleManager::ABLoadText(name, ".json");
+    BubbleData::Levels levels;
+    try {
+        if (text) levels = BubbleData::Json::Deserialize(*text, false);
+    } catch (const std::exception& failure) {
+        throw std::runtime_error(AssetBundleManager::ABSourceOf(name, ".json") + ": " + failure.what());
+    }
+    SetPackage(packageName, std::move(levels));
+    sPackageLoaded = true;
+    sStandIn = false;
+}
+
+void BubbleGlobal::Unload() {
+    mPackage = {};
+    sPackageLoaded = sStandIn = false;
 }
 
 void BubbleGlobal::SetPackage(std::string packageName, BubbleData::Levels levels) {

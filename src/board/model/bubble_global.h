@@ -27,6 +27,14 @@ public:
     // Whether the current package is what its file holds: false before LoadPackage, and while installed levels stand
     // in for a file that cannot be played, which must not be saved over.
     static bool IsPackageLoaded() { return sPackageLoaded; }
+    // Whether installed levels stand in for the file's own, which is how LoadPackage meets a file with a level that
+    // cannot be played.
+    static bool IsStandIn() { return sStandIn; }
+    // The file's own levels, those that cannot be played among them, for the editor to mend; the game never plays
+    // them. Throws, naming the file, for one whose levels cannot even be read.
+    static void LoadPackageToMend(const std::string& packageName);
+    // Leaves an empty package that no file holds, so that the next look at the levels loads them afresh.
+    static void Unload();
     // Makes the levels the current package and numbers them.
     static void SetPackage(std::string packageName, BubbleData::Levels levels);
     static const BubbleData::Levels& GetLevels() { return mPackage.levels; }
@@ -39,4 +47,5 @@ public:
 
 private:
     static inline bool sPackageLoaded = false;
+    static inline bool sStandIn = false;
 };

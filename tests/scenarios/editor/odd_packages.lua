@@ -14,10 +14,14 @@ Quorril.SaveDataText(editor.FILE, [[{"target": [
 BubbleGlobal.LoadPackage("NOVICE")
 
 BubbleCreator.LoadLevelDraw(1)
+Drive.frames(2)
+check.equal(editor.label("Window/Message"),
+            "Level 1 has 101 rows. The editor shows the lowest 100, and saves the others as they are.")
+editor.answer("Accept")
 BubbleCreator.CopyRandomLevel()
 BubbleCreator.PasteLevel()
 local level = editor.save()
-check.equal(editor.describe(level.bubbles), "0,0:0/5 2,0:9/0 1,99:0/0")
+check.equal(editor.describe(level.bubbles), "0,0:0/5 2,0:9/0 1,99:0/0 0,100:0/0")
 check.equal(editor.describe(level.covers), "0,0:16/0")
 check.equal({level.key, level.isSpinner, level.rubberDuckCount}, {"", true, 0})
 check.equal(level.boardCondition, {color = {5}, startColor = {5, 6, 2, 3, 4}, starScore = {10, 20, 0}, moveCount = 7})

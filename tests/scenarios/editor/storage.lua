@@ -17,7 +17,6 @@ editor.click("Sidebar/Copy")
 
 BubbleCreator.LoadLevelDraw(source + 50)
 check.equal(#editor.levels(), source + 1, "a number that names no level appends one")
-editor.click("Toolbar/Next")
 editor.click("Paste")
 editor.draw("Blue", 2, 0)
 check.equal(editor.describe(editor.save().bubbles), "0,0:0/99 1,0:0/4 2,0:0/2")

@@ -16,6 +16,8 @@ local TOOLBAR, SIDEBAR = "Controls/Toolbar/", "Controls/Sidebar/"
 local screen, newsTimer
 -- The number of the open level; nil while there is none.
 local current
+-- What the designer was told of it, so that opening the same level again for its inputs tells nothing new.
+local told
 
 -- News gives way to the standing advice, or "saved" would outlast the next edits.
 local function say(id, ...)
@@ -39,11 +41,9 @@ local function try(title, command, ...)
     return ran
 end
 
+-- ZANDROVE_CREATELEVEL_LOAD says which level it is.
 local function open(number)
     BubbleCreator.LoadLevelDraw(number)
-    current = number
-    kit.SetText(screen, TOOLBAR .. "Level", "editor.LEVEL", number, levels.Count())
-    say("READY")
 end
 
 local function addLevel()
@@ -112,10 +112,13 @@ end
 
 -- The test plays the package's level, so the edits go there first.
 local function test()
+    local function play()
+        try("NOT-PLAYED", BubbleCreator.PlayGame)
+    end
     if BubbleCreator.IsModified() then
-        save(BubbleCreator.PlayGame)
+        save(play)
     else
-        BubbleCreator.PlayGame()
+        play()
     end
 end
 
@@ -151,6 +154,24 @@ end
 -- The window's close, with unsaved edits: the question of the arrows, and Escape stays.
 function events.ZANDROVE_CREATELEVEL_CLOSE()
     unlessModified(Kestrix.Application.Quit)
+end
+
+-- Whoever opened the level, a script or a button, it becomes the one that the title names and Save writes.
+function events.ZANDROVE_CREATELEVEL_LOAD(number, fault, height)
+    local notes = {}
+    if fault ~= "" then
+        notes[#notes + 1] = texts.Get("editor.UNPLAYABLE-TEXT", number, fault)
+    end
+    if height > 0 then
+        notes[#notes + 1] = texts.Get("editor.TALL-TEXT", number, height)
+    end
+    local news = table.concat(notes, "\n\n")
+    if news ~= "" and (number ~= current or news ~= told) then
+        tell(fault ~= "" and "UNPLAYABLE" or "TALL", news)
+    end
+    current, told = number, news
+    kit.SetText(screen, TOOLBAR .. "Level", "editor.LEVEL", number, levels.Count())
+    say("READY")
 end
 
 function events.ZANDROVE_CREATELEVEL_TEST(level)
