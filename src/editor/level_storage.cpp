@@ -64,7 +64,8 @@ bool BubbleCreator::IsFileChanged() {
     if (!std::filesystem::exists(file, absent)) return false;
     try {
         const BubbleData::Levels& loaded = BubbleGlobal::GetLevels();
-        BubbleData::Levels levels = BubbleData::Json::Deserialize(ReadStoredFile(file));
+        // A level that the game cannot play is still the designer's, to be mended here.
+        BubbleData::Levels levels = BubbleData::Json::Deserialize(ReadStoredFile(file), false);
         int num = 0;
         for (const auto& level : levels) level->num = num++;
         return !std::ranges::equal(levels, loaded, [](const auto& left, const auto& right) { return *left == *right; });
