@@ -62,7 +62,10 @@ TEST_F(Screens, StarsAreAnnouncedEveryTimeAndFlyOnce) {
     bar->Init({1000, 3000, 6000, 9000});
     EXPECT_EQ(W4UIPrefs::FindCall_label(root, "Marks/STAR-3/Score")->text(), "6,000");
     bar->SetProgress(score);
-    RunSeconds(2);
+    // Halfway along its flight a star is still upright: it does not spin on its way to the bar.
+    RunSeconds(0.75f);
+    EXPECT_LT(glm::length(W4UIPrefs::GO_FindCall_X(root, "Stars/STAR-1")->transform()->localEulerAngles()), 0.01f);
+    RunSeconds(1.25f);
     bar->SetProgress(score);
     EXPECT_EQ(score.star, 2);
     EXPECT_EQ(bar->kPROGRESS->value(), 0.5f);

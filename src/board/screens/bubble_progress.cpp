@@ -101,7 +101,8 @@ void BubbleProgress::AnimationStar(int index) {
         .Insert(0, TwirlaExtension::DOColor(star.effect, Color::WHITE, APPEAR_SECONDS))
         .Insert(TAKE_OFF, Tweens::Path(flyer, path, FLIGHT_SECONDS, PathType::CatmullRom))
         .Insert(TAKE_OFF, Tweens::Scale(flyer, Vector3(0.8f), FLIGHT_SECONDS))
-        .Insert(TAKE_OFF, Tweens::LocalRotate(flyer, {0, 0, -360}, FLIGHT_SECONDS, RotateMode::Beyond360))
+        // A whole turn back is upright: the star flies without spinning.
+        .Insert(TAKE_OFF, Tweens::LocalRotate(flyer, {0, 0, -360}, FLIGHT_SECONDS))
         .InsertCallback(TAKE_OFF + FLIGHT_SECONDS, [index, to] { Land(index, to); })
         .SetId(id)
         .SetTarget(this);
