@@ -20,6 +20,11 @@ int main(int argc, char** argv) {
     } catch (const std::bad_alloc&) {
         fmt::print(stderr, "bubble: there is not enough memory for the game\n");
         return EXIT_FAILURE;
+    } catch (const std::system_error& failure) {
+        const bool noThread = failure.code() == std::errc::resource_unavailable_try_again;
+        fmt::print(stderr, "bubble: {}{}\n", noThread ? "the game could not start: no thread can be started: " : "",
+                   failure.what());
+        return EXIT_FAILURE;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "bubble: {}\n", failure.what());
         return EXIT_FAILURE;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <stdexcept>
@@ -37,6 +38,12 @@ void PrepareProcessLimits() {
     if (const rlim_t files = RaisedLimit(RLIMIT_NOFILE); files != RLIM_INFINITY && files < FEWEST_OPEN_FILES) {
         throw std::runtime_error(fmt::format("the game needs to open {} files at once, and `ulimit -n` allows {}",
                                              FEWEST_OPEN_FILES, files));
+    }
+    if (const rlim_t threads = geteuid() == 0 ? RLIM_INFINITY : RaisedLimit(RLIMIT_NPROC);
+        threads != RLIM_INFINITY && threads < FEWEST_THREADS) {
+        throw std::runtime_error(
+            fmt::format("the game needs to start {} threads, and `ulimit -u` allows {} for all of the user's processes",
+                        FEWEST_THREADS, threads));
     }
     if (const rlim_t space = RaisedLimit(RLIMIT_AS); space != RLIM_INFINITY && space < LEAST_ADDRESS_SPACE) {
         throw std::runtime_error(fmt::format("the game needs {} MiB of memory, and `ulimit -v` allows {} MiB",

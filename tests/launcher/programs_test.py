@@ -424,6 +424,18 @@ class Limits(ProgramTest):
                     self.assertIn(named, result.stderr)
                     self.assertNotIn("display", result.stderr)
 
+    def test_too_few_threads_end_the_start_with_one_line_and_no_wait(self):
+        # The limit does not bind root, so the game runs as another user there.
+        command = self.command("bubble", "--frames", "30")
+        if os.geteuid() == 0:
+            os.chmod(self.folder, 0o777)
+            command = [*Folders.OTHER_USER, *command]
+        result = subprocess.run(command, capture_output=True, text=True, timeout=120,
+                                preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_NPROC, (20, 20)))
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr, "bubble: the game needs to start 128 threads, and `ulimit -u` allows 20 for "
+                                        "all of the user's processes\n")
+
     def test_settings_are_read_from_a_pipe_once_and_a_device_or_a_pipe_without_writer_is_refused_at_once(self):
         sandbox = '{"host": "sandbox"}'
         result = self.run_limited({}, "--settings", "/dev/stdin", input=sandbox)
