@@ -19,6 +19,8 @@ from pathlib import Path
 from unittest import mock
 
 BUILD = Path(sys.argv.pop(1)).resolve()
+# The address sanitizer reserves terabytes of address space for itself, so no limit of it can be tried there.
+SANITIZED = "BUBBLE_SANITIZERS:STRING=address" in (BUILD / "CMakeCache.txt").read_text()
 SCENARIOS = Path(__file__).resolve().parents[1] / "scenarios"
 VERSION_PACK = "assets/vers-config.vlk3"
 
@@ -415,6 +417,8 @@ class Limits(ProgramTest):
                                       ({resource.RLIMIT_AS: 300 * mib}, 1, "ulimit -v"),
                                       ({resource.RLIMIT_AS: 1000 * mib}, 1, "ulimit -v"),
                                       ({resource.RLIMIT_AS: 2000 * mib}, 0, None)):
+            if SANITIZED and resource.RLIMIT_AS in limits:
+                continue
             with self.subTest(limits):
                 shutil.rmtree(self.folder / "data", ignore_errors=True)
                 result = self.run_limited(limits)
@@ -447,7 +451,7 @@ class Limits(ProgramTest):
                                 (deep, "nested more than 100 deep, at byte 105")):
             with self.subTest(file):
                 started = time.monotonic()
-                result = self.run_limited({resource.RLIMIT_AS: 4 << 30}, "--settings", file)
+                result = self.run_limited({} if SANITIZED else {resource.RLIMIT_AS: 4 << 30}, "--settings", file)
                 self.assertLess(time.monotonic() - started, 30)
                 self.assertEqual(result.returncode, 1)
                 self.assertEqual(result.stderr, f"bubble: {file}: bad settings: {complaint}\n"
