@@ -1,8 +1,8 @@
 // A fixture that launches the whole game, as often as a test likes, on one data folder.
 #pragma once
 
-#include "launcher/game.h"
 #include "foundation/log/debug_util.h"
+#include "launcher/game.h"
 #include "support/kept_value.h"
 #include "support/lua_test.h"
 
