@@ -29,7 +29,8 @@ function(bubble_program name)
 endfunction()
 
 # bubble_tests(name folder [libraries...]) makes test_<name> from the sources under the folder.
-# The game's managers are process-wide, so ctest gives each test a process of its own.
+# The game's managers are process-wide, so ctest gives each test a process of its own, and then runs the program
+# whole once more, in an order of its own each time, so that a test that leaves the process changed shows.
 function(bubble_tests name folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     if(NOT sources)
@@ -39,6 +40,7 @@ function(bubble_tests name folder)
     bubble_fixtures(${name} ${folder})
     set(options DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name} TIMEOUT 300)
     gtest_discover_tests(test_${name} TEST_FILTER -*InAWindow ${options})
+    bubble_command_test(${name}.Whole ${name} 600 test_${name} --gtest_shuffle --gtest_filter=-*InAWindow)
 endfunction()
 
 # bubble_command_test(name label seconds command...) is a test that runs the command, for at most that long.

@@ -34,8 +34,9 @@ public:
 
     // Read on waking, in place of the tick count.
     std::optional<int> seed;
-    // The start has stopped for good, and has logged why.
+    // The start has stopped for good, and has logged why, or says it in startFailure.
     bool startFailed = false;
+    std::string startFailure;
 
 private:
     void Awake() override;

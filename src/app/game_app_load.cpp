@@ -32,12 +32,31 @@ void FBInit() {
     social.Init(InitCallback, [](bool shown) { Time::SetTimeScale(shown ? 1 : 0); });
 }
 
+// A start that cannot have its memory or its loader threads cannot go on at all: it stops, and says why, instead of
+// leaving a window without a screen.
+Routine CoLoadOrFail(Routine load) {
+    std::optional<std::string> missing;
+    try {
+        co_await load;
+    } catch (const std::bad_alloc&) {
+        missing = "there is not enough memory";
+    } catch (const std::system_error& failure) {
+        if (failure.code() != std::errc::resource_unavailable_try_again) throw;
+        missing = "no thread can be started (" + failure.code().message() + ")";
+    }
+    if (!missing) co_return;
+    if (const auto app = GameApp::instance().As<GameApp>()) {
+        app->startFailed = true;
+        app->startFailure = *missing;
+    }
+}
+
 }  // namespace
 
 void GameAppLoad::StartLoad() {
     const auto loader = std::make_shared<GameAppLoad>();
     gInstance = loader;
-    CoroutineToolX::X_StartBoostCoroutine(GameApp::instance(), "GameAppLoad", LoadRoutine(loader));
+    CoroutineToolX::X_StartBoostCoroutine(GameApp::instance(), "GameAppLoad", CoLoadOrFail(LoadRoutine(loader)));
 }
 
 std::shared_ptr<GameAppLoad> GameAppLoad::instance() {

@@ -52,9 +52,10 @@ std::shared_ptr<const Pack::Package> RequireStartMembers(const fs::path& path) {
     return package;
 }
 
-// The settings and the data folder are tried before any window opens.
-LaunchOptions Prepared(LaunchOptions options, std::optional<DataFolderLock>& lock) {
-    if (!options.settingsFile.empty()) Settings().ApplyFile(options.settingsFile);
+// The settings and the data folder are tried before any window opens. The settings file is read here once, since it
+// may be a pipe.
+LaunchOptions Prepared(LaunchOptions options, std::optional<DataFolderLock>& lock, std::string& settingsFromFile) {
+    if (!options.settingsFile.empty()) settingsFromFile = Settings().ApplyFile(options.settingsFile);
     for (fs::path* path : {&options.engine.package, &options.engine.dataDir, &options.settingsFile}) {
         if (!path->empty()) *path = fs::absolute(*path);
     }
@@ -74,7 +75,7 @@ void CollectScriptGarbage() {
 
 Game::Game(LaunchOptions options)
     : mPackage(RequireStartMembers(options.engine.package)),
-      mOptions(Prepared(std::move(options), mDataFolderLock)),
+      mOptions(Prepared(std::move(options), mDataFolderLock, mSettingsFromFile)),
       mEngine(mOptions.engine) {
     InstallSettings();
     Host::Start(Settings::Get().host == "sandbox" ? Host::Kind::Sandbox : Host::Kind::Offline);
@@ -90,7 +91,7 @@ Game::Game(LaunchOptions options)
 void Game::InstallSettings() const {
     Settings settings;
     if (const auto packaged = Resources::ReadBytes("settings")) settings.Apply(*packaged);
-    if (!mOptions.settingsFile.empty()) settings.ApplyFile(mOptions.settingsFile);
+    if (!mOptions.settingsFile.empty()) settings.ApplyFrom(mOptions.settingsFile, mSettingsFromFile);
     if (!mOptions.settingsText.empty()) settings.Apply(mOptions.settingsText);
     Settings::Install(std::move(settings));
 }
@@ -109,7 +110,10 @@ void Game::WakeFirstScene() {
 
 void Game::RunFrame() {
     mEngine.RunFrame();
-    if (mApp->startFailed) throw std::runtime_error("the game could not start");
+    if (mApp->startFailed) {
+        const std::string why = mApp->startFailure.empty() ? "" : ": " + mApp->startFailure;
+        throw std::runtime_error("the game could not start" + why);
+    }
     // Scripts may mark the game started before their first screen, and may open one later still: a start that has
     // ended with nothing to show is logged, and the game goes on.
     const bool nothingToShow = IsStartOver() && !SceneLoad::HasScene();

@@ -43,6 +43,7 @@ private:
     std::shared_ptr<const Pack::Package> mPackage;
     // Made while the options are prepared, and let go only after the engine has written its last file.
     std::optional<DataFolderLock> mDataFolderLock;
+    std::string mSettingsFromFile;
     LaunchOptions mOptions;
     Engine mEngine;
     Ref<GameApp> mApp;

@@ -1,14 +1,12 @@
 // bubble: the game.
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include "launcher/game.h"
+#include "launcher/process_limits.h"
 
 int main(int argc, char** argv) {
-    // Pictures and clips pass through blocks of megabytes. With a fixed threshold those go back to the system when
-    // they are freed, instead of leaving holes in the heap.
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
     try {
+        PrepareProcessLimits();
         LaunchOptions options{.engine = {.window = true,
                                          .audio = true,
                                          .frameSeconds = 0,
@@ -19,6 +17,14 @@ int main(int argc, char** argv) {
         if (options.engine.dataDir.empty()) options.engine.dataDir = DefaultDataDir();
         Game(std::move(options)).Run();
         return EXIT_SUCCESS;
+    } catch (const std::bad_alloc&) {
+        fmt::print(stderr, "bubble: there is not enough memory for the game\n");
+        return EXIT_FAILURE;
+    } catch (const std::system_error& failure) {
+        const bool noThread = failure.code() == std::errc::resource_unavailable_try_again;
+        fmt::print(stderr, "bubble: {}{}\n", noThread ? "the game could not start: no thread can be started: " : "",
+                   failure.what());
+        return EXIT_FAILURE;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "bubble: {}\n", failure.what());
         return EXIT_FAILURE;

@@ -6,6 +6,7 @@
 
 #include "foundation/text/strings.h"
 #include "platform/engine/assets/image.h"
+#include "platform/engine/system/application.h"
 
 namespace {
 
@@ -38,6 +39,19 @@ std::filesystem::path RequirePath(const char* option, const std::string& path) {
     return path;
 }
 
+// A code that names no language gives the locale's, and one line says so: the code could name a folder of texts.
+void SetLanguage(const std::string& program, EngineOptions& engine, const std::string& code) {
+    constexpr std::size_t SHOWN = 20;
+    engine.language = code;
+    if (Application::IsLanguageCode(code)) return;
+    engine.language.clear();
+    const std::string shown = code.size() > SHOWN ? code.substr(0, SHOWN) + "..." : code;
+    const std::string what =
+        code.empty() ? std::string("it is empty") : fmt::format(R"("{}" is no language code)", shown);
+    fmt::print(stderr, "{}: --language: {}, so the locale's, {}, is used\n", program, what,
+               Application::localeLanguage());
+}
+
 void SetFrames(LaunchOptions& options, int frames) {
     if (frames < 1) throw CLI::ValidationError("--frames", "it must be 1 or more");
     options.frames = frames;
@@ -48,7 +62,7 @@ void Add(CLI::App& app, const char* name, const char* valueName, const char* hel
     app.add_option_function<Value>(name, store, help)->type_name(valueName);
 }
 
-void AddGameOptions(CLI::App& app, LaunchOptions& options) {
+void AddGameOptions(CLI::App& app, const std::string& program, LaunchOptions& options) {
     using Text = std::string;
     Add<Text>(app, "--data-dir", "DIR", "Where saves and settings are kept",
               [&](const Text& folder) { options.engine.dataDir = RequirePath("--data-dir", folder); });
@@ -60,7 +74,7 @@ void AddGameOptions(CLI::App& app, LaunchOptions& options) {
               [&](const Text& mode) { SetStart(options, mode); });
     app.add_flag_callback("--edit", [&] { options.edit = true; }, "Open the level editor");
     Add<Text>(app, "--language", "CODE", "The device's language, such as en or zh_CN; by default the locale's",
-              [&](const Text& code) { options.engine.language = code; });
+              [&](const Text& code) { SetLanguage(program, options.engine, code); });
     Add<Text>(app, "--size", "WxH", "The screen's size; by default 720x1280",
               [&](const Text& size) { SetSize(options.engine, size); });
     Add<int>(app, "--seed", "N", "The random seed", [&](int seed) { options.seed = seed; });
@@ -86,7 +100,7 @@ bool CommandLine::Parse(std::vector<std::string> arguments, LaunchOptions& optio
     CLI::App app(description, program);
     app.option_defaults()->take_last();
     app.set_version_flag("--version", program + " " BUBBLE_VERSION);
-    AddGameOptions(app, options);
+    AddGameOptions(app, program, options);
     if (addOptions) addOptions(app);
     try {
         arguments = WithEmptyValues(arguments);

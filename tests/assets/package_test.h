@@ -12,6 +12,7 @@
 #include "platform/pack/files.h"
 #include "platform/pack/package.h"
 #include "support/asset_test.h"
+#include "support/kept_value.h"
 
 using Ostrel::AssetBundleManager;
 using testing::ElementsAre;
@@ -43,7 +44,9 @@ protected:
     static constexpr Color32 RED{255, 0, 0, 255};
     static constexpr Color32 BLUE{0, 0, 255, 255};
 
-    PackageTest() : EngineTest({.screenWidth = 64, .screenHeight = 64}) { FWDebugUtil::EnableLog = true; }
+    KeptValue<std::atomic<bool>> mLogOnConsole{FWDebugUtil::EnableLog, true};
+
+    PackageTest() : EngineTest({.screenWidth = 64, .screenHeight = 64}) {}
 
     void Start(Items bundle, const Items& pack = {}, bool audio = false) {
         bundle.push_back({"gl-shader/Vexil/Unlit - Transparent Colored.asset", R"({"type": "Shader"})"});

@@ -22,9 +22,30 @@ TEST(Settings, AnOverrideChangesSingleKeysOrNothing) {
     for (const char* bad : {"{", "[]", R"({"appVersion": "9", "cipherKey": ""})", R"({"cipherkey": "x"})",
                             R"({"host": 1})", R"({"updatePublicKey": "xyz"})"})
         EXPECT_THROW(settings.Apply(bad), std::runtime_error) << bad;
+    // An empty version would match a missing record, so that no start would write one.
+    struct Case {
+        std::string json;
+        std::string complaint;
+    };
+    const std::string deep = R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    for (const Case& c : {Case{R"({"appVersion": ""})", "appVersion is not a version such as 1.0.0.0"},
+                          Case{R"({"appVersion": "NaN"})", "appVersion is not a version such as 1.0.0.0"},
+                          Case{R"({"appVersion": "../../x"})", "appVersion is not a version such as 1.0.0.0"},
+                          Case{R"({"appVersion": "1..0"})", "appVersion is not a version such as 1.0.0.0"},
+                          Case{deep, "nested more than 100 deep, at byte 105"}, Case{"{", "not JSON, at byte 2"},
+                          Case{"", "it is empty"}, Case{"[]", "not a JSON object"}}) {
+        try {
+            settings.Apply(c.json);
+            ADD_FAILURE() << c.json.substr(0, 40) << " was taken";
+        } catch (const std::runtime_error& failure) {
+            EXPECT_EQ(failure.what(), "bad settings: " + c.complaint);
+        }
+    }
+    settings.Apply(R"({"appVersion": "2.10.0"})");
+    EXPECT_EQ(settings.appVersion, "2.10.0");
     EXPECT_THROW(settings.ApplyFile(SourceDir() / "missing.json"), std::system_error);
     EXPECT_EQ(settings.host, "sandbox");
-    EXPECT_NE(settings.appVersion, "9");
+    EXPECT_EQ(settings.appVersion, "2.10.0");
 }
 
 TEST_F(Config, PreferencesCountFromTheFirstSceneAndSurviveARestart) {

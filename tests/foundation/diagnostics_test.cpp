@@ -12,6 +12,7 @@
 #include "foundation/log/tiny_perf.h"
 #include "foundation/services.h"
 #include "support/engine_test.h"
+#include "support/kept_value.h"
 
 using namespace GM_TOOL;
 using namespace std::string_literals;
@@ -40,6 +41,8 @@ bool IsOneOfOurs(int connection) {
 // The port is fixed, so each test process listens on a loopback address of its own.
 struct Diagnostics : EngineTest {
     Diagnostics() { TcpClient::SaveIP(mAddress); }
+    // Lines go to the server only while the console is off.
+    KeptValue<std::atomic<bool>> mLogOnConsole{FWDebugUtil::EnableLog, false};
     ~Diagnostics() override { close(mPeer); }
 
     static bool Listen(const Socket& listener, const std::string& host) {

@@ -4,6 +4,7 @@
 #include "foundation/log/debug_util.h"
 #include "foundation/services.h"
 #include "support/engine_test.h"
+#include "support/kept_value.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ struct Unload : PendingUnload {
 };
 
 struct Runners : EngineTest {
+    KeptValue<std::atomic<bool>> mLogOnConsole{FWDebugUtil::EnableLog};
     Ref<AppRoot> mRoot = GameObject::Create("Root")->AddComponent<AppRoot>();
 };
 

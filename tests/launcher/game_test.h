@@ -1,7 +1,9 @@
 // A fixture that launches the whole game, as often as a test likes, on one data folder.
 #pragma once
 
+#include "foundation/log/debug_util.h"
 #include "launcher/game.h"
+#include "support/kept_value.h"
 #include "support/lua_test.h"
 
 class GameTest : public EngineTest {
@@ -15,5 +17,7 @@ protected:
         return mGame.emplace(std::move(options));
     }
 
+    // A game with the option --log turns the console on for the process.
+    KeptValue<std::atomic<bool>> mLogOnConsole{FWDebugUtil::EnableLog};
     std::optional<Game> mGame;
 };

@@ -78,6 +78,7 @@ protected:
 };
 
 TEST_F(MousePlay, WinsTheFirstLevelInAWindow) {
+    SKIP_WITHOUT_A_DISPLAY();
     WriteData("res/bubble-package/novice_package.json", ThreeRows());
     Launch({.engine = {.screenWidth = 360, .screenHeight = 640, .window = true, .frameSeconds = 0, .title = TITLE},
             .seed = 1})

@@ -3,6 +3,7 @@
 import contextlib
 import os
 import random
+import resource
 import select
 import shutil
 import signal
@@ -18,6 +19,8 @@ from pathlib import Path
 from unittest import mock
 
 BUILD = Path(sys.argv.pop(1)).resolve()
+# The address sanitizer reserves terabytes of address space for itself, so no limit of it can be tried there.
+SANITIZED = "BUBBLE_SANITIZERS:STRING=address" in (BUILD / "CMakeCache.txt").read_text()
 SCENARIOS = Path(__file__).resolve().parents[1] / "scenarios"
 VERSION_PACK = "assets/vers-config.vlk3"
 
@@ -422,6 +425,76 @@ class Folders(ProgramTest):
         result = self.run_program("bubble", "--frames", "3")
         self.assertEqual(result.returncode, 1)
         self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
+
+
+class Limits(ProgramTest):
+    """The process's limits and what is given on the command line: one line and 1, or the game as always. Needs a
+    display."""
+
+    def run_limited(self, limits, *arguments, **options):
+        def limit():
+            for kind, value in limits.items():
+                resource.setrlimit(kind, (value, value))
+        return subprocess.run(self.command("bubble", "--frames", "30", *arguments), capture_output=True, text=True,
+                              timeout=120, preexec_fn=limit, **options)
+
+    def test_a_start_that_the_limits_leave_too_little_for_ends_with_one_line_and_any_other_plays(self):
+        mib = 1 << 20
+        # With no file to grow, each write fails as on a full disk.
+        for limits, status, named in (({resource.RLIMIT_FSIZE: 0}, 0, None), ({resource.RLIMIT_FSIZE: 1000 << 10}, 0, None),
+                                      ({resource.RLIMIT_NOFILE: 6}, 1, "ulimit -n"),
+                                      ({resource.RLIMIT_NOFILE: 64}, 0, None),
+                                      ({resource.RLIMIT_AS: 300 * mib}, 1, "ulimit -v"),
+                                      ({resource.RLIMIT_AS: 1000 * mib}, 1, "ulimit -v"),
+                                      ({resource.RLIMIT_AS: 2000 * mib}, 0, None)):
+            if SANITIZED and resource.RLIMIT_AS in limits:
+                continue
+            with self.subTest(limits):
+                shutil.rmtree(self.folder / "data", ignore_errors=True)
+                result = self.run_limited(limits)
+                self.assertEqual(result.returncode, status, result.stderr)
+                if named:
+                    self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
+                    self.assertIn(named, result.stderr)
+                    self.assertNotIn("display", result.stderr)
+
+    def test_too_few_threads_end_the_start_with_one_line_and_no_wait(self):
+        # The limit does not bind root, so the game runs as another user there.
+        command = self.command("bubble", "--frames", "30")
+        if os.geteuid() == 0:
+            os.chmod(self.folder, 0o777)
+            command = [*Folders.OTHER_USER, *command]
+        result = subprocess.run(command, capture_output=True, text=True, timeout=120,
+                                preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_NPROC, (20, 20)))
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr, "bubble: the game needs to start 128 threads, and `ulimit -u` allows 20 for "
+                                        "all of the user's processes\n")
+
+    def test_settings_are_read_from_a_pipe_once_and_a_device_or_a_pipe_without_writer_is_refused_at_once(self):
+        sandbox = '{"host": "sandbox"}'
+        result = self.run_limited({}, "--settings", "/dev/stdin", input=sandbox)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        fifo = self.folder / "fifo"
+        os.mkfifo(fifo)
+        deep = self.write("deep.json", '{"a":' + "[" * 100000 + "]" * 100000 + "}")
+        for file, complaint in (("/dev/zero", "not a regular file or a pipe"), (fifo, "it is empty"),
+                                (deep, "nested more than 100 deep, at byte 105")):
+            with self.subTest(file):
+                started = time.monotonic()
+                result = self.run_limited({} if SANITIZED else {resource.RLIMIT_AS: 4 << 30}, "--settings", file)
+                self.assertLess(time.monotonic() - started, 30)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stderr, f"bubble: {file}: bad settings: {complaint}\n"
+                                 if file != "/dev/zero" else f"bubble: cannot read {file}: {complaint}\n")
+
+    def test_a_language_that_is_no_code_says_in_one_line_which_is_used(self):
+        environment = {**os.environ, "LANG": "zh_CN.UTF-8"}
+        for code, shown in (("../../x", '"../../x" is no language code'), ("", "it is empty"),
+                            ("x" * 10000, '"' + "x" * 20 + '..." is no language code')):
+            with self.subTest(code[:20]):
+                result = self.run_limited({}, "--language", code, env=environment)
+                self.assertEqual(result.returncode, 0)
+                self.assertEqual(result.stderr, f"bubble: --language: {shown}, so the locale's, zh_CN, is used\n")
 
 
 if __name__ == "__main__":

@@ -1,5 +1,14 @@
 #include "support/engine_test.h"
 
+#include <cstdlib>
+
+bool HasDisplay() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (const char* value = std::getenv(variable); value && *value) return true;
+    }
+    return false;
+}
+
 EngineTest::EngineTest(EngineOptions options) {
     EngineLog::SetSink([this](LogLevel level, std::string_view text) {
         const std::scoped_lock lock(mLogLock);

@@ -13,6 +13,12 @@
 #include "platform/engine/system/engine.h"
 #include "support/paths.h"
 
+// ctest runs the tests named "...InAWindow" on a virtual display of their own; a test program run whole where there is
+// no display skips them.
+bool HasDisplay();
+#define SKIP_WITHOUT_A_DISPLAY() \
+    if (!HasDisplay()) GTEST_SKIP() << "there is no display"
+
 class EngineTest : public testing::Test {
 protected:
     explicit EngineTest(EngineOptions options = {});

@@ -5,12 +5,15 @@
 
 #include "foundation/config/game_global.h"
 #include "platform/engine/system/json_read.h"
+#include "platform/engine/system/load_failure.h"
 #include "platform/pack/files.h"
 #include "platform/pack/signature.h"
 
 namespace {
 
 constexpr std::size_t PUBLIC_KEY_DIGITS = 64;
+// Longer than any version that the game has had, and short enough for a line of the log.
+constexpr std::size_t LONGEST_VERSION = 40;
 
 Settings& Installed() {
     static Settings settings;
@@ -43,7 +46,17 @@ void SetKey(Settings& settings, const std::string& key, const nlohmann::json& va
     settings.*field->second = TextOf(key, value);
 }
 
+// Numbers with dots between them, such as 1.0.0.0: the update folder is kept for one version, and a version that
+// is empty would match a missing record.
+bool IsVersion(std::string_view version) {
+    if (version.empty() || version.size() > LONGEST_VERSION || version.starts_with('.') || version.ends_with('.'))
+        return false;
+    return version.find("..") == std::string_view::npos &&
+           version.find_first_not_of("0123456789.") == std::string_view::npos;
+}
+
 void Check(const Settings& settings) {
+    Require(IsVersion(settings.appVersion), "appVersion is not a version such as 1.0.0.0");
     Require(!settings.cipherKey.empty(), "cipherKey is empty");
     Require(settings.host == "offline" || settings.host == "sandbox", "host is neither offline nor sandbox");
     const std::string& key = settings.updatePublicKey;
@@ -66,7 +79,13 @@ void Settings::Install(Settings settings) {
 }
 
 void Settings::Apply(std::string_view json) {
-    const auto object = ReadJson(json, false);
+    Require(!json.empty(), "it is empty");
+    nlohmann::json object;
+    try {
+        object = ReadJson(json);
+    } catch (const nlohmann::json::exception& failure) {
+        Require(false, LoadFailureReason(failure));
+    }
     Require(object.is_object(), "not a JSON object");
     Settings changed = *this;
     for (const auto& [key, value] : object.items()) SetKey(changed, key, value);
@@ -74,8 +93,13 @@ void Settings::Apply(std::string_view json) {
     *this = std::move(changed);
 }
 
-void Settings::ApplyFile(const std::filesystem::path& file) {
-    const std::string json = ReadFile(file);
+std::string Settings::ApplyFile(const std::filesystem::path& file) {
+    std::string json = ReadGivenFile(file);
+    ApplyFrom(file, json);
+    return json;
+}
+
+void Settings::ApplyFrom(const std::filesystem::path& file, std::string_view json) {
     try {
         Apply(json);
     } catch (const std::runtime_error& failure) {

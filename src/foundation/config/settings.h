@@ -15,7 +15,10 @@ struct Settings {
     // Both throw, and change nothing, unless the text is a JSON object of known keys with sound values.
     // The keys that it leaves out stay as they are.
     void Apply(std::string_view json);
-    void ApplyFile(const std::filesystem::path& file);
+    // Reads a regular file or a pipe, as ReadGivenFile does, and answers the text, since a pipe is read only once.
+    std::string ApplyFile(const std::filesystem::path& file);
+    // The text of that file, once more; a complaint names it.
+    void ApplyFrom(const std::filesystem::path& file, std::string_view json);
 
     std::string appVersion = "1.0.0.0";
     // "offline" or "sandbox".

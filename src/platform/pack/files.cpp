@@ -23,11 +23,15 @@ using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
     throw std::system_error(error, category, action + path.string());
 }
 
-// The one refusal of ReadStoredFile that the system has no code for.
+// The one refusal of ReadStoredFile and ReadGivenFile that the system has no code for.
 class StoredFileCategory final : public std::error_category {
 public:
     const char* name() const noexcept override { return "stored file"; }
-    std::string message(int) const override { return "not a regular file"; }
+    std::string message(int refusal) const override {
+        return refusal == PIPES_TOO ? "not a regular file or a pipe" : "not a regular file";
+    }
+    static constexpr int FILES_ONLY = 1;
+    static constexpr int PIPES_TOO = 2;
 };
 
 const StoredFileCategory NOT_REGULAR;
@@ -139,15 +143,8 @@ std::filesystem::path WriteBeside(const std::filesystem::path& path, std::string
     Fail(error, "cannot write ", path);
 }
 
-}  // namespace
-
-std::string ReadFile(const std::filesystem::path& path) {
-    const File file(std::fopen(path.c_str(), "rbe"), &std::fclose);
-    if (!file) Fail(errno, "cannot open ", path);
-    return ReadWhole(file.get(), path, std::numeric_limits<std::uintmax_t>::max());
-}
-
-std::string ReadStoredFile(const std::filesystem::path& path) {
+// Only a regular file of at most STORED_FILE_LIMIT bytes, or with `pipes` a pipe of as many.
+std::string ReadCapped(const std::filesystem::path& path, bool pipes) {
     // Without O_NONBLOCK, opening a named pipe would wait for a writer.
     const int number = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (number < 0) Fail(errno, "cannot open ", path);
@@ -160,10 +157,30 @@ std::string ReadStoredFile(const std::filesystem::path& path) {
     struct stat status{};
     if (fstat(number, &status) != 0) Fail(errno, "cannot read ", path);
     if (S_ISDIR(status.st_mode)) Fail(EISDIR, "cannot read ", path);
-    if (!S_ISREG(status.st_mode)) Fail(1, "cannot read ", path, NOT_REGULAR);
+    const bool pipe = pipes && S_ISFIFO(status.st_mode);
+    if (!S_ISREG(status.st_mode) && !pipe)
+        Fail(pipes ? StoredFileCategory::PIPES_TOO : StoredFileCategory::FILES_ONLY, "cannot read ", path, NOT_REGULAR);
+    // Once it is open, a pipe with no writer reads as ended; one with a writer is waited for as it writes.
+    if (pipe && fcntl(number, F_SETFL, fcntl(number, F_GETFL) & ~O_NONBLOCK) != 0) Fail(errno, "cannot read ", path);
     if (static_cast<std::uintmax_t>(status.st_size) > STORED_FILE_LIMIT) Fail(EFBIG, "cannot read ", path);
     // The file may grow while it is read.
     return ReadWhole(file.get(), path, STORED_FILE_LIMIT);
+}
+
+}  // namespace
+
+std::string ReadFile(const std::filesystem::path& path) {
+    const File file(std::fopen(path.c_str(), "rbe"), &std::fclose);
+    if (!file) Fail(errno, "cannot open ", path);
+    return ReadWhole(file.get(), path, std::numeric_limits<std::uintmax_t>::max());
+}
+
+std::string ReadStoredFile(const std::filesystem::path& path) {
+    return ReadCapped(path, false);
+}
+
+std::string ReadGivenFile(const std::filesystem::path& path) {
+    return ReadCapped(path, true);
 }
 
 std::optional<std::string> ReplaceFile(const std::filesystem::path& path, std::string_view bytes,

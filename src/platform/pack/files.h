@@ -18,6 +18,11 @@ constexpr std::uintmax_t STORED_FILE_LIMIT = std::uintmax_t{64} << 20;
 // std::system_error, naming the file, with the code "not a regular file", EISDIR or EFBIG for those.
 std::string ReadStoredFile(const std::filesystem::path& path);
 
+// A file that the player names, such as the settings: as ReadStoredFile, and a pipe too (`<(...)`, /dev/stdin), which
+// is read until its writer ends it. A named pipe that nobody writes to reads as empty, without a wait. Throws
+// std::system_error, naming the file, with the code "not a regular file or a pipe", EISDIR or EFBIG for those.
+std::string ReadGivenFile(const std::filesystem::path& path);
+
 // Writes beside the file, flushes, renames and syncs the folder, so that the file is always the old one or the new
 // one, also after a power cut. The name beside it is this call's own, so that two writers of one file never take
 // each other's half-written bytes.

@@ -12,7 +12,7 @@ using testing::IsEmpty;
 
 namespace {
 
-class Documents : public EngineTest {
+class Documents : public ProbeTest {
 protected:
     Hold<Object> Load(const std::string& name) {
         if (!mFiles.contains(name)) return {};

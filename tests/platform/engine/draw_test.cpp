@@ -81,6 +81,7 @@ Image WindowPixels() {
 
 // ctest runs the tests named "...InAWindow" under a virtual display.
 TEST_F(Drawing, TheSameShowsInAWindow) {
+    SKIP_WITHOUT_A_DISPLAY();
     for (const FilterMode filter : {FilterMode::Bilinear, FilterMode::Point}) {
         Restart({.screenWidth = 200, .screenHeight = 200, .window = true});
         BuildScene(filter);
@@ -92,6 +93,7 @@ TEST_F(Drawing, TheSameShowsInAWindow) {
 }
 
 TEST_F(Drawing, KeysArriveInAWindow) {
+    SKIP_WITHOUT_A_DISPLAY();
     Restart({.screenWidth = 200, .screenHeight = 200, .window = true});
     const std::pair<SDL_Keycode, KeyCode> keys[] = {{SDLK_ESCAPE, KeyCode::Escape},
                                                     {SDLK_AC_BACK, KeyCode::Escape},
@@ -165,6 +167,7 @@ TEST_F(Drawing, TheWindowsCloseMayAskFirstInAWindow) {
 
 // A resized window gives the screen its shape at once: what lays the screen out hears of it in the same frame.
 TEST_F(Drawing, TheScreenTakesTheWindowsShapeInAWindow) {
+    SKIP_WITHOUT_A_DISPLAY();
     Restart({.screenWidth = 200, .screenHeight = 200, .window = true});
     BuildScene();
     std::vector<glm::ivec2> heard;

@@ -7,6 +7,7 @@
 
 #include "platform/engine/assets/material.h"
 #include "platform/engine/scene.h"
+#include "support/engine_test.h"
 
 class Probe : public Component {
 public:
@@ -39,4 +40,11 @@ private:
     void OnApplicationQuit() override { Note("Quit"); }
 
     static inline std::vector<std::string> sTrace;
+};
+
+// A test of probes starts from an empty trace, whatever the tests before it left there: an engine that ends notes
+// the quit and the destroys of its probes.
+class ProbeTest : public EngineTest {
+protected:
+    ProbeTest() { Probe::TakeTrace(); }
 };

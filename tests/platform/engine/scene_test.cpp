@@ -25,7 +25,7 @@ REGISTER_TYPE(Probe, Component, "Test.Probe") {
 
 namespace {
 
-class Scene : public EngineTest {};
+class Scene : public ProbeTest {};
 
 template <class Wait>
 Routine CoNoteAfter(Ref<Probe> probe, Wait wait, std::string event) {

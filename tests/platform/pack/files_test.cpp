@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
 
 #include <thread>
 
@@ -105,6 +109,36 @@ TEST(Files, AStoredFileIsReadOnlyWhenItIsARegularFileWithinTheLimit) {
         } catch (const std::system_error& failure) {
             EXPECT_EQ(failure.code().message(), reason) << file;
             EXPECT_NE(std::string(failure.what()).find(file.string()), std::string::npos) << failure.what();
+        }
+    }
+}
+
+// A file that the player names may also be a pipe that a shell made, which is read as far as its writer goes.
+TEST(Files, AGivenFileMayBeAPipeAndNeverWaitsForAWriterThatIsNotThere) {
+    const TempDir folder;
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    std::jthread writer([&] {
+        for (const char* part : {"{\"host\"", ": \"sandbox\"}"}) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            ASSERT_EQ(write(ends[1], part, std::strlen(part)), std::ssize(std::string_view(part)));
+        }
+        close(ends[1]);
+    });
+    EXPECT_EQ(ReadGivenFile("/proc/self/fd/" + std::to_string(ends[0])), R"({"host": "sandbox"})");
+    writer.join();
+    close(ends[0]);
+
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    EXPECT_EQ(ReadGivenFile(folder / "pipe"), "") << "nobody writes to it";
+    ReplaceFile(folder / "whole", "bytes");
+    EXPECT_EQ(ReadGivenFile(folder / "whole"), "bytes");
+    for (const std::filesystem::path device : {"/dev/zero", "/dev/null"}) {
+        try {
+            ReadGivenFile(device);
+            ADD_FAILURE() << device << " was read";
+        } catch (const std::system_error& failure) {
+            EXPECT_EQ(failure.code().message(), "not a regular file or a pipe") << device;
         }
     }
 }

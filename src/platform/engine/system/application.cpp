@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 
 #include "platform/engine/scene/scheduler.h"
@@ -12,16 +13,7 @@ namespace {
 constexpr int DEFAULT_FRAME_RATE = 60;
 constexpr float DEFAULT_DPI = 160;
 
-std::string LanguageOfLocale() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (!value || !*value) continue;
-        const std::string locale = value;
-        const std::string language = locale.substr(0, locale.find_first_of(".@"));
-        return language == "C" || language == "POSIX" ? "en" : language;
-    }
-    return "en";
-}
+constexpr std::size_t LONGEST_LANGUAGE_CODE = 35;
 
 bool HasWindow() {
     return Engine::Get().options().window;
@@ -41,7 +33,37 @@ std::string Application::packagePath() {
 
 std::string Application::systemLanguage() {
     const std::string& chosen = Engine::Get().options().language;
-    return chosen.empty() ? LanguageOfLocale() : chosen;
+    return chosen.empty() ? localeLanguage() : chosen;
+}
+
+std::string Application::localeLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        const std::string locale = value;
+        const std::string language = locale.substr(0, locale.find_first_of(".@"));
+        return IsLanguageCode(language) ? language : "en";
+    }
+    return "en";
+}
+
+bool Application::IsLanguageCode(std::string_view code) {
+    const auto letters = [](std::string_view part) {
+        return std::ranges::all_of(part, [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+    };
+    const auto lettersOrDigits = [](std::string_view part) {
+        return !part.empty() &&
+               std::ranges::all_of(part, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+    };
+    if (code.size() > LONGEST_LANGUAGE_CODE) return false;
+    const std::size_t first = std::min(code.find_first_of("_-"), code.size());
+    if (first < 2 || first > 3 || !letters(code.substr(0, first))) return false;
+    for (std::size_t at = first; at < code.size();) {
+        const std::size_t next = std::min(code.find_first_of("_-", at + 1), code.size());
+        if (!lettersOrDigits(code.substr(at + 1, next - at - 1))) return false;
+        at = next;
+    }
+    return true;
 }
 
 int Application::targetFrameRate() {

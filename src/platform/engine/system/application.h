@@ -15,6 +15,10 @@ public:
     static std::string packagePath();
     // Lower-case language, then the region if there is one: "en", "zh_CN".
     static std::string systemLanguage();
+    // The locale's, or "en" where it names none that IsLanguageCode takes.
+    static std::string localeLanguage();
+    // Two or three letters, then parts of letters and digits after "_" or "-": "en", "zh_CN", "zh-Hant-TW".
+    static bool IsLanguageCode(std::string_view code);
 
     static int targetFrameRate();
     // 0 or less goes back to 60.
