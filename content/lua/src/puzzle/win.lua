@@ -15,7 +15,7 @@ local WON_STAR = "addons/textures/BIGSTAR-01"
 -- The stars fly to where their slots are, so the window has to be at rest; each then takes this long.
 local STARS_DELAY, SECONDS_PER_STAR = 0.4, 0.42
 local REWARD_INDENT = 10
-local MISSED_Y, REWARD_Y = -160, -212
+local REWARD_Y, ALONE_Y = -212, -186
 local COUNT_SECONDS = 0.8
 local LIT, UNLIT = Color(1, 0.91, 0.4), Color(0.78, 0.74, 0.7)
 local MOST_STARS = 3
@@ -111,8 +111,8 @@ function OnOpen(self, result)
     if missed then
         kit.SetText(self, "Window/Missed", "puzzle.MORE-FOR-" .. missed, grouped(wanted))
     end
-    -- The reward takes the place of that line when every star was won.
-    kit.Find(self, "Window/Reward"):GO_SetPosition(0, missed and REWARD_Y or MISSED_Y)
+    -- Without that line, the reward stands in the middle of the room that is left.
+    kit.Find(self, "Window/Reward"):GO_SetPosition(0, missed and REWARD_Y or ALONE_Y)
     kit.SetText(self, "Window/Best", result.score > result.best and "puzzle.NEW-BEST" or "puzzle.BEST",
                 grouped(result.best))
     kit.SetText(self, "Window/Next/Label", hasNext and "puzzle.NEXT" or "puzzle.TO-MAP")
