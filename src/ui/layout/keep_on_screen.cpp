@@ -86,8 +86,8 @@ private:
         layOut(false);
     }
 
-    // The box of the named widget that is a child of the nearest of the widget's parents that has one, in units from the
-    // middle of the screen.
+    // The box of the widget of that name under the nearest of this one's parents that has one, in units from the middle
+    // of the screen.
     std::optional<Box> BoxOf(const std::string& name, Ref<Transform> space) const {
         for (Ref<Transform> parent = transform()->parent(); parent; parent = parent->parent()) {
             const Ref<GameObject> found = W4UIPrefs::GO_FindCall_X(parent->gameObject(), name);
@@ -129,7 +129,9 @@ private:
         const float halfHeight = ToFloat(root->activeHeight()) * 0.5f;
         const float halfWidth = halfHeight * ToFloat(camera->pixelWidth()) / ToFloat(camera->pixelHeight());
         float left = -halfWidth, right = halfWidth;
-        if (const auto wall = leftWall.empty() ? std::nullopt : BoxOf(leftWall, space)) left = std::max(left, wall->high.x);
+        if (const auto wall = leftWall.empty() ? std::nullopt : BoxOf(leftWall, space)) {
+            left = std::max(left, wall->high.x);
+        }
         if (const auto wall = rightWall.empty() ? std::nullopt : BoxOf(rightWall, space)) {
             right = std::min(right, wall->low.x);
         }

@@ -53,7 +53,8 @@ local leftWall = select(3, Drive.screenBox(Drive.find("LeftWall")))
 local rightWall = Drive.screenBox(Drive.find("RightWall"))
 local function between(what, left, right)
     assert(left >= leftWall - 0.5 and right <= rightWall + 0.5,
-           ("%s from %d to %d, walls at %d and %d on %dx%d"):format(what, left, right, leftWall, rightWall, width, height))
+           ("%s from %d to %d, walls at %d and %d on %dx%d"):format(what, left, right, leftWall, rightWall, width,
+                                                                    height))
 end
 -- A bonus bubble of the clear that is shown, if any: each frame finds one of those in flight.
 local function bonusBubble()

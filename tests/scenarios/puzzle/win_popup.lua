@@ -44,19 +44,20 @@ local counting = tonumber((text("Score"):gsub(",", "")))
 assert(counting > played and counting < score, "the score counts the bonus in: " .. counting)
 
 Drive.seconds(2)
-check.equal({text("Score"), targets(), text("Missed")},
-            {grouped(score), {"100 lit", "1,000 lit", "100,000"}, grouped(100000 - score) .. " more for the third star"})
+local wanted = grouped(100000 - score) .. " more for the third star"
+check.equal({text("Score"), targets(), text("Missed")}, {grouped(score), {"100 lit", "1,000 lit", "100,000"}, wanted})
 
 -- A tap sets it all at once; three stars leave nothing missed, and a win without unused moves has no bonus line.
-
 nav.Close(Drive.find("WinPopup").GO_self)
-nav.Open("puzzle.win", {level = 1, stars = 3, score = 5500, best = 0, reward = 0, targets = {500, 1000, 5500}, bonus = 0})
+nav.Open("puzzle.win",
+         {level = 1, stars = 3, score = 5500, best = 0, reward = 0, targets = {500, 1000, 5500}, bonus = 0})
 Drive.frames(3)
 Drive.tap("WinPopup/Backdrop")
 check.equal({text("Score"), targets(), play.shown("WinPopup/Window/Missed"), play.shown("WinPopup/Window/Bonus")},
-            {"5,500", {"500 lit", "1,000 lit", "5,500 lit"}, false, false})
+            {"5,500", {"500 lit", "1,000 lit", "5,500 lit"}, false, false}, "three stars and no bonus")
 nav.Close(Drive.find("WinPopup").GO_self)
-nav.Open("puzzle.win", {level = 1, stars = 1, score = 5410, best = 0, reward = 0, targets = {500, 5500, 8000}, bonus = 0})
+nav.Open("puzzle.win",
+         {level = 1, stars = 1, score = 5410, best = 0, reward = 0, targets = {500, 5500, 8000}, bonus = 0})
 Drive.frames(3)
 Drive.tap("WinPopup/Backdrop")
 check.equal({targets(), text("Missed")}, {{"500 lit", "5,500", "8,000"}, "90 more for the second star"})
