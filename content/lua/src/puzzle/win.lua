@@ -16,6 +16,7 @@ local WON_STAR = "addons/textures/BIGSTAR-01"
 local STARS_DELAY, SECONDS_PER_STAR = 0.4, 0.42
 local REWARD_INDENT = 10
 local REWARD_Y, ALONE_Y = -212, -186
+local ALONE_SCORE_Y, ALONE_BEST_Y = 0, -72
 local COUNT_SECONDS = 0.8
 local LIT, UNLIT = Color(1, 0.91, 0.4), Color(0.78, 0.74, 0.7)
 local MOST_STARS = 3
@@ -105,6 +106,11 @@ function OnOpen(self, result)
     showScore(self, result.score - result.bonus)
     showTargets(self, result, 0)
     kit.SetActive(self, "Window/Bonus", result.bonus > 0)
+    -- Without the line of the bonus, the score and the best share the plate.
+    if result.bonus <= 0 then
+        kit.Find(self, "Window/Score"):GO_SetPosition(0, ALONE_SCORE_Y)
+        kit.Find(self, "Window/Best"):GO_SetPosition(0, ALONE_BEST_Y)
+    end
     kit.SetText(self, "Window/Bonus", "puzzle.CLEAR-BONUS", grouped(result.bonus))
     local missed, wanted = firstMissed(result)
     kit.SetActive(self, "Window/Missed", missed ~= nil)
