@@ -27,6 +27,8 @@ REGISTER_TYPE(BubblePuzzle, Component, "BubblePuzzle") {
         .Field("kThirdPosition", &PuzzleScene::kThirdPosition)
         .Field("kLeftPosition", &PuzzleScene::kLeftPosition)
         .Field("kBallChangePosition", &PuzzleScene::kBallChangePosition)
+        .Field("kLeftWall", &PuzzleScene::kLeftWall)
+        .Field("kRightWall", &PuzzleScene::kRightWall)
         .Field("itemForm", &PuzzleScene::itemForm)
         .Field("itemCancel", &PuzzleScene::itemCancel)
         .Field("itemChange", &PuzzleScene::itemChange)

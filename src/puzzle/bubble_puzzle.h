@@ -183,6 +183,9 @@ public:
     std::vector<Vector3> mLeadMovePath;
     ParkingStateInfo mParkingState;
 
+    // What the bonus for unused moves has added to the score of the level so far.
+    int ClearBonus() const { return mClearBonus; }
+
 private:
     friend TouchControl;
     friend GamePump;
@@ -261,6 +264,7 @@ private:
     Routine CoContinueAddItem(int count);
 
     bool mIsClearStarted = false;
+    int mClearBonus = 0;
     RunningAnimations mClearCoroutines;
 
     // level/radish_award.cpp
@@ -342,6 +346,9 @@ private:
     Vector3 ShotOrigin() const;
     float TopLine() const;
     ShotWalls Walls(float reachAbove) const;
+    // World x of the two walls, as the centre of a bubble meets them: of the board's, or of those drawn where they
+    // stand further in.
+    std::pair<float, float> WallsInWorld() const;
     BlockPoint CellAt(Vector3 worldPoint) const;
     void AddGuideDot();
     Ref<Transform> GuideDot(int index) const;

@@ -85,13 +85,18 @@ void ClickBossFace(Ref<GameObject> object) {
     if (const auto faces = object ? object->GetComponent<BossAIFaceHandler>() : nullptr) faces->BossAIArrange();
 }
 
+int GetClearBonus(lua_State*) {
+    const auto puzzle = BubblePuzzle::main();
+    return Lua::Put(puzzle ? puzzle->ClearBonus() : 0);
+}
+
 int GetBossAICount(lua_State*) {
     const auto puzzle = BubblePuzzle::main();
     return puzzle ? Lua::Put(puzzle->grid->GetBossAIBubbles().Count()) : 0;
 }
 
 // The level's moves, the golden keys and the creatures that keep it from being cleared, its colours, and the type and
-// colour of the bubble that it is the first to bring (type None when it brings none).
+// colour of the bubble that it is the first to bring (type None when it brings none), and the scores of its stars.
 int GetGoal(lua_State*) {
     const auto puzzle = BubblePuzzle::main();
     if (!puzzle || !puzzle->mCurrentLevel) return 0;
@@ -100,8 +105,9 @@ int GetGoal(lua_State*) {
         if (CrossBoard::IsGateKeeperType(bubble.t)) ++(bubble.t == BubbleType::GoldenKey ? keys : creatures);
     }
     const BubbleData::Bubble introduced = BubbleSprite::GetBubble(BubbleGlobal::LevelIndex);
-    return Lua::Put(std::tuple(puzzle->mCurrentLevel->boardCondition.moveCount, keys, creatures,
-                               puzzle->mCurrentLevel->boardCondition.color, introduced.t, introduced.c));
+    const BubbleData::BoardCondition& condition = puzzle->mCurrentLevel->boardCondition;
+    return Lua::Put(std::tuple(condition.moveCount, keys, creatures, condition.color, introduced.t, introduced.c,
+                               condition.starScore));
 }
 
 }  // namespace
@@ -129,5 +135,6 @@ void BubblePuzzle::Register() {
         .FunctionX("GetBookFont", GetBookFont)
         .FunctionX("ClickBossFace", ClickBossFace)
         .FunctionX("GetBossAICount", GetBossAICount)
+        .FunctionX("GetClearBonus", GetClearBonus)
         .FunctionX("GetGoal", GetGoal);
 }

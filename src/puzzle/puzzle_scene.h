@@ -55,6 +55,9 @@ struct PuzzleScene {
     // What the tutorials point at: the spot on the wall about which the finger sweeps, and the swap button.
     Ref<GameObject> kLeftPosition;
     Ref<GameObject> kBallChangePosition;
+    // The two walls as they are drawn, optional: the bonus bubbles of a win stay between them.
+    Ref<GameObject> kLeftWall;
+    Ref<GameObject> kRightWall;
 
     // The booster bar, the button that cancels a booster, and the swap button.
     Ref<GameObject> itemForm;

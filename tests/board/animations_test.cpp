@@ -33,7 +33,7 @@ std::vector<Ending> AllEndings() {
     const Start special = plain(&BubbleWidget::CoAnimationSpecialMatch);
     const Start collect = [](auto& bubble, auto done) { return bubble.CoAnimationOvergo(1, true, done); };
     const Start drop = [](auto& bubble, auto done) { return bubble.CoAnimationDrop(0, 0.5f, {}, {9, -300, 0}, done); };
-    const Start clear = [](auto& bubble, auto done) { return bubble.CoClearAnimation(9, done); };
+    const Start clear = [](auto& bubble, auto done) { return bubble.CoClearAnimation(9, -0.5f, 0.5f, done); };
     return {
         {Normal, 0, match(BubbleState::Matched), 10, {Sound::Pop}},
         {PinkSpike, 0, match(BubbleState::Matched), 0, {Sound::Balloon}},

@@ -1,6 +1,6 @@
 -- The pictures of the docs' lesson and win: bubble-drive --size 720x1280 lesson_picture.lua, with DIR in the
 -- environment. DIR/lesson.png is the lesson of level 2 as it banks off the left wall, DIR/win.png the popup of
--- level 6 won by shots that each join the largest group of their colour that they can reach.
+-- level 6, or of level WIN, won by shots that each join the largest group of their colour that they can reach.
 local play = Drive.import("play")
 
 local dir = assert(os.getenv("DIR"), "DIR") .. "/"
@@ -51,7 +51,7 @@ play.start(2)
 Drive.seconds(0.5)
 Drive.screenshot(dir .. "lesson.png")
 
-play.start(6)
+play.start(tonumber(os.getenv("WIN") or 6))
 Drive.seconds(1)
 while Drive.puzzle().state == "PLAY" do
     local size, angle = best(Drive.puzzle().current.c)

@@ -136,8 +136,9 @@ public:
     // Positions and paths are local.
     Routine CoAnimationDrop(float offsetTime, float animationTime, Vector3 position1, Vector3 position2,
                             ReturnPoint returnPoint);
-    // A bubble that is left over when the level is won.
-    Routine CoClearAnimation(int efxSoundIndex, ReturnPoint returnPoint);
+    // A bubble that is left over when the level is won, as its bonus: it flies up to a point in the sky between
+    // `left` and `right`, world x of the walls as its centre meets them, bursts there and shows its score.
+    Routine CoClearAnimation(int efxSoundIndex, float left, float right, ReturnPoint returnPoint);
     Routine CoChangeMorphBubble(float offsetTime, int newColor);
     Routine CoAnimationMoveCreator(float delay);
     // The callback comes also when the widget was recycled meanwhile.

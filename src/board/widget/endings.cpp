@@ -234,9 +234,9 @@ Routine CoDrop(Held bubble, float offsetTime, float seconds, Vector3 from, Vecto
     Report(bubble, score, returnPoint);
 }
 
-void FlyToSky(BubbleWidget& bubble, float seconds) {
+void FlyToSky(BubbleWidget& bubble, float left, float right, float seconds) {
     const Ref<Transform> transform = bubble.transform();
-    const float x = Random::Looks().Range(-0.5f, 0.5f);
+    const float x = Random::Looks().Range(std::max(-0.5f, left), std::min(0.5f, right));
     const float y = Random::Looks().Range(0.2f, 0.6f);
     Tweens::Kill(transform);
     Tweens::Move(transform, {x, y, transform->position().z}, seconds);
@@ -248,13 +248,13 @@ void BurstInSky(BubbleWidget& bubble, int efxSoundIndex) {
     if (efxSoundIndex > 0) BubbleSound::PlayClearBubbles(efxSoundIndex);
 }
 
-Routine CoClear(Held bubble, int efxSoundIndex, ReturnPoint returnPoint) {
+Routine CoClear(Held bubble, int efxSoundIndex, float left, float right, ReturnPoint returnPoint) {
     constexpr WaitForSeconds FLIGHT = CoroutineTool::waitForSeconds_0_6;
     constexpr int BOOSTER_BONUS = 2500;
     constexpr int BUBBLE_BONUS = 500;
 
     CompleteTweens(bubble);
-    if (bubble) FlyToSky(*bubble.ref(), FLIGHT.seconds);
+    if (bubble) FlyToSky(*bubble.ref(), left, right, FLIGHT.seconds);
     co_await FLIGHT;
     if (bubble) BurstInSky(*bubble.ref(), efxSoundIndex);
     co_await CoroutineTool::waitForSeconds_0_15;
@@ -324,6 +324,6 @@ Routine BubbleWidget::CoAnimationDrop(float offsetTime, float animationTime, Vec
     return CoDrop(Ref(this), offsetTime, animationTime, position1, position2, std::move(returnPoint));
 }
 
-Routine BubbleWidget::CoClearAnimation(int efxSoundIndex, ReturnPoint returnPoint) {
-    return CoClear(Ref(this), efxSoundIndex, std::move(returnPoint));
+Routine BubbleWidget::CoClearAnimation(int efxSoundIndex, float left, float right, ReturnPoint returnPoint) {
+    return CoClear(Ref(this), efxSoundIndex, left, right, std::move(returnPoint));
 }

@@ -73,14 +73,19 @@ Ref<BubbleWidget> BubblePuzzle::TakeBonusBubble() {
 void BubblePuzzle::LaunchBonusBubble(int soundIndex) {
     const Ref<BubbleWidget> bubble = TakeBonusBubble();
     OnClearRemainCount(--remainCount);
+    // Between the walls, so that neither the ball nor its score is drawn over one.
+    const auto [left, right] = WallsInWorld();
     RunAnimation(mClearCoroutines, bubble,
-                 bubble->CoClearAnimation(soundIndex, CoClearAnimationCompleteFunc(remainCount == 0)));
+                 bubble->CoClearAnimation(soundIndex, left, right, CoClearAnimationCompleteFunc(remainCount == 0)));
 }
 
 BubbleWidget::ReturnPoint BubblePuzzle::CoClearAnimationCompleteFunc(bool isLast) {
     return [self = Ref(this), isLast](Ref<BubbleWidget> handler, int score) {
         if (handler) GreenRecycle(handler->gameObject());
-        if (self->mIsGameState == GAME_STATE::FINAL && !self->AddScore(score)) return;
+        if (self->mIsGameState == GAME_STATE::FINAL) {
+            self->mClearBonus += score;
+            if (!self->AddScore(score)) return;
+        }
         if (isLast) self->EndGame();
     };
 }
@@ -92,15 +97,19 @@ void BubblePuzzle::EndGame() {
 void BubblePuzzle::Skip() {
     StopCoroutine(CLEAR_ROUTINE);
     double score = static_cast<double>(BONUS_SCORE) * std::exchange(remainCount, 0);
+    double dropScore = 0;
     for (RunningAnimations* list : {&mDropCoroutines, &mClearCoroutines}) {
         for (const auto& [routine, bubble] : std::exchange(*list, {})) {
             if (!bubble) continue;
-            score += list == &mDropCoroutines ? bubble->mDropScore : BONUS_SCORE;
+            const bool isDrop = list == &mDropCoroutines;
+            score += isDrop ? bubble->mDropScore : BONUS_SCORE;
+            if (isDrop) dropScore += bubble->mDropScore;
             routine.Stop();
             GreenRecycle(bubble);
         }
     }
     OnClearRemainCount(0);
+    mClearBonus += ToInt(score - dropScore);
     if (AddScore(ToInt(score))) EndGame();
 }
 

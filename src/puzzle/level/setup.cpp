@@ -80,6 +80,7 @@ void BubblePuzzle::Init() {
     mIsGameState = GAME_STATE::PENDING;
     mIsStart = true;
     mIsClearStarted = false;
+    mClearBonus = 0;
     mComboScore = {};
     mDealer = ColorDealer(condition.startColor);
     moveCount = reflectCount = commonShootCount = 0;

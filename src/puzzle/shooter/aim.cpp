@@ -6,6 +6,7 @@
 #include "puzzle/shooter/guide_area_handler.h"
 #include "puzzle/shooter/shot_walls.h"
 #include "widgets/sprites/ui_sprite.h"
+#include "widgets/ui_widget.h"
 
 namespace {
 
@@ -88,6 +89,25 @@ ShotWalls BubblePuzzle::Walls(float reachAbove) const {
     const Rect& area = mTouchCtrl.mTouchBoard;
     return {ToFloat(minX) + SHOT_RADIUS, ToFloat(maxX) - SHOT_RADIUS, area.y - 2 * BubblesFooter::coordinate.SizeY(),
             area.yMax() + reachAbove};
+}
+
+std::pair<float, float> BubblePuzzle::WallsInWorld() const {
+    const Ref<Transform> space = grid->TopSticker->transform();
+    const float radius = space->TransformPoint({SHOT_RADIUS, 0, 0}).x - space->TransformPoint({0, 0, 0}).x;
+    float left = space->TransformPoint({ToFloat(minX), 0, 0}).x;
+    float right = space->TransformPoint({ToFloat(maxX), 0, 0}).x;
+    // Where the walls are drawn further in than the board reaches, what is drawn counts.
+    const auto edges = [](Ref<GameObject> wall) -> std::optional<std::pair<float, float>> {
+        const auto widget = wall ? wall->GetComponent<UIWidget>() : nullptr;
+        if (!widget) return {};
+        const Vector4 box = widget->drawingDimensions();
+        const float a = wall->transform()->TransformPoint({box.x, box.y, 0}).x;
+        const float b = wall->transform()->TransformPoint({box.z, box.y, 0}).x;
+        return std::pair{std::min(a, b), std::max(a, b)};
+    };
+    if (const auto wall = edges(kLeftWall)) left = std::max(left, wall->second);
+    if (const auto wall = edges(kRightWall)) right = std::min(right, wall->first);
+    return {left + radius, right - radius};
 }
 
 BlockPoint BubblePuzzle::CellAt(Vector3 worldPoint) const {

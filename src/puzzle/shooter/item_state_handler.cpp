@@ -5,6 +5,12 @@
 #include "widgets/sprites/ui_sprite.h"
 #include "widgets/text/ui_label.h"
 
+namespace {
+
+constexpr Color LOCKED_TINT{0.62f, 0.62f, 0.68f, 0.7f};
+
+}  // namespace
+
 REGISTER_TYPE(ItemStateHandler, Component, "ItemStateHandler") {}
 
 // A button in a hidden bar wakes after it was given its data.
@@ -22,8 +28,10 @@ void ItemStateHandler::SetData(bool isUnlock, bool isUnlimit, int itemType, int 
     ShowChild("ADD", isCounted && itemCount <= 0);
     ShowChild("COUNT", isCounted && itemCount > 0);
     if (const auto count = W4UIPrefs::FindCall_label(gameObject(), "COUNT")) count->SetText(std::to_string(itemCount));
+    // A locked booster shows its picture faded under the lock, so that the player sees what is to come.
     if (const auto picture = GetComponent<UISprite>()) {
-        picture->SetSpriteName(isUnlock ? BubbleSprite::GetUri(itemType) : "");
+        picture->SetSpriteName(itemType > 0 ? BubbleSprite::GetUri(itemType) : "");
+        picture->SetColor(isUnlock ? Color::WHITE : LOCKED_TINT);
     }
 }
 

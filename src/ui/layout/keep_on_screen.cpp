@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/core/time.h"
 #include "platform/engine/draw/camera.h"
+#include "ui/w4ui_prefs.h"
 #include "widgets/ui_root.h"
 #include "widgets/ui_tools.h"
 #include "widgets/ui_widget.h"
@@ -15,6 +17,9 @@ namespace {
 // below a ceiling: a word of praise over the side of the board, or a score over the shooter or under the counters. It
 // works after the frame's tweens and animations, from where its object was placed, so a pooled widget starts afresh.
 //
+// With `leftWall` and `rightWall`, the names of two widgets beside it, their inner edges take the place of the screen's
+// sides: a score over the board stays between the board's walls.
+//
 // Those that are `apart` are laid out together, once a frame, so that none covers another: each one that does not
 // `stay` steps up or down, as little as it takes and on the screen where it can, clear of every one that stays and of
 // every one that came before it. A step is kept until the widget goes, so a score does not jump back when the one that
@@ -23,6 +28,7 @@ class KeepOnScreen final : public Component {
 public:
     // Units kept free at the left and right edges.
     float margin = 0;
+    std::string leftWall, rightWall;
     // Units from the bottom and from the top of the screen that the widget stays clear of: the shooter, the counters.
     float floor = 0;
     float ceiling = 0;
@@ -80,6 +86,31 @@ private:
         layOut(false);
     }
 
+    // The box of the widget of that name under the nearest of this one's parents that has one, in units from the middle
+    // of the screen.
+    std::optional<Box> BoxOf(const std::string& name, Ref<Transform> space) const {
+        for (Ref<Transform> parent = transform()->parent(); parent; parent = parent->parent()) {
+            const Ref<GameObject> found = W4UIPrefs::GO_FindCall_X(parent->gameObject(), name);
+            const auto widget = found ? found->GetComponent<UIWidget>() : nullptr;
+            if (!widget) continue;
+            return BoxIn(*widget, space);
+        }
+        return {};
+    }
+
+    static Box BoxIn(const UIWidget& widget, Ref<Transform> space) {
+        const Vector4 corners = widget.drawingDimensions();
+        const Ref<Transform> own = widget.transform();
+        Box box{Vector2{std::numeric_limits<float>::max()}, Vector2{std::numeric_limits<float>::lowest()}};
+        for (const Vector2& corner : {Vector2{corners.x, corners.y}, Vector2{corners.x, corners.w},
+                                      Vector2{corners.z, corners.y}, Vector2{corners.z, corners.w}}) {
+            const Vector2 point{space->InverseTransformPoint(own->TransformPoint({corner, 0}))};
+            box.low = glm::min(box.low, point);
+            box.high = glm::max(box.high, point);
+        }
+        return box;
+    }
+
     // Where the widget falls from its placement, kept on the screen. Nothing without a widget, a root or a camera.
     std::optional<Placing> Measure() {
         const auto widget = GetComponent<UIWidget>();
@@ -93,21 +124,19 @@ private:
         if (mShift != Vector3{0}) self->SetLocalPosition(mPlaced);
         mShift = {};
 
-        const Vector4 corners = widget->drawingDimensions();
-        Placing placing{
-            .box = {Vector2{std::numeric_limits<float>::max()}, Vector2{std::numeric_limits<float>::lowest()}},
-            .limits = {}};
+        Placing placing{.box = BoxIn(*widget, space), .limits = {}};
         Box& box = placing.box;
-        for (const Vector2& corner : {Vector2{corners.x, corners.y}, Vector2{corners.x, corners.w},
-                                      Vector2{corners.z, corners.y}, Vector2{corners.z, corners.w}}) {
-            const Vector2 point{space->InverseTransformPoint(self->TransformPoint({corner, 0}))};
-            box.low = glm::min(box.low, point);
-            box.high = glm::max(box.high, point);
-        }
         const float halfHeight = ToFloat(root->activeHeight()) * 0.5f;
         const float halfWidth = halfHeight * ToFloat(camera->pixelWidth()) / ToFloat(camera->pixelHeight());
-        const Box& limits = placing.limits = {{-halfWidth + margin, -halfHeight + floor},
-                                              {halfWidth - margin, std::min(halfHeight - ceiling, aboveMiddle)}};
+        float left = -halfWidth, right = halfWidth;
+        if (const auto wall = leftWall.empty() ? std::nullopt : BoxOf(leftWall, space)) {
+            left = std::max(left, wall->high.x);
+        }
+        if (const auto wall = rightWall.empty() ? std::nullopt : BoxOf(rightWall, space)) {
+            right = std::min(right, wall->low.x);
+        }
+        const Box& limits = placing.limits = {{left + margin, -halfHeight + floor},
+                                              {right - margin, std::min(halfHeight - ceiling, aboveMiddle)}};
         for (const int axis : {0, 1}) {
             float& move = placing.move[axis];
             if (box.high[axis] - box.low[axis] > limits.high[axis] - limits.low[axis]) {
@@ -176,6 +205,8 @@ private:
 
 REGISTER_TYPE(KeepOnScreen, Component, "KeepOnScreen") {
     type.Field("margin", &KeepOnScreen::margin)
+        .Field("leftWall", &KeepOnScreen::leftWall)
+        .Field("rightWall", &KeepOnScreen::rightWall)
         .Field("floor", &KeepOnScreen::floor)
         .Field("ceiling", &KeepOnScreen::ceiling)
         .Field("aboveMiddle", &KeepOnScreen::aboveMiddle)

@@ -1,6 +1,6 @@
 -- The numbers and words that a long chain brings up stay on the screen, below the counters and clear of the shooter,
 -- and none covers another: two big drops in a row, the warning of ten moves left, and the clear. No word of praise
--- shows with the clear.
+-- shows with the clear. Every number, and every bonus bubble that flies off at the clear, stays between the walls.
 -- The same runs on other screens with --size.
 local check = Drive.import("check")
 local levels = Drive.import("levels")
@@ -49,6 +49,18 @@ for _, path in ipairs({"Shooter/Queue", "Shooter/Stand/Moves", "Shooter/Stand/Ba
     shooter[path] = {Drive.screenBox(Drive.find(path))}
 end
 local hudBottom = select(2, Drive.screenBox(Drive.find("Hud/Score/Band")))
+local leftWall = select(3, Drive.screenBox(Drive.find("LeftWall")))
+local rightWall = Drive.screenBox(Drive.find("RightWall"))
+local function between(what, left, right)
+    assert(left >= leftWall - 0.5 and right <= rightWall + 0.5,
+           ("%s from %d to %d, walls at %d and %d on %dx%d"):format(what, left, right, leftWall, rightWall, width,
+                                                                    height))
+end
+-- A bonus bubble of the clear that is shown, if any: each frame finds one of those in flight.
+local function bonusBubble()
+    local bubble = Drive.find("clearbubble")
+    return bubble and Drive.shown(bubble) and bubble
+end
 local kinds = {}
 -- Watches every frame until the condition holds.
 local function watch(isOver)
@@ -60,6 +72,9 @@ local function watch(isOver)
             kinds[kind] = (kinds[kind] or 0) + 1
             local where = ("%s at %d,%d-%d,%d on %dx%d"):format(kind, left, bottom, right, top, width, height)
             assert(left >= 0 and right <= width and top <= hudBottom, where)
+            if kind == "number" then
+                between(where, left, right)
+            end
             for path, part in pairs(shooter) do
                 assert(not overlap({left, bottom, right, top}, part), where .. " covers " .. path)
             end
@@ -70,6 +85,19 @@ local function watch(isOver)
                 local pair = kind .. other[1]
                 assert(pair ~= "wordclear" and pair ~= "clearword", where .. " with " .. covered)
             end
+        end
+        -- A pop's score comes up beside its bubble, not over the board: each frame looks at one of them.
+        local pop = Drive.find("BubbleCombo")
+        if pop and Drive.shown(pop:GO_Find("TEXT")) then
+            local left, _, right = Drive.screenBox(pop:GO_Find("TEXT"))
+            kinds.number = (kinds.number or 0) + 1
+            between("a number", left, right)
+        end
+        local bubble = bonusBubble()
+        if bubble then
+            local x = Drive.screenPoint(bubble)
+            kinds.bonus = (kinds.bonus or 0) + 1
+            between("a bonus bubble's middle", x, x)
         end
     until isOver()
 end
@@ -100,5 +128,22 @@ Drive.shoot(levels.landing(1, 0))
 Drive.events()
 Drive.shoot(levels.landing(0, 1), false)
 watch(isCleared)
-assert(kinds.word and kinds.warning and kinds.number and kinds.clear,
-       "the chain brings up words, the warning, numbers and the clear")
+assert(kinds.word and kinds.warning and kinds.number and kinds.clear and kinds.bonus,
+       "the chain brings up words, the warning, numbers, the clear and its bonus")
+
+-- Pops along the side walls show their scores clear of the walls.
+local SIDES = {
+    "R R . . . . . . B B",
+    " R . . . . . . . B",
+    "R R . . . . . . B B",
+    " R . . . . . . . B",
+    "R R . . . . . . B B",
+    " R . . . . . . . B",
+}
+for _, side in ipairs({{"R", 0}, {"B", 8}}) do
+    levels.play(SIDES, {shots = side[1] .. side[1], moves = 5})
+    Drive.shoot(levels.landing(side[2], 6), false)
+    kinds.number = nil
+    watch(forSeconds(2))
+    assert(kinds.number, "the scores of a pop along the wall")
+end

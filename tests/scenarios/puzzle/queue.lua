@@ -60,9 +60,15 @@ local function marks(button)
     end
     return table.concat(shown, " ")
 end
+-- A locked one shows its booster faded under the lock.
+local function picture(button)
+    local look = Drive.look("Boosters/" .. button)
+    return look.sprite .. (look.color.a < 1 and " faded" or "")
+end
 for index, expected in pairs({[26] = "COUNT LOCK", [27] = "COUNT UNLIMIT", [28] = "COUNT ADD"}) do
     levels.play(levels.THREE_ROWS, {index = index, rainbows = 2})
     check.equal(marks("Rainbow") .. " " .. marks("Bomb"), expected, "level " .. index)
+    check.equal(picture("Bomb"), index < 27 and "BBL-ITEM-BOMB faded" or "BBL-ITEM-BOMB", "level " .. index)
 end
 
 -- Four misses in a row bring the radish, but only for a booster that is running short.

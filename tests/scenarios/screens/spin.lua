@@ -93,6 +93,40 @@ for _, button in ipairs({"Window/Claim", "Head/Close"}) do
     assert(not play.shown("SpinPopup"))
 end
 
+-- A booster that the player's level has not opened says from which level on it can be used; coins say nothing.
+local OPENS = {Rainbow = 17, Bomb = 27, Rocket = 37}
+local function spinOnce()
+    save.Add("keys", 3)
+    screens.open("Bottom/Spin", "SpinPopup")
+    Drive.events()
+    Drive.tap("Window/Stop")
+    local item = Drive.await("ZANDROVE_LUCKYSPIN_GAINITEM", 8)
+    Drive.seconds(0.9)
+    local opens = Drive.find("Prize/Reward/Opens")
+    local said = Drive.shown(opens) and Drive.look("Prize/Reward/Opens/Label").text or nil
+    Drive.tap("Window/Claim")
+    Drive.seconds(2.2)
+    if play.shown("SpinPopup") then
+        play.escape()
+        Drive.seconds(0.5)
+    end
+    return item, said
+end
+local seen = {}
+for _ = 1, 16 do
+    local item, said = spinOnce()
+    seen[item] = true
+    check.equal(said, OPENS[item] and ("Opens at level %d"):format(OPENS[item]) or nil, item .. " at level 1")
+end
+assert(seen.Coin and (seen.Rainbow or seen.Bomb or seen.Rocket), "coins and a booster in sixteen spins")
+for level = save.Level(), 40 do
+    save.Win(level, 1, 1)
+end
+for _ = 1, 8 do
+    local item, said = spinOnce()
+    check.equal(said, nil, item .. " at level 41")
+end
+
 -- The wheel works without having been entered, and ignores what is no wheel.
 Quorril.LoadAsset("addons/spin/SpinPopup", function(template)
     LuckySpinPopup.ClickStop(Wogui.CreateFrame("Bare", template).gameObject)

@@ -202,8 +202,13 @@ function events.ZANDROVE_PUZZLE_CLEARED()
     local _, best = save.Best(attempt.level)
     local score = ScoreOf(BubblePuzzle.GetPopComboScore())
     local reward = save.Win(attempt.level, attempt.stars, score, GOLD_PER_STAR)
+    local stars, targets = select(7, BubblePuzzle.GetGoal()), {}
+    for star = 1, stars.Length do
+        targets[star] = stars[star - 1]
+    end
     openPopupAfter(WIN_DELAY, "puzzle.win",
-                   {level = attempt.level, stars = attempt.stars, score = score, best = best, reward = reward})
+                   {level = attempt.level, stars = attempt.stars, score = score, best = best, reward = reward,
+                    targets = targets, bonus = BubblePuzzle.GetClearBonus()})
 end
 
 function events.ZANDROVE_PUZZLE_FAIL()

@@ -1,5 +1,9 @@
--- The popup after a win. The result is {level, stars, score, best, reward}: the best is that of the earlier
--- attempts, and the reward the gold that the win has already paid into the save.
+-- The popup after a win. The result is {level, stars, score, best, reward, targets, bonus}: the best is that of the
+-- earlier attempts, the reward the gold that the win has already paid into the save, the targets the scores that win
+-- the stars, and the bonus what the unused moves added to the score.
+--
+-- Each star's score stands under it, lit once the star is in; a missed star says how many points it wanted, and the
+-- score counts the bonus in while the line of the bonus shows.
 
 local kit = Import("ui.kit")
 local screen = Import("puzzle.screen")
@@ -11,6 +15,11 @@ local WON_STAR = "addons/textures/BIGSTAR-01"
 -- The stars fly to where their slots are, so the window has to be at rest; each then takes this long.
 local STARS_DELAY, SECONDS_PER_STAR = 0.4, 0.42
 local REWARD_INDENT = 10
+local REWARD_Y, ALONE_Y = -212, -186
+local ALONE_SCORE_Y, ALONE_BEST_Y = 0, -72
+local COUNT_SECONDS = 0.8
+local LIT, UNLIT = Color(1, 0.91, 0.4), Color(0.78, 0.74, 0.7)
+local MOST_STARS = 3
 
 local function grouped(number)
     return (tostring(number):reverse():gsub("%d%d%d", "%0,"):reverse():gsub("^,", ""))
@@ -30,6 +39,45 @@ local function showReward(self, reward)
     kit.Find(self, "Window/Reward"):GO_TweenVexilPopScale()
 end
 
+local function showTargets(self, result, lit)
+    for star = 1, MOST_STARS do
+        local target = result.targets[star]
+        kit.SetActive(self, "Window/Targets/" .. star, target ~= nil)
+        if target then
+            local label = kit.Find(self, "Window/Targets/" .. star):GO_GetFontString()
+            label.text = grouped(target)
+            label:SetTextColor(star <= lit and LIT or UNLIT)
+        end
+    end
+end
+
+-- The first star that the score did not reach, and the points that it wanted.
+local function firstMissed(result)
+    for star = result.stars + 1, math.min(#result.targets, MOST_STARS) do
+        if result.targets[star] > result.score then
+            return star, result.targets[star] - result.score
+        end
+    end
+end
+
+local function showScore(self, score)
+    kit.SetValue(self, "Window/Score", grouped(score))
+end
+
+-- The score rises from what was played to the whole, by the bonus.
+local function countBonus(self, result)
+    if result.bonus <= 0 then
+        return
+    end
+    local elapsed = 0
+    self.counting = Timer.EveryFrame(function(step)
+        elapsed = elapsed + step
+        local share = math.min(elapsed / COUNT_SECONDS, 1)
+        showScore(self, result.score - result.bonus + math.floor(result.bonus * share + 0.5))
+        return share < 1
+    end, self.gameObject)
+end
+
 -- The end of the show, by a tap or in its time: the stars stop flying and stand in their slots.
 local function finish(self, result)
     if self.finished then
@@ -37,6 +85,11 @@ local function finish(self, result)
     end
     self.finished = true
     self.timer:Stop()
+    if self.counting then
+        self.counting:Stop()
+    end
+    showScore(self, result.score)
+    showTargets(self, result, result.stars)
     local stars = kit.Find(self, "Window/Stars")
     stars.GO_active = false
     stars.GO_active = true
@@ -47,9 +100,25 @@ local function finish(self, result)
 end
 
 function OnOpen(self, result)
+    result.targets, result.bonus = result.targets or {}, result.bonus or 0
     local hasNext = BubbleGlobal.IsValidLevel(result.level + 1)
     kit.SetText(self, "Window/Head/Title", "puzzle.WON", result.level)
-    kit.SetValue(self, "Window/Score", grouped(result.score))
+    showScore(self, result.score - result.bonus)
+    showTargets(self, result, 0)
+    kit.SetActive(self, "Window/Bonus", result.bonus > 0)
+    -- Without the line of the bonus, the score and the best share the plate.
+    if result.bonus <= 0 then
+        kit.Find(self, "Window/Score"):GO_SetPosition(0, ALONE_SCORE_Y)
+        kit.Find(self, "Window/Best"):GO_SetPosition(0, ALONE_BEST_Y)
+    end
+    kit.SetText(self, "Window/Bonus", "puzzle.CLEAR-BONUS", grouped(result.bonus))
+    local missed, wanted = firstMissed(result)
+    kit.SetActive(self, "Window/Missed", missed ~= nil)
+    if missed then
+        kit.SetText(self, "Window/Missed", "puzzle.MORE-FOR-" .. missed, grouped(wanted))
+    end
+    -- Without that line, the reward stands in the middle of the room that is left.
+    kit.Find(self, "Window/Reward"):GO_SetPosition(0, missed and REWARD_Y or ALONE_Y)
     kit.SetText(self, "Window/Best", result.score > result.best and "puzzle.NEW-BEST" or "puzzle.BEST",
                 grouped(result.best))
     kit.SetText(self, "Window/Next/Label", hasNext and "puzzle.NEXT" or "puzzle.TO-MAP")
@@ -68,8 +137,16 @@ function OnOpen(self, result)
     Timer.After(STARS_DELAY, function()
         if not self.finished then
             BubblePuzzle.ClickGainStars(kit.Find(self, "Window/Stars"), result.stars)
+            countBonus(self, result)
         end
     end, self.gameObject)
+    for star = 1, result.stars do
+        Timer.After(STARS_DELAY + SECONDS_PER_STAR * star, function()
+            if not self.finished then
+                showTargets(self, result, star)
+            end
+        end, self.gameObject)
+    end
     self.timer = Timer.After(STARS_DELAY + SECONDS_PER_STAR * result.stars, function()
         finish(self, result)
     end, self.gameObject)

@@ -2,6 +2,7 @@
 -- write, so a spin that is cut short costs nothing.
 
 local ads = Import("game.ads")
+local boosters = Import("puzzle.boosters")
 local kit = Import("ui.kit")
 local nav = Import("ui.nav")
 local save = Import("game.save")
@@ -50,10 +51,16 @@ local function watchVideo(self)
     end)
 end
 
--- The counter takes the place of the hint.
+-- The counter takes the place of the hint. A booster that the player cannot use yet says from which level on.
 local function showStock(self, itemId)
     kit.SetValue(self, "Window/Hint", "")
     kit.SetValue(self, "Window/Stock/Label", save.Count(ITEMS[itemId]))
+    local booster = boosters.With("item", ITEMS[itemId])
+    local locked = booster ~= nil and save.Level() < booster.level
+    kit.SetActive(self, "Window/Prize/Reward/Opens", locked)
+    if locked then
+        kit.SetText(self, "Window/Prize/Reward/Opens/Label", "spin.OPENS", booster.level)
+    end
 end
 
 local function grant(self, itemId, count)
