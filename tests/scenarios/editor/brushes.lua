@@ -92,6 +92,12 @@ hold("LeftArrow", 9)
 check.near(halfWidth(), full / 2, 0.01)
 hold("RightArrow", 9)
 check.near(halfWidth(), full, 0.01)
+-- While an input has the keyboard, the keys wait.
+editor.click("RemainInput")
+hold("LeftArrow", 9)
+Drive.text("\n")
+Drive.frames(1)
+check.near(halfWidth(), full, 0.01, "the zoom while the moves input had the keyboard")
 
 -- At the top, a group stops at the last row, and a row that has scrolled under the palette is out of reach.
 hold("DownArrow", 760)
