@@ -107,8 +107,8 @@ bool Application::IsQuitAsked() {
     if (SDL_HasEvent(SDL_QUIT) == SDL_TRUE) return true;
     if (Engine::Get().mCloseHandler) return false;
     std::array<SDL_Event, 64> events{};
-    const int count = SDL_PeepEvents(events.data(), static_cast<int>(events.size()), SDL_PEEKEVENT, SDL_WINDOWEVENT,
-                                     SDL_WINDOWEVENT);
+    const int count =
+        SDL_PeepEvents(events.data(), static_cast<int>(events.size()), SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
     return std::any_of(events.begin(), events.begin() + std::max(count, 0),
                        [](const SDL_Event& event) { return event.window.event == SDL_WINDOWEVENT_CLOSE; });
 }
