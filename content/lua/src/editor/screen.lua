@@ -78,8 +78,12 @@ local function unlessFileChanged(write)
     })
 end
 
--- `after` runs once the level is saved.
+-- `after` runs once the level is saved. A level that would be refused is refused before any question about the file.
 local function save(after)
+    if not try("NOT-SAVED", BubbleCreator.CheckLevel, current) then
+        say("NOT-SAVED", current)
+        return
+    end
     unlessFileChanged(function()
         local saved = try("NOT-SAVED", BubbleCreator.SaveLevel, current)
         say(saved and "SAVED" or "NOT-SAVED", current)
