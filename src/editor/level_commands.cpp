@@ -64,7 +64,8 @@ void BubbleCreatorScene::Register() {
         .FunctionX("PasteLevel", OnOpenEditor(&BubbleCreatorScene::PasteLevel))
         .FunctionX("CopyRandomLevel", CopyRandomLevel)
         .FunctionX("IsModified", HasEdits)
-        .FunctionX("IsFileChanged", BubbleCreator::IsFileChanged);
+        .FunctionX("IsFileChanged", BubbleCreator::IsFileChanged)
+        .FunctionX("ReadPackage", [] { BubbleGlobal::LoadPackageToMend(BubbleGlobal::mPackageName); });
 }
 
 void BubbleCreatorScene::Init() {

@@ -54,10 +54,11 @@ local function addLevel()
     end
 end
 
--- The file as it stands now wins over the edits of the open level.
+-- The file as it stands now wins over the edits of the open level. A file that cannot be read changes nothing: the
+-- levels and the edits stay, to be saved over it.
 local function reload()
     try("NOT-LOADED", function()
-        BubbleGlobal.LoadPackage(levels.PACKAGE)
+        BubbleCreator.ReadPackage()
         open(math.min(current, math.max(levels.Count(), 1)))
     end)
 end
