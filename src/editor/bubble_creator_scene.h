@@ -28,6 +28,8 @@ public:
     // Levels are numbered from 1. A number that names none appends a new level, and loads that.
     void OnClickLoadLevelDraw(int number);
     void SaveLevel(int number);
+    // Throws what SaveLevel would refuse of the open level as that number, and writes nothing.
+    void CheckLevel(int number);
     void PasteLevel();
     // Asks the scripts to play the level as it was saved, and takes no more input until a level is loaded. Throws
     // while a level of the package cannot be played.

@@ -59,11 +59,13 @@ void BubbleCreatorScene::Register() {
         .FunctionX("LoadLevelDraw", OnOpenEditor(&BubbleCreatorScene::OnClickLoadLevelDraw))
         .FunctionX("PlayGame", OnOpenEditor(&BubbleCreatorScene::PlayGame))
         .FunctionX("SaveLevel", OnOpenEditor(&BubbleCreatorScene::SaveLevel))
+        .FunctionX("CheckLevel", OnOpenEditor(&BubbleCreatorScene::CheckLevel))
         .FunctionX("CopyLevel", CopyLevel)
         .FunctionX("PasteLevel", OnOpenEditor(&BubbleCreatorScene::PasteLevel))
         .FunctionX("CopyRandomLevel", CopyRandomLevel)
         .FunctionX("IsModified", HasEdits)
-        .FunctionX("IsFileChanged", BubbleCreator::IsFileChanged);
+        .FunctionX("IsFileChanged", BubbleCreator::IsFileChanged)
+        .FunctionX("ReadPackage", [] { BubbleGlobal::LoadPackageToMend(BubbleGlobal::mPackageName); });
 }
 
 void BubbleCreatorScene::Init() {
@@ -114,6 +116,12 @@ void BubbleCreatorScene::SaveLevel(int number) {
     const BubbleData::LEVEL unnumbered = *level;
     BubbleCreator::Save(level, std::max(number, 0) - 1, true);
     mUnmodified = unnumbered;
+}
+
+void BubbleCreatorScene::CheckLevel(int number) {
+    if (!mLevel) throw std::runtime_error("no level is loaded");
+    if (const auto fault = BubbleData::FaultOf(*ConvertToLevel(false)))
+        throw std::runtime_error(Format("Level {0} cannot be played: {1}", number, *fault));
 }
 
 void BubbleCreatorScene::PasteLevel() {

@@ -3,6 +3,7 @@
 -- the package's file since the editor read it.
 local check = Drive.import("check")
 local editor = Drive.import("editor")
+local levels = Import("game.levels")
 local nav = Import("ui.nav")
 
 local function write(text)
@@ -42,8 +43,19 @@ editor.answer("Pair/Other")
 check.equal({#editor.levels(), BubbleCreator.IsModified(), editor.label("Toolbar/Level")},
             {count + 1, false, ("Level %d / %d"):format(count, count + 1)})
 
--- An older file put back is asked about too; the close of the question writes nothing, and so does Play.
+-- A file that cannot be read, read again, keeps the editor's levels and the edit, to be written over it.
 editor.draw("Blue", 1, 0)
+write('{"target": [{"boardCondition": ')
+editor.click("Toolbar/Save")
+check.equal(asked(), "Changed elsewhere")
+editor.answer("Pair/Other")
+check.equal(asked(), "Not loaded")
+check.contains(editor.label("Window/Message"), "parse error")
+editor.answer("Accept")
+check.equal({levels.Count(), BubbleCreator.IsModified(), editor.label("Toolbar/Level")},
+            {count + 1, true, ("Level %d / %d"):format(count, count + 1)})
+
+-- An older file put back is asked about too; the close of the question writes nothing, and so does Play.
 write(ours)
 for _, button in ipairs({"Save", "Play"}) do
     editor.click("Toolbar/" .. button)

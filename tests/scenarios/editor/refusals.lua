@@ -55,6 +55,20 @@ for _, case in ipairs({{"RemainInput", "-5", '"moveCount" is -5, and must not be
     end
     editor.fill(input, before)
 end
+
+-- The refusal comes before the question about a file that another program has written: nothing would be written.
+local behind = (text:gsub("%]%s*}%s*$", ', {"bubbles": []}]}'))
+assert(Quorril.SaveDataText(editor.FILE, behind, true))
+local moves = editor.label("RemainInput/Label")
+editor.fill("RemainInput", "-5")
+for _, button in ipairs({"Save", "Play"}) do
+    editor.click("Toolbar/" .. button)
+    check.equal(editor.label("Window/Head/Title"), "Not saved", button .. " over a changed file")
+    editor.answer("Accept")
+    check.equal({nav.HasPopup(), editor.fileText()}, {false, behind}, button .. " over a changed file")
+end
+editor.fill("RemainInput", moves)
+assert(Quorril.SaveDataText(editor.FILE, text, true))
 check.equal(BubbleCreator.IsModified(), false)
 
 -- Where the file has a level that cannot be played, the game plays the installed levels, and the editor the file's.

@@ -54,10 +54,11 @@ local function addLevel()
     end
 end
 
--- The file as it stands now wins over the edits of the open level.
+-- The file as it stands now wins over the edits of the open level. A file that cannot be read changes nothing: the
+-- levels and the edits stay, to be saved over it.
 local function reload()
     try("NOT-LOADED", function()
-        BubbleGlobal.LoadPackage(levels.PACKAGE)
+        BubbleCreator.ReadPackage()
         open(math.min(current, math.max(levels.Count(), 1)))
     end)
 end
@@ -78,8 +79,12 @@ local function unlessFileChanged(write)
     })
 end
 
--- `after` runs once the level is saved.
+-- `after` runs once the level is saved. A level that would be refused is refused before any question about the file.
 local function save(after)
+    if not try("NOT-SAVED", BubbleCreator.CheckLevel, current) then
+        say("NOT-SAVED", current)
+        return
+    end
     unlessFileChanged(function()
         local saved = try("NOT-SAVED", BubbleCreator.SaveLevel, current)
         say(saved and "SAVED" or "NOT-SAVED", current)
