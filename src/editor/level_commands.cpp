@@ -3,6 +3,7 @@
 #include "foundation/text/format.h"
 #include "foundation/text/strings.h"
 #include "lua_core/lua_rgs_helper.h"
+#include "platform/engine/system/application.h"
 #include "widgets/controls/ui_input.h"
 
 namespace {
@@ -149,6 +150,8 @@ void BubbleCreatorScene::PlayGame() {
 // The game must not be left with levels that it cannot play.
 void BubbleCreatorScene::OnDestroy() {
     if (FirstFault().second) BubbleGlobal::Unload();
+    // Without an editor, nothing keeps the window open to ask, and a long call hears the close again.
+    if (sMain == this) Application::SetCloseHandler({});
 }
 
 bool BubbleCreatorScene::IsModified() {
