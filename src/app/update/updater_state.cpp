@@ -260,7 +260,14 @@ int UpdaterState::Call(int arguments, int results, int handler) {
     mFence->nextLook = now + EVENTS_INTERVAL;
     mFence->stop.reset();
     mFence->refused = false;
-    return lua_pcall(mState.get(), arguments, results, handler);
+    lua_State* L = mState.get();
+    const int status = lua_pcall(L, arguments, results, handler);
+    if (status != 0 || !mFence->stop) return status;
+    // The stop ended a coroutine, whose resume caught it, and the call returned before the hook came round again on
+    // its own thread: the call fails all the same.
+    lua_pop(L, results);
+    lua_pushstring(L, mFence->stop->c_str());
+    return LUA_ERRRUN;
 }
 
 bool UpdaterState::Overrun(int status) {
