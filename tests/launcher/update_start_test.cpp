@@ -214,6 +214,13 @@ TEST_F(UpdateStart, EachCallOfTheScriptIsFencedInTimeMemoryAndReach) {
         {answer + eat + "end", "failed: not enough memory; it may hold 32 MiB"},
         {"os.exit(3)", "failed: os.exit is not offered to an update script"},
         {"io.popen('true')", "failed: io.popen is not offered to an update script"},
+        {"getmetatable(newproxy(true)).__gc = function() while true do end end",
+         "failed: _G.newproxy is not offered to an update script"},
+        {"local files = getmetatable(io.stdout) files.__gc = function() while true do end end",
+         "attempt to index local 'files' (a boolean value)"},
+        {"debug.setmetatable(io.stdout, {__gc = function() while true do end end})",
+         "attempt to call field 'setmetatable' (a nil value)"},
+        {"debug.debug()", "attempt to call field 'debug' (a nil value)"},
         {"require('socket.core')", "failed: [string \"updateScript\"]:1: module 'socket.core' not found"},
     };
     Start({}, "1.0.0.0", AppRoot::GameChoose::Develop).RunToFirstScreen();
