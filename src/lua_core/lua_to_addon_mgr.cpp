@@ -159,7 +159,8 @@ bool LuaToAddonMgr::ReloadInstalled(AddonStruct& module) {
     for (const std::string& file : module.m_Files) {
         if (auto update = Ostrel::AssetBundleManager::UpdateFileOf(file)) updates.insert(std::move(*update));
     }
-    if (updates.empty() || module.m_Ref_Module < 0) return false;
+    if (updates.empty() || module.m_Ref_Module < 0 || module.m_Reinstalled) return false;
+    module.m_Reinstalled = true;
     for (const std::string& update : updates) {
         Ostrel::AssetBundleManager::PutUpdateAside(
             update, Format("the screen of the module {0} fails to start with an update's scripts", module.m_Name));

@@ -47,6 +47,8 @@ public:
         // When its files last began to run.
         Clock::Calendar m_Time;
         State m_LoadState = State::None;
+        // Once its files have been run again from the installed copies, which then stand.
+        bool m_Reinstalled = false;
     };
 
     // What Init runs, in order; the launcher sets it. LuaToCString::Register belongs in the list too.
@@ -67,7 +69,7 @@ public:
     // Both leave the compiled chunk on the stack, or log why not.
     static bool LoadRawFile(const std::string& file, const std::string& extension);
     // When files of the module come from an update, puts those update files aside and runs the module's files again
-    // from the installed copies. False when none does.
+    // from the installed copies. False when none does, or when they have been run again already.
     static bool ReloadInstalled(AddonStruct& module);
     static bool LoadBuffer(std::string_view bytes, const std::string& chunkName);
     // The bytes behind `require`.

@@ -204,6 +204,8 @@ TEST_F(UpdateStart, EachCallOfTheScriptIsFencedInTimeMemoryAndReach) {
     const Case cases[] = {
         {"while true do end", late},
         {"coroutine.wrap(function() while true do end end)()", "it ran for more than 0.1 seconds"},
+        {"coroutine.resume(coroutine.create(function() while true do end end)) " + answer + "return 0 end",
+         "failed: it ran for more than 0.1 seconds"},
         {"print(pcall(debug.sethook)) while true do end", late},
         {answer + "while true do end end", "failed: it ran for more than 0.1 seconds"},
         {answer + "return function() while true do pcall(function() while true do end end) end end end", late},
@@ -212,6 +214,13 @@ TEST_F(UpdateStart, EachCallOfTheScriptIsFencedInTimeMemoryAndReach) {
         {answer + eat + "end", "failed: not enough memory; it may hold 32 MiB"},
         {"os.exit(3)", "failed: os.exit is not offered to an update script"},
         {"io.popen('true')", "failed: io.popen is not offered to an update script"},
+        {"getmetatable(newproxy(true)).__gc = function() while true do end end",
+         "failed: _G.newproxy is not offered to an update script"},
+        {"local files = getmetatable(io.stdout) files.__gc = function() while true do end end",
+         "attempt to index local 'files' (a boolean value)"},
+        {"debug.setmetatable(io.stdout, {__gc = function() while true do end end})",
+         "attempt to call field 'setmetatable' (a nil value)"},
+        {"debug.debug()", "attempt to call field 'debug' (a nil value)"},
         {"require('socket.core')", "failed: [string \"updateScript\"]:1: module 'socket.core' not found"},
     };
     Start({}, "1.0.0.0", AppRoot::GameChoose::Develop).RunToFirstScreen();
@@ -251,17 +260,21 @@ TEST_F(UpdateStart, AnUpdateThatRunsOnGivesWayToTheGameAfterAFewSeconds) {
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("failed: it ran for more than 3 seconds")));
 }
 
-// A script of an update that fails as its module loads, or as its screen starts, gives way to the installed copy at
-// once; the update file is kept aside, with one line, so that the next start plays the installed game.
+// A script of an update that fails as its module loads, as its screen starts, or on the event that opens its screen,
+// gives way to the installed copy at once; the update file is kept aside, with one line, so that the next start plays
+// the installed game.
 TEST_F(UpdateStart, AScriptOfAnUpdateThatFailsGivesWayToTheInstalledOne) {
     const std::string map = ReadFile(SourceDir() / "content/lua/src/screens/map.lua");
     for (const std::string& patched : {std::string("error('broken map')"), std::string("local = 1"),
-                                       map + "\nfunction OnLoad() error('broken start') end"}) {
+                                       map + "\nfunction OnLoad() error('broken start') end",
+                                       map + "\nfunction OnEvent() error('broken open') end"}) {
         std::filesystem::remove_all(mDataDir / "update");
         WriteData("update/patch.vlk3", SignedPack({{"lua/src/screens/map", patched}, {"lua/src/app/glue", "x = 1"}}));
-        Start({}, "1.0.0.0", AppRoot::GameChoose::Develop).RunToFirstScreen();
+        Start({.language = "en"}, "1.0.0.0", AppRoot::GameChoose::Develop).RunToFirstScreen();
         for (int frame = 0; frame < 60; ++frame) mGame->RunFrame();
         EXPECT_EQ(RunLua("return type(Import('screens.map').OnEvent)"), "function") << patched;
+        // The map is open: its counters are filled, and its Play button names the level.
+        EXPECT_EQ(GameObject::Find("Bottom/Play/Label")->GetComponent<UILabel>()->text(), "Level 1") << patched;
         const auto named = AllOf(HasSubstr("screens.map"), HasSubstr((mDataDir / "update/patch.vlk3").string()),
                                  HasSubstr("is kept as patch.vlk3.unreadable-1, and the installed game serves"));
         EXPECT_THAT(TakeErrors(), AllOf(Contains(named).Times(1), Contains(HasSubstr("broken")).Times(testing::Le(2))))

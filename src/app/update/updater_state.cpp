@@ -25,10 +25,15 @@ constexpr std::size_t VERSION_LIMIT = 64;
 constexpr int HOOK_INSTRUCTIONS = 1000;
 constexpr std::chrono::milliseconds EVENTS_INTERVAL{50};
 constexpr const char* CLOSING = "the game is closing";
-// The ways out of the process, and the hook's own switch.
+// The ways out of the process, the hook's own switch, and a way to a finaliser of the script's own: Lua runs
+// finalisers without hooks, so one that runs on could not be stopped.
 constexpr const char* REFUSED[][2] = {
-    {"os", "exit"}, {"os", "execute"}, {"io", "popen"}, {"package", "loadlib"}, {"debug", "sethook"},
+    {"os", "exit"},         {"os", "execute"},    {"io", "popen"},
+    {"package", "loadlib"}, {"debug", "sethook"}, {"_G", "newproxy"},
 };
+// Of the debug library the script keeps what reads its own calls; the rest reaches the finalisers of other values, or
+// waits on the console.
+constexpr const char* DEBUG_KEPT[] = {"traceback", "getinfo", "sethook"};
 
 std::string DbgStrFormat(lua_State* L) {
     std::string line;
@@ -158,6 +163,19 @@ void RefuseWaysOut(lua_State* L) {
         lua_setfield(L, -2, function);
         lua_pop(L, 1);
     }
+    lua_getglobal(L, "debug");
+    lua_createtable(L, 0, std::size(DEBUG_KEPT));
+    for (const char* kept : DEBUG_KEPT) {
+        lua_getfield(L, -2, kept);
+        lua_setfield(L, -2, kept);
+    }
+    lua_setglobal(L, "debug");
+    lua_pop(L, 1);
+    // The files' own finaliser stays theirs.
+    luaL_getmetatable(L, LUA_FILEHANDLE);
+    lua_pushboolean(L, 0);
+    lua_setfield(L, -2, "__metatable");
+    lua_pop(L, 1);
     // The searchers of C libraries would load any shared object.
     lua_getglobal(L, "package");
     lua_getfield(L, -1, "loaders");
@@ -260,7 +278,14 @@ int UpdaterState::Call(int arguments, int results, int handler) {
     mFence->nextLook = now + EVENTS_INTERVAL;
     mFence->stop.reset();
     mFence->refused = false;
-    return lua_pcall(mState.get(), arguments, results, handler);
+    lua_State* L = mState.get();
+    const int status = lua_pcall(L, arguments, results, handler);
+    if (status != 0 || !mFence->stop) return status;
+    // The stop ended a coroutine, whose resume caught it, and the call returned before the hook came round again on
+    // its own thread: the call fails all the same.
+    lua_pop(L, results);
+    lua_pushstring(L, mFence->stop->c_str());
+    return LUA_ERRRUN;
 }
 
 bool UpdaterState::Overrun(int status) {

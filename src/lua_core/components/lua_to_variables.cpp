@@ -95,7 +95,10 @@ void LuaToVariables::CallOnEvent(std::string_view eventName, std::span<const Lua
     if (m_ref_self < 0 || !LuaToAddonMgr::CallCheck(*mLuaModule, LuaToAddonMgr::m_ref_OnEvent)) return;
     PushSelf();
     Lua::Put(eventName);
-    LuaToAddonMgr::CallFunction(2 + LuaToAddonMgr::ReadyCall(arguments), 0);
+    if (LuaToAddonMgr::CallFunction(2 + LuaToAddonMgr::ReadyCall(arguments), 0)) return;
+    // A screen may open on an event, such as the map on its scene's coming up: one that an update's scripts cannot
+    // take is taken again by the installed ones, so that the screen does not stay dead.
+    if (LuaToAddonMgr::ReloadInstalled(*mLuaModule)) CallOnEvent(eventName, arguments);
 }
 
 void LuaToVariables::OnDestroy() {
