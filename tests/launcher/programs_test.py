@@ -490,7 +490,8 @@ class Limits(ProgramTest):
     def test_a_language_that_is_no_code_says_in_one_line_which_is_used(self):
         environment = {**os.environ, "LANG": "zh_CN.UTF-8"}
         for code, shown in (("../../x", '"../../x" is no language code'), ("", "it is empty"),
-                            ("x" * 10000, '"' + "x" * 20 + '..." is no language code')):
+                            ("x" * 10000, '"' + "x" * 20 + '..." is no language code'),
+                            ("zz\nbubble: a line", r'"zz\nbubble: a line" is no language code')):
             with self.subTest(code[:20]):
                 result = self.run_limited({}, "--language", code, env=environment)
                 self.assertEqual(result.returncode, 0)
