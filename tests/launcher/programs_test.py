@@ -459,11 +459,12 @@ class Limits(ProgramTest):
                     self.assertNotIn("display", result.stderr)
 
     def test_too_few_threads_end_the_start_with_one_line_and_no_wait(self):
-        # The limit does not bind root, so the game runs as another user there.
+        # The limit does not bind root, so the game runs as another user there: one of its own, since the limit counts
+        # the processes that other programs run as the user.
         command = self.command("bubble", "--frames", "30")
         if os.geteuid() == 0:
             os.chmod(self.folder, 0o777)
-            command = [*Folders.OTHER_USER, *command]
+            command = ["setpriv", "--reuid=64992", "--regid=64992", "--clear-groups", *command]
         result = subprocess.run(command, capture_output=True, text=True, timeout=120,
                                 preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_NPROC, (20, 20)))
         self.assertEqual(result.returncode, 1)
