@@ -46,8 +46,8 @@ void SetLanguage(const std::string& program, EngineOptions& engine, const std::s
     if (Application::IsLanguageCode(code)) return;
     engine.language.clear();
     const std::string shown = code.size() > SHOWN ? code.substr(0, SHOWN) + "..." : code;
-    const std::string what =
-        code.empty() ? std::string("it is empty") : fmt::format(R"("{}" is no language code)", shown);
+    // Quoted with its escapes, so that the code stays on the one line, whatever it holds.
+    const std::string what = code.empty() ? std::string("it is empty") : fmt::format("{:?} is no language code", shown);
     fmt::print(stderr, "{}: --language: {}, so the locale's, {}, is used\n", program, what,
                Application::localeLanguage());
 }

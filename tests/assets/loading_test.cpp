@@ -1,4 +1,8 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "assets/loading/asset_refs.h"
+#include "assets/loading/loader_threads.h"
 #include "assets/package_test.h"
 #include "assets/scenes/low_memory_manager.h"
 #include "foundation/config/asset_bundle_uri.h"
@@ -387,6 +391,29 @@ TEST_F(Loading, QuitsInTheMiddleOfLoads) {
         StartAgain();
     }
     EXPECT_EQ(Ostrel::PkgTools::PkgFunctions::Get().countOfFileOpened(), 1);
+}
+
+// As a user of its own, whose only process this is, and who may start one thread more: exits with 0 when the loader's
+// threads fail to start with the error that says so.
+[[noreturn]] void StartLoaderThreadsWithRoomForOne() {
+    constexpr uid_t LONE_USER = 64991;
+    const rlimit oneMore{2, 2};
+    if (setresgid(LONE_USER, LONE_USER, LONE_USER) != 0 || setresuid(LONE_USER, LONE_USER, LONE_USER) != 0 ||
+        setrlimit(RLIMIT_NPROC, &oneMore) != 0)
+        _exit(3);
+    try {
+        const Ostrel::LoaderThreads threads;
+    } catch (const std::system_error& failure) {
+        _exit(failure.code() == std::errc::resource_unavailable_try_again ? 0 : 4);
+    }
+    _exit(2);
+}
+
+// The second thread cannot start: the first is stopped, and the start fails with the error instead of ending the
+// process.
+TEST(LoaderThreads, ASecondThreadThatCannotStartStopsTheFirstAndFailsTheStart) {
+    if (geteuid() != 0) GTEST_SKIP() << "a user of its own needs root";
+    EXPECT_EXIT(StartLoaderThreadsWithRoomForOne(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -459,11 +459,12 @@ class Limits(ProgramTest):
                     self.assertNotIn("display", result.stderr)
 
     def test_too_few_threads_end_the_start_with_one_line_and_no_wait(self):
-        # The limit does not bind root, so the game runs as another user there.
+        # The limit does not bind root, so the game runs as another user there: one of its own, since the limit counts
+        # the processes that other programs run as the user.
         command = self.command("bubble", "--frames", "30")
         if os.geteuid() == 0:
             os.chmod(self.folder, 0o777)
-            command = [*Folders.OTHER_USER, *command]
+            command = ["setpriv", "--reuid=64992", "--regid=64992", "--clear-groups", *command]
         result = subprocess.run(command, capture_output=True, text=True, timeout=120,
                                 preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_NPROC, (20, 20)))
         self.assertEqual(result.returncode, 1)
@@ -490,7 +491,8 @@ class Limits(ProgramTest):
     def test_a_language_that_is_no_code_says_in_one_line_which_is_used(self):
         environment = {**os.environ, "LANG": "zh_CN.UTF-8"}
         for code, shown in (("../../x", '"../../x" is no language code'), ("", "it is empty"),
-                            ("x" * 10000, '"' + "x" * 20 + '..." is no language code')):
+                            ("x" * 10000, '"' + "x" * 20 + '..." is no language code'),
+                            ("zz\nbubble: a line", r'"zz\nbubble: a line" is no language code')):
             with self.subTest(code[:20]):
                 result = self.run_limited({}, "--language", code, env=environment)
                 self.assertEqual(result.returncode, 0)

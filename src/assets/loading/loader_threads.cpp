@@ -24,17 +24,29 @@ LoaderThreads::Job TakeFirst(std::deque<LoaderThreads::Job>& queue) {
 
 }  // namespace
 
-LoaderThreads::LoaderThreads()
-    : thread(&LoaderThreads::ThreadWorkProc, this, false), thread2(&LoaderThreads::ThreadWorkProc, this, true) {}
+// A second thread that cannot start stops the first, so that the failure reaches the caller.
+LoaderThreads::LoaderThreads() : thread(&LoaderThreads::ThreadWorkProc, this, false) {
+    try {
+        thread2 = std::thread(&LoaderThreads::ThreadWorkProc, this, true);
+    } catch (...) {
+        Stop();
+        throw;
+    }
+}
 
 LoaderThreads::~LoaderThreads() {
+    Stop();
+}
+
+void LoaderThreads::Stop() {
     {
         const std::scoped_lock lock(mLock);
         isStop = true;
     }
     workEvent.notify_all();
-    thread.join();
-    thread2.join();
+    for (std::thread* worker : {&thread, &thread2}) {
+        if (worker->joinable()) worker->join();
+    }
 }
 
 void LoaderThreads::EnableSecond(bool enabled) {

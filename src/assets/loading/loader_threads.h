@@ -32,6 +32,8 @@ public:
 
 private:
     void ThreadWorkProc(bool isSecond);
+    // Ends both threads once the reads that have begun are done.
+    void Stop();
 
     std::mutex mLock;
     std::condition_variable workEvent;

@@ -115,6 +115,7 @@ TEST_F(Drawing, KeysArriveInAWindow) {
 // A press whose release the window does not hear ends all the same: when the window loses the focus, or when the
 // pointer comes back holding no button (the virtual display's pointer holds none). The next press is a press.
 TEST_F(Drawing, NoPressOutlivesItsButtonInAWindow) {
+    SKIP_WITHOUT_A_DISPLAY();
     Restart({.screenWidth = 200, .screenHeight = 200, .window = true});
     const auto push = [this](SDL_Event event) {
         SDL_PushEvent(&event);
@@ -145,6 +146,7 @@ TEST_F(Drawing, NoPressOutlivesItsButtonInAWindow) {
 // The window's close asks the handler, which may keep the game open; without one it quits. A quit from outside, as
 // SIGTERM sends, asks nobody.
 TEST_F(Drawing, TheWindowsCloseMayAskFirstInAWindow) {
+    SKIP_WITHOUT_A_DISPLAY();
     const auto push = [this](SDL_Event event) {
         SDL_PushEvent(&event);
         RunFrames(2);
