@@ -18,6 +18,8 @@ local CASES = {
     {"specials chain", {YELLOW, " G G G bolt G G G G G", "R B B B water B"}, {YELLOW}},
     {"a mine takes its colour", {"G R Y G mine:G Y G+leaves Y GB"}, {". R Y . . Y G+leaves Y B", SHOT}},
     {"a bottle dyes the top row", {"R G Y G bottle Y G spike Y"}, {"R R R R . R R spike R", SHOT}},
+    {"the next shot of its colour takes what it joins", {"R G Y G bottle Y G spike Y"}, {"R R R R . . . spike R"},
+     shots = 2},
     {"a spike destroys a miss", {"R Y Y Y spike Y"}, {"R Y Y Y spike Y"}, score = 0},
     {"a spike spares a match", {"Y . . . spike R R"}, {"Y . . . spike"}, score = 30},
     {"spikes and ghosts switch", {"R awake ghost Y asleep Y"}, {"R asleep unghost Y awake Y", SHOT}},
