@@ -23,36 +23,9 @@ bool CheckIgnoreBundle(std::string_view name) {
            EqualsIgnoreCase(name, AssetBundleManager::updateGCloudBundleName);
 }
 
-// File names in the order a releaser numbers them: "patch-9" before "patch-10", and "a" before "z".
-bool NamedBefore(std::string_view left, std::string_view right) {
-    const auto number = [](std::string_view name, std::size_t& at) {
-        const std::size_t begin = at;
-        while (at < name.size() && IsAsciiDigit(name[at])) ++at;
-        std::string_view digits = name.substr(begin, at - begin);
-        while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
-        return digits;
-    };
-    std::size_t l = 0;
-    std::size_t r = 0;
-    while (l < left.size() && r < right.size()) {
-        if (IsAsciiDigit(left[l]) && IsAsciiDigit(right[r])) {
-            const std::string_view a = number(left, l);
-            const std::string_view b = number(right, r);
-            if (a.size() != b.size()) return a.size() < b.size();
-            if (a != b) return a < b;
-        } else if (left[l] != right[r]) {
-            return static_cast<unsigned char>(left[l]) < static_cast<unsigned char>(right[r]);
-        } else {
-            ++l;
-            ++r;
-        }
-    }
-    if ((l == left.size()) != (r == right.size())) return l == left.size();
-    return left < right;
-}
-
-// The last by name first, so that of two files that hold a name the later one wins it, whatever the file system's
-// order. None from a folder that cannot be read or is stale, which UnusedUpdateFolder names.
+// The last by name first, in the order a releaser numbers them ("patch-10" after "patch-9"), so that of two files that
+// hold a name the later one wins it, whatever the file system's order. None from a folder that cannot be read or is
+// stale, which UnusedUpdateFolder names.
 std::vector<std::filesystem::path> UpdateFiles(std::string_view extension) {
     std::vector<std::filesystem::path> files;
     std::error_code unreadable;
@@ -66,7 +39,7 @@ std::vector<std::filesystem::path> UpdateFiles(std::string_view extension) {
         }
     }
     std::ranges::sort(files, [](const std::filesystem::path& a, const std::filesystem::path& b) {
-        return NamedBefore(b.stem().native(), a.stem().native());
+        return NumberedLess(b.stem().native(), a.stem().native());
     });
     return unreadable ? std::vector<std::filesystem::path>() : files;
 }

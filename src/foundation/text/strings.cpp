@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "foundation/text/format.h"
+#include "platform/pack/ascii.h"
 
 namespace {
 
@@ -83,4 +84,32 @@ int ParseInt(std::string_view text) {
 
 float ParseFloat(std::string_view text) {
     return Parse<float>(text);
+}
+
+bool NumberedLess(std::string_view left, std::string_view right) {
+    // The digits from `at` on, without their leading zeros; `at` moves past them.
+    const auto number = [](std::string_view name, std::size_t& at) {
+        const std::size_t begin = at;
+        while (at < name.size() && IsAsciiDigit(name[at])) ++at;
+        std::string_view digits = name.substr(begin, at - begin);
+        while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
+        return digits;
+    };
+    std::size_t l = 0;
+    std::size_t r = 0;
+    while (l < left.size() && r < right.size()) {
+        if (IsAsciiDigit(left[l]) && IsAsciiDigit(right[r])) {
+            const std::string_view a = number(left, l);
+            const std::string_view b = number(right, r);
+            if (a.size() != b.size()) return a.size() < b.size();
+            if (a != b) return a < b;
+        } else if (left[l] != right[r]) {
+            return static_cast<unsigned char>(left[l]) < static_cast<unsigned char>(right[r]);
+        } else {
+            ++l;
+            ++r;
+        }
+    }
+    if ((l == left.size()) != (r == right.size())) return l == left.size();
+    return left < right;
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "foundation/log/debug_util.h"
+#include "foundation/text/strings.h"
 #include "platform/engine/core/log.h"
 #include "widgets/ui_draw_call.h"
 #include "widgets/widget_assets.h"
@@ -15,24 +16,6 @@ REGISTER_TYPE(UIAtlas, Asset, "UIAtlas") {
         .Field("replacement", &UIAtlas::mReplacement)
         .Field("sprites", &UIAtlas::mSprites);
 }
-
-namespace {
-
-// Pads each run of digits to one length, so that texts compare by the values of their numbers.
-std::string SortKey(std::string_view name) {
-    constexpr std::size_t PADDED_LENGTH = 10;
-    std::string key;
-    while (!name.empty()) {
-        const std::size_t digits = std::min(name.find_first_not_of("0123456789"), name.size());
-        if (digits > 0 && digits < PADDED_LENGTH) key.append(PADDED_LENGTH - digits, '0');
-        const std::size_t taken = std::max<std::size_t>(digits, 1);
-        key += name.substr(0, taken);
-        name.remove_prefix(taken);
-    }
-    return key;
-}
-
-}  // namespace
 
 void UISpriteData::Describe(RecordFields<UISpriteData>& fields) {
     fields.Field("rect", &UISpriteData::rect)
@@ -64,7 +47,7 @@ std::vector<std::string> UIAtlas::GetListOfSprites(std::string_view prefix) {
     for (auto it = sprites.lower_bound(prefix); it != sprites.end() && it->first.starts_with(prefix); ++it) {
         names.push_back(it->first);
     }
-    std::ranges::stable_sort(names, {}, SortKey);
+    std::ranges::sort(names, NumberedLess);
     return names;
 }
 
