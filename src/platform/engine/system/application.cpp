@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdlib>
 
 #include "platform/engine/scene/scheduler.h"
 #include "platform/engine/system/window.h"
+#include "platform/pack/ascii.h"
 
 namespace {
 
@@ -48,19 +48,13 @@ std::string Application::localeLanguage() {
 }
 
 bool Application::IsLanguageCode(std::string_view code) {
-    const auto letters = [](std::string_view part) {
-        return std::ranges::all_of(part, [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
-    };
-    const auto lettersOrDigits = [](std::string_view part) {
-        return !part.empty() &&
-               std::ranges::all_of(part, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
-    };
     if (code.size() > LONGEST_LANGUAGE_CODE) return false;
     const std::size_t first = std::min(code.find_first_of("_-"), code.size());
-    if (first < 2 || first > 3 || !letters(code.substr(0, first))) return false;
+    if (first < 2 || first > 3 || !std::ranges::all_of(code.substr(0, first), IsAsciiLetter)) return false;
     for (std::size_t at = first; at < code.size();) {
         const std::size_t next = std::min(code.find_first_of("_-", at + 1), code.size());
-        if (!lettersOrDigits(code.substr(at + 1, next - at - 1))) return false;
+        const std::string_view part = code.substr(at + 1, next - at - 1);
+        if (part.empty() || !std::ranges::all_of(part, IsAsciiLetterOrDigit)) return false;
         at = next;
     }
     return true;
