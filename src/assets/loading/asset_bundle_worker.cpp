@@ -95,7 +95,7 @@ RequestPtr AssetBundleWorker::DoLoadAsync(Vlk3AssetInfo& assetInfo) {
         return active;
     }
     if (AssetBundleManager::forceSync) ++AssetBundleManager::forceSyncCount;
-    if (EngineState<UnusedAssets>().unloadUnusedAssets) {
+    if (AssetBundleManager::unloadUnusedAssetsRunning()) {
         FWDebugUtil::Log("Inner UnloadUnusedAssets LoadAsync {0}", assetInfo.name);
     }
     ++AssetBundleManager::loadCount;
