@@ -63,6 +63,9 @@ public:
     static void Save(BubbleData::LevelPtr level, int index, bool isUpdate);
     // Throws until a package is loaded: saving the empty one would wipe out the real file.
     static void RequirePackage();
+    // Throws, naming the level by its number, for one that the game cannot play: a package with it would be refused
+    // whole, and the game would play the installed levels.
+    static void RequirePlayable(const BubbleData::LEVEL& level, int number);
     // Whether the package's file holds other levels than the loaded package: another program wrote it since the
     // package was read or last saved. A file that is gone is no change, and the next save writes it again.
     static bool IsFileChanged();

@@ -121,8 +121,7 @@ void BubbleCreatorScene::SaveLevel(int number) {
 
 void BubbleCreatorScene::CheckLevel(int number) {
     if (!mLevel) throw std::runtime_error("no level is loaded");
-    if (const auto fault = BubbleData::FaultOf(*ConvertToLevel(false)))
-        throw std::runtime_error(Format("Level {0} cannot be played: {1}", number, *fault));
+    BubbleCreator::RequirePlayable(*ConvertToLevel(false), number);
 }
 
 void BubbleCreatorScene::PasteLevel() {

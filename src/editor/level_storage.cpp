@@ -57,6 +57,11 @@ void BubbleCreator::RequirePackage() {
     if (!BubbleGlobal::IsPackageLoaded()) throw std::runtime_error("no level package is loaded");
 }
 
+void BubbleCreator::RequirePlayable(const BubbleData::LEVEL& level, int number) {
+    if (const auto fault = BubbleData::FaultOf(level))
+        throw std::runtime_error(Format("Level {0} cannot be played: {1}", number, *fault));
+}
+
 bool BubbleCreator::IsFileChanged() {
     if (!BubbleGlobal::IsPackageLoaded()) return false;
     const std::filesystem::path file = PackageFile();
@@ -82,9 +87,7 @@ void BubbleCreator::Save(BubbleData::LevelPtr level, int index, bool isUpdate) {
     if (!isUpdate && index == APPEND) index = count;
     if (index < 0 || index > (isUpdate ? count - 1 : count))
         throw std::out_of_range(Format("the package has no level {0}", index + 1));
-    // Else the game would refuse the whole file, and play the installed levels.
-    if (const auto fault = BubbleData::FaultOf(*level))
-        throw std::runtime_error(Format("Level {0} cannot be played: {1}", index + 1, *fault));
+    RequirePlayable(*level, index + 1);
 
     if (isUpdate) {
         levels[static_cast<std::size_t>(index)] = std::move(level);
