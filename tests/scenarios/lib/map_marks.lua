@@ -1,13 +1,21 @@
--- On the map around the first seventeen levels, with the player at a level that brings a new bubble and at one that
--- does not: every number shows, nothing that marks a level covers another's number, and the pin stands on its own
--- level. Run at the screen's size: local marks = Drive.import("map_marks"); marks.check().
+-- The map's marks read right at the screen's size, with the player at each level that the map draws in turn: the pin
+-- stands on its own level, and each won level's row of stars reads as its own. Around the first seventeen levels,
+-- with the player at a level that brings a new bubble and at one that does not, every number shows and nothing that
+-- marks a level covers another's number. Run: local marks = Drive.import("map_marks"); marks.check().
 
+local levels = Import("game.levels")
 local nav = Import("ui.nav")
 local save = Import("game.save")
 
 local marks = {}
 
 local LEVELS = 17
+local NUMBERS_AT = {[4] = true, [11] = true, [12] = true, [17] = true}
+-- The pin and the bubbles on the buttons bob, the slowest up and back in 1.6 s. Looked at every other frame of that,
+-- a mark is seen wherever it goes, as a player sees it.
+local BOB_FRAMES, EVERY = 96, 2
+-- Only what lies this near a mark at a first look may touch it while they bob.
+local NEAR = 24
 
 local function box(object)
     return {Drive.screenBox(object)}
@@ -19,6 +27,23 @@ end
 
 local function contains(area, x, y)
     return x >= area[1] and x <= area[3] and y >= area[2] and y <= area[4]
+end
+
+local function middleOf(area)
+    return (area[1] + area[3]) / 2, (area[2] + area[4]) / 2
+end
+
+local function grown(area, by)
+    return {area[1] - by, area[2] - by, area[3] + by, area[4] + by}
+end
+
+local function union(a, b)
+    return {math.min(a[1], b[1]), math.min(a[2], b[2]), math.max(a[3], b[3]), math.max(a[4], b[4])}
+end
+
+local function shownPart(radio, path)
+    local object = radio:GO_Find(path)
+    return object and Drive.shown(object) and object or nil
 end
 
 -- The shown buttons of those levels, or of all up to `last`, by level.
@@ -39,7 +64,8 @@ function marks.radios(last)
     return found
 end
 
-local function checkAt(current)
+local function openAt(current)
+    assert(save.Level() <= current, "the player is past level " .. current)
     while save.Level() < current do
         save.Win(save.Level(), 2, 100)
     end
@@ -47,7 +73,22 @@ local function checkAt(current)
     nav.GoTo("map")
     Drive.await("SCENE_LOAD_FINISHED")
     Drive.seconds(1)
+end
 
+-- The level whose button's middle lies nearest to the point.
+local function nearestTo(shown, x, y)
+    local nearest, below = nil, math.huge
+    for level, radio in pairs(shown) do
+        local rx, ry = Drive.screenPoint(radio)
+        local distance = (rx - x) ^ 2 + (ry - y) ^ 2
+        if distance < below then
+            nearest, below = level, distance
+        end
+    end
+    return nearest
+end
+
+local function checkNumbers(current)
     local shown = marks.radios()
     assert(shown[current], "level " .. current .. " is in view")
     local numbers, covers = {}, {}
@@ -55,8 +96,8 @@ local function checkAt(current)
         local number = radio:GO_Find("TEXT")
         assert(Drive.shown(number), "the number of level " .. level)
         numbers[level] = box(number)
-        local bubble = radio:GO_Find("SPEC/bubble")
-        if bubble and Drive.shown(bubble) then
+        local bubble = shownPart(radio, "SPEC/bubble")
+        if bubble then
             covers[level] = box(bubble)
         end
     end
@@ -64,7 +105,7 @@ local function checkAt(current)
 
     -- The box of a leaning pin is wider than the pin, so only its middle counts.
     local pin = box(Drive.find("Here/Lift/Pin"))
-    local middle = {(pin[1] + pin[3]) / 2, (pin[2] + pin[4]) / 2}
+    local middle = {middleOf(pin)}
     for level, number in pairs(numbers) do
         for other, cover in pairs(covers) do
             assert(not overlap(number, cover), ("the bubble of level %d covers the number %d"):format(other, level))
@@ -73,32 +114,19 @@ local function checkAt(current)
         assert(not contains(number, unpack(middle)), what)
     end
     -- The pin's foot is on its level's button.
-    local foot = {(pin[1] + pin[3]) / 2, pin[2]}
-    local below, nearest = math.huge, nil
-    for level, radio in pairs(shown) do
-        local x, y = Drive.screenPoint(radio)
-        local distance = (x - foot[1]) ^ 2 + (y - foot[2]) ^ 2
-        if distance < below then
-            below, nearest = distance, level
-        end
-    end
+    local nearest = nearestTo(shown, middle[1], pin[2])
     assert(nearest == current, ("the pin of level %d stands nearest to level %s"):format(current, tostring(nearest)))
-    assert(contains(box(shown[current]), Drive.screenPoint(Drive.find("Here"))), "the pin's place")
 end
 
-local function middleOf(area)
-    return (area[1] + area[3]) / 2, (area[2] + area[4]) / 2
-end
-
--- What a row of stars or the pin must stay clear of: every shown button, its bubble and its lock, and the scenery.
+-- What a row of stars or the pin must stay clear of: every shown button, its bubble in its glass and its lock, and the
+-- scenery.
 local function obstacles(shown)
     local found = {}
     for level, radio in pairs(shown) do
-        for _, part in ipairs({"COLOR", "SPEC/bubble"}) do
-            local object = radio:GO_Find(part)
-            if object and Drive.shown(object) then
-                local what = ("the %s of level %d"):format(part, level)
-                table.insert(found, {box = box(object), level = level, what = what})
+        for part, name in pairs({COLOR = "button", ["SPEC/bubble"] = "bubble", ["SPEC/shell"] = "glass"}) do
+            local object = shownPart(radio, part)
+            if object then
+                table.insert(found, {object = object, level = level, what = ("the %s of level %d"):format(name, level)})
             end
         end
     end
@@ -110,9 +138,8 @@ local function obstacles(shown)
             for child = 0, holder.GO_childCount - 1 do
                 local object = holder:GO_GetChild(child)
                 if Drive.shown(object) then
-                    local area = box(object)
-                    local what = ("%s at %d,%d"):format(bed == "Marks" and "a lock" or "the scenery", middleOf(area))
-                    table.insert(found, {box = area, what = what})
+                    local what = bed == "Marks" and "a lock" or "the scenery"
+                    table.insert(found, {object = object, what = ("%s at %d,%d"):format(what, middleOf(box(object)))})
                 end
             end
         end
@@ -120,61 +147,95 @@ local function obstacles(shown)
     return found
 end
 
--- Each won level's row of stars reads as its own: nearer its button than any other, and clear of the other buttons,
--- of every bubble, lock and plant; the pin, which stands in for the stars of its level, too.
-local function checkStarsAt(current)
-    assert(save.Level() <= current, "the player is past level " .. current)
-    while save.Level() < current do
-        save.Win(save.Level(), 2, 100)
-    end
-    nav.GoTo("map")
-    Drive.await("SCENE_LOAD_FINISHED")
-    Drive.seconds(1)
-    local shown = marks.radios(current)
-    local around = obstacles(shown)
-    local rows = {}
+-- The pin's box grows with its lean; its middle half is the pin.
+local function pinBox(pin)
+    local area = box(pin)
+    local quarterX, quarterY = (area[3] - area[1]) / 4, (area[4] - area[2]) / 4
+    return {area[1] + quarterX, area[2] + quarterY, area[3] - quarterX, area[4] - quarterY}
+end
+
+-- The marks of the levels: the pin of the player's, and the stars of the won ones. Each is
+-- {level=, what=, drawn={{object=, boxOf=}...}, whole=} with `whole` the box whose middle must lie nearest its level.
+local function marksAt(current, shown, seen)
+    local pin = Drive.find("Here/Lift/Pin")
+    local found = {{level = current, what = "the pin of level " .. current, whole = pinBox(pin),
+                    drawn = {{object = pin, boxOf = pinBox}}}}
     for level, radio in pairs(shown) do
-        local stars = radio:GO_Find("STAR-3")
-        if Drive.shown(stars) then
-            rows[level] = box(stars)
+        local stars = level < current and shownPart(radio, "STAR-3")
+        if stars then
+            seen[level] = true
+            local drawn = {}
+            for star = 1, 3 do
+                table.insert(drawn, {object = stars:GO_Find(tostring(star)), boxOf = box})
+            end
+            table.insert(found, {level = level, what = "the stars of level " .. level, whole = box(stars),
+                                 drawn = drawn})
         end
     end
-    local pin = box(Drive.find("Here/Lift/Pin"))
-    -- The pin's box grows with its lean; its middle half is the pin.
-    local quarterX, quarterY = (pin[3] - pin[1]) / 4, (pin[4] - pin[2]) / 4
-    rows[current] = {pin[1] + quarterX, pin[2] + quarterY, pin[3] - quarterX, pin[4] - quarterY}
-    local faults = {}
-    for level, row in pairs(rows) do
-        local what = level == current and "the pin of level " .. level or "the stars of level " .. level
-        local x, y = middleOf(row)
-        local nearest, below = nil, math.huge
-        for other, radio in pairs(shown) do
-            local rx, ry = Drive.screenPoint(radio)
-            local distance = (rx - x) ^ 2 + (ry - y) ^ 2
-            if distance < below then
-                nearest, below = other, distance
-            end
+    return found
+end
+
+-- Each mark reads as its own level's: its middle nearer its button than any other, and each of its pictures clear of
+-- the other buttons, of every bubble, lock and plant, wherever they bob to. Adds what reads wrong to `faults`.
+local function checkMarksAt(current, faults, seen)
+    local shown = marks.radios(math.huge)
+    assert(shown[current], "level " .. current .. " is in view")
+    local found = marksAt(current, shown, seen)
+    -- What may meet, and the box that each of those sweeps while it bobs.
+    local meetings, swept, boxOf = {}, {}, {}
+    local around = obstacles(shown)
+    for _, mark in ipairs(found) do
+        local nearest = nearestTo(shown, middleOf(mark.whole))
+        if nearest ~= mark.level then
+            faults[("at level %d, %s lie nearest to level %d"):format(current, mark.what, nearest)] = true
         end
-        if nearest ~= level then
-            table.insert(faults, ("%s lie nearest to level %d"):format(what, nearest))
-        end
-        for _, obstacle in ipairs(around) do
-            if obstacle.level ~= level and overlap(row, obstacle.box) then
-                table.insert(faults, ("%s touch %s"):format(what, obstacle.what))
+        for _, drawn in ipairs(mark.drawn) do
+            local near = grown(drawn.boxOf(drawn.object), NEAR)
+            boxOf[drawn.object] = drawn.boxOf
+            for _, obstacle in ipairs(around) do
+                if obstacle.level ~= mark.level and overlap(near, box(obstacle.object)) then
+                    table.insert(meetings, {mark = mark, drawn = drawn.object, obstacle = obstacle})
+                    boxOf[obstacle.object] = box
+                end
             end
         end
     end
-    table.sort(faults)
-    assert(#faults == 0, table.concat(faults, "; "))
+    for _ = 1, BOB_FRAMES, EVERY do
+        for object, measure in pairs(boxOf) do
+            swept[object] = swept[object] and union(swept[object], measure(object)) or measure(object)
+        end
+        Drive.frames(EVERY)
+    end
+    for _, pair in ipairs(meetings) do
+        if overlap(swept[pair.drawn], swept[pair.obstacle.object]) then
+            faults[("at level %d, %s touch %s"):format(current, pair.mark.what, pair.obstacle.what)] = true
+        end
+    end
+    assert(contains(box(shown[current]), Drive.screenPoint(Drive.find("Here"))), "the pin's place at " .. current)
 end
 
 function marks.check()
-    for _, current in ipairs({4, 8, 11, 12, 16, 17, 25}) do
-        if current <= LEVELS and current ~= 8 and current ~= 16 then
-            checkAt(current)
+    local count = levels.Count()
+    local faults, seen = {}, {}
+    for current = 1, count do
+        openAt(current)
+        if NUMBERS_AT[current] then
+            checkNumbers(current)
         end
-        checkStarsAt(current)
+        checkMarksAt(current, faults, seen)
     end
+    -- The last level shows the pin, not stars, once it is the player's.
+    for level = 1, count - 1 do
+        if not seen[level] then
+            faults[("the stars of level %d are never shown"):format(level)] = true
+        end
+    end
+    local found = {}
+    for fault in pairs(faults) do
+        table.insert(found, fault)
+    end
+    table.sort(found)
+    assert(#found == 0, #found .. " faults: " .. table.concat(found, "; "))
 end
 
 return marks

@@ -63,20 +63,18 @@ local function prepare(self)
     end
 end
 
--- The pin stands where its level's stars would, leaning from its own button as they do, so it never stands on another;
--- to the left, where the trees grow, it leans a little at most. Where they lie below the button, the pin leans as far
--- as it can stand, by place, to the side with room: the right. In degrees to the left.
-local PIN_LEAN = 60
-local PIN_LEFT = 30
-local SIDEWAYS = {[3] = -48, [7] = -62}
+-- How far the pin leans from its level's button, in degrees to the left, by path and place: towards its level's stars
+-- where there is room, else to the side that is clear of the other buttons, their bubbles and the scenery. The paths
+-- take turns as the segments' do.
+local PIN_LEANS = {
+    {2, 1, 13, -49, 41, 0, 29, 65},
+    {9, 16, 25, -56, 0, 3, 3, 61},
+    {40, 26, 0, -62, 0, 0, -17, 68},
+}
 
 local function markHere(self, place)
-    local x, y = self.radios[place]:GO_Find("STAR-3"):GO_GetPosition()
-    local lean = math.deg(math.atan2(-x, y))
-    if math.abs(lean) > PIN_LEAN then
-        lean = SIDEWAYS[place] or 0
-    end
-    lean = math.min(lean, PIN_LEFT)
+    local path = PIN_LEANS[math.max(0, self.Component.GO_index - 1) % #PIN_LEANS + 1]
+    local lean = path[place + 1]
     local here = kit.Find(self, "Here")
     here.GO_active = true
     here:GO_SetPosition(self.radios[place]:GO_GetPosition())

@@ -7,13 +7,13 @@ local BUSHES = {"BUSH-WHITE", "BUSH-PINK", "BUSH-BLUE", "MUSHROOMS"}
 
 -- x, y and pictures. The spots beyond 360 show on wide screens.
 local ALONG_THE_PATH = {
-    {-300, -8, {"BUSH-BLUE", "BURROW", "BUSH-PINK", "POND", "FENCE"}},
-    {-360, 185, TREES},
-    {330, 200, TREES},
-    {110, 222, {"FENCE", "POND", "CARROTS", "BUSH-WHITE"}},
-    {330, 20, BUSHES},
+    {-310, 12, {"BUSH-BLUE", "BURROW", "BUSH-PINK", "POND", "FENCE"}},
+    {-420, 205, TREES},
+    {350, 200, TREES},
+    {170, 242, {"FENCE", "POND", "CARROTS", "BUSH-WHITE"}},
+    {340, 20, BUSHES},
     {315, -120, FLOWERS},
-    {-50, -178, FLOWERS},
+    {-110, -178, FLOWERS},
     {-470, 40, TREES},
     {470, -20, TREES},
     {-440, -120, BUSHES},
@@ -21,7 +21,7 @@ local ALONG_THE_PATH = {
 }
 
 local AROUND_THE_LOGO = {
-    {-335, 190, {"TREE-BLOSSOM"}},
+    {-365, 190, {"TREE-BLOSSOM"}},
     {312, 205, {"TREE-APPLE"}},
     {110, 215, {"CARROTS"}},
     {-300, -205, {"FLOWERS-PINK"}},

@@ -1,0 +1,2 @@
+-- options: --size 800x600
+Drive.import("map_marks").check()
