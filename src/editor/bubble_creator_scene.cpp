@@ -42,6 +42,7 @@ REGISTER_TYPE(BubbleCreatorScene, Component, "BubbleCreatorScene") {
 
 void BubbleCreatorScene::Awake() {
     sMain = this;
+    Service<UnkeptWork>::Provide(this);
     mCurrentBubble = bubbleControl->GetComponent<BubbleWidget>();
     mCreator.editCtrl = drawControl->GetComponent<CrossBoard>();
     mCreator.SetViewCamera();

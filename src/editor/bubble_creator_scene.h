@@ -9,13 +9,14 @@
 //     startColorControl               "ClickColor-1" to "ClickColor-5": sprites, and toggles of group 99
 #pragma once
 
+#include "assets/scenes/scene_load.h"
 #include "editor/bubble_creator.h"
 #include "editor/edit_board_conditions.h"
 #include "editor/palette.h"
 
 class UIInput;
 
-class BubbleCreatorScene final : public Component {
+class BubbleCreatorScene final : public Component, public UnkeptWork {
 public:
     static constexpr const char* libName = "BubbleCreator";
     // Raised when the window is closed with unsaved edits; the window stays open for the scripts to ask.
@@ -36,6 +37,7 @@ public:
     void PlayGame();
     // Whether there are edits since the level was loaded or saved.
     bool IsModified();
+    bool HasUnkeptWork() override { return IsModified(); }
     // Throws FormatError when an input holds no whole number.
     BubbleData::LevelPtr ConvertToLevel(bool isRandomLevel);
     // The names of the palette's buttons that none of their groups holds, for the content check.

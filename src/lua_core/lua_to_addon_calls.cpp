@@ -55,7 +55,7 @@ void LuaToAddonMgr::PushTraceback() {
     lua_rawget(m_L, LUA_REGISTRYINDEX);
     if (!lua_isnil(m_L, -1)) return;
     lua_pop(m_L, 1);
-    lua_pushcfunction(m_L, LuaRaw::Traceback);
+    lua_pushcfunction(m_L, OnScriptError);
     lua_pushlightuserdata(m_L, &key);
     lua_pushvalue(m_L, -2);
     lua_rawset(m_L, LUA_REGISTRYINDEX);

@@ -1,9 +1,12 @@
 // The state's start and end, the modules, and the lookup of types. The calls are in lua_to_addon_calls.cpp.
 #include "lua_core/lua_to_addon_mgr.h"
 
+#include <algorithm>
+#include <ranges>
 #include <set>
 
 #include "assets/asset_bundle_manager.h"
+#include "assets/scenes/scene_load.h"
 #include "foundation/log/debug_util.h"
 #include "foundation/log/tiny_perf.h"
 #include "foundation/services.h"
@@ -45,16 +48,9 @@ bool RunFileOnce(const AddonStruct& module, const std::string& file, const std::
     return false;
 }
 
-// A file of an update that fails gives way to the installed copy at once, and its update file to the installed game
-// from the next start: a player cannot mend the update folder.
-void RunModuleFile(const AddonStruct& module, const std::string& file) {
-    if (RunFileOnce(module, file, std::nullopt)) return;
-    const std::optional<std::string> update = Ostrel::AssetBundleManager::UpdateFileOf(file);
-    const std::optional<std::string> installed = Ostrel::AssetBundleManager::LoadInstalledText(file);
-    if (!update || !installed) return;
-    Ostrel::AssetBundleManager::PutUpdateAside(
-        *update, Format("the script {0} of an update fails in the module {1}", file, module.m_Name));
-    RunFileOnce(module, file, installed);
+// A module that has given way to the installed copies runs them, also when it is loaded again.
+std::optional<std::string> BytesToRun(const AddonStruct& module, const std::string& file) {
+    return module.m_Reinstalled ? Ostrel::AssetBundleManager::LoadInstalledText(file) : std::nullopt;
 }
 
 }  // namespace
@@ -149,25 +145,73 @@ std::shared_ptr<AddonStruct> LuaToAddonMgr::GetModule(std::string_view name) {
 void LuaToAddonMgr::LoadModuleScript(AddonStruct& module) {
     if (module.m_Ref_Module < 0) return;
     module.m_Time = Clock::Now();
-    for (const std::string& file : module.m_Files) RunModuleFile(module, file);
+    for (const std::string& file : module.m_Files) {
+        // A file of an update that fails gives way to the installed module at once, and its update file to the
+        // installed game from the next start: a player cannot mend the update folder.
+        if (!RunFileOnce(module, file, BytesToRun(module, file)) &&
+            ReloadInstalled(module, Format("the script {0} of an update fails in the module {1}", file, module.m_Name)))
+            break;
+    }
     module.m_LoadState = AddonStruct::State::Loaded;
     if (const auto callback = AddonLoadedCallback) callback(module.m_Name);
 }
 
-bool LuaToAddonMgr::ReloadInstalled(AddonStruct& module) {
+bool LuaToAddonMgr::ReloadInstalled(AddonStruct& module, std::string_view reason) {
     std::set<std::string> updates;
     for (const std::string& file : module.m_Files) {
         if (auto update = Ostrel::AssetBundleManager::UpdateFileOf(file)) updates.insert(std::move(*update));
     }
     if (updates.empty() || module.m_Ref_Module < 0 || module.m_Reinstalled) return false;
     module.m_Reinstalled = true;
-    for (const std::string& update : updates) {
-        Ostrel::AssetBundleManager::PutUpdateAside(
-            update, Format("the screen of the module {0} fails to start with an update's scripts", module.m_Name));
+    for (const std::string& update : updates) Ostrel::AssetBundleManager::PutUpdateAside(update, reason);
+    // A file that only the update has is not run again.
+    for (const std::string& file : module.m_Files) {
+        if (const auto installed = BytesToRun(module, file)) RunFileOnce(module, file, installed);
     }
-    for (const std::string& file : module.m_Files)
-        RunFileOnce(module, file, Ostrel::AssetBundleManager::LoadInstalledText(file));
     return true;
+}
+
+int LuaToAddonMgr::OnScriptError(lua_State* L) {
+    try {
+        if (const auto module = FailingUpdateModule(L)) {
+            if (mFailingUpdates.empty()) Engine::Get().AtEndOfFrame(GiveWayToInstalled);
+            mFailingUpdates.insert(module->m_Name);
+        }
+    } catch (const std::exception& failure) {
+        FWDebugUtil::TryLog(LOG_TYPE::Error, "a failing script could not be traced to its module: {0}", failure);
+    }
+    return LuaRaw::Traceback(L);
+}
+
+std::shared_ptr<AddonStruct> LuaToAddonMgr::FailingUpdateModule(lua_State* L) {
+    lua_Debug frame{};
+    // Level 0 is this handler.
+    for (int level = 1; lua_getstack(L, level, &frame); ++level) {
+        if (!lua_getinfo(L, "S", &frame) || std::string_view(frame.what) == "C") continue;
+        for (const auto& module : mAddons | std::views::values) {
+            if (module->m_Ref_Module < 0 || module->m_Reinstalled) continue;
+            const bool runs = std::ranges::any_of(module->m_Files, [&](const std::string& file) {
+                return ChunkName(file) == frame.source && Ostrel::AssetBundleManager::UpdateFileOf(file);
+            });
+            if (runs) return module;
+        }
+    }
+    return nullptr;
+}
+
+// A screen, popup or timer of an update that fails leaves its scene half made. The scene comes up again, from the
+// start, on the installed scripts, so that the player has every way on and back that the game gives; a scene with
+// work not yet kept stays, on the installed scripts from their next call.
+void LuaToAddonMgr::GiveWayToInstalled() {
+    bool given = false;
+    for (const std::string& name : std::exchange(mFailingUpdates, {})) {
+        const auto module = m_L ? FindModule(name) : nullptr;
+        if (module && ReloadInstalled(*module, Format("the module {0} fails with an update's scripts", name)))
+            given = true;
+    }
+    UnkeptWork* work = Service<UnkeptWork>::Find();
+    if (!given || SceneLoad::SceneId().empty() || (work && work->HasUnkeptWork())) return;
+    SceneLoad::Load(SceneLoad::SceneId(), true);
 }
 
 bool LuaToAddonMgr::LoadRawFile(const std::string& file, const std::string& extension) {

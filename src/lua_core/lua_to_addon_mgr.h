@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -68,9 +69,9 @@ public:
     static void LoadModuleScript(AddonStruct& module);
     // Both leave the compiled chunk on the stack, or log why not.
     static bool LoadRawFile(const std::string& file, const std::string& extension);
-    // When files of the module come from an update, puts those update files aside and runs the module's files again
-    // from the installed copies. False when none does, or when they have been run again already.
-    static bool ReloadInstalled(AddonStruct& module);
+    // When files of the module come from an update, puts those update files aside, saying why, and runs the module's
+    // files again from the installed copies. False when none does, or when they have been run again already.
+    static bool ReloadInstalled(AddonStruct& module, std::string_view reason);
     static bool LoadBuffer(std::string_view bytes, const std::string& chunkName);
     // The bytes behind `require`.
     static std::optional<std::string> ReadLuaFile(std::string_view name);
@@ -84,6 +85,7 @@ public:
     static void AddType(const LuaType& type);
 
     [[nodiscard]] static GuardStack MakeGuard() { return GuardStack(m_L); }
+    // The handler of every call into the scripts. See OnScriptError.
     static void PushTraceback();
     static void PushObject(const Ref<Object>& object) { Weak::Push(object); }
 
@@ -129,8 +131,16 @@ private:
     static void Shutdown();
     // Turns the new table on top into a module's: what it lacks is read from the globals.
     static void MakeModuleTable(lua_State* L);
+    // The traceback, and a note of the update's module whose script failed, which gives way to its installed copy at
+    // the end of the frame.
+    static int OnScriptError(lua_State* L);
+    // The module, not yet run again from the installed copies, of the innermost update's script on the stack.
+    static std::shared_ptr<AddonStruct> FailingUpdateModule(lua_State* L);
+    static void GiveWayToInstalled();
 
     static inline std::map<std::string, std::shared_ptr<AddonStruct>, std::less<>> mAddons;
+    // Modules of an update whose scripts failed in this frame.
+    static inline std::set<std::string, std::less<>> mFailingUpdates;
     // How many modules have their table.
     static inline int mRefAddonIndex = 0;
     static inline int m_ref_G_metatable = LUA_NOREF;

@@ -122,6 +122,19 @@ function Drive.board()
     return decode(Drive._board())
 end
 
+-- Each {r, g, b, count} of the box, the commonest first.
+function Drive.colours(left, bottom, right, top)
+    local list = {}
+    for key, count in pairs(decode(Drive._colours(left, bottom, right, top))) do
+        local r, g, b = key:match("(%d+),(%d+),(%d+)")
+        list[#list + 1] = {tonumber(r), tonumber(g), tonumber(b), count}
+    end
+    table.sort(list, function(a, b)
+        return a[4] > b[4] or a[4] == b[4] and (a[1] * 65536 + a[2] * 256 + a[3]) < (b[1] * 65536 + b[2] * 256 + b[3])
+    end)
+    return list
+end
+
 function Drive.puzzle()
     local state = Drive._puzzle()
     return state and decode(state)

@@ -1,4 +1,5 @@
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "driver/drive_functions.h"
 #include "foundation/config/game_global.h"
@@ -85,6 +86,16 @@ std::tuple<int, int, int> Pixel(int x, int y) {
     return {color.r, color.g, color.b};
 }
 
+// The colours of the pixels in a box, from one capture of the screen: a JSON object of "r,g,b" and how many pixels
+// show it. What lies off the screen counts as clear black.
+std::string Colours(int left, int bottom, int right, int top) {
+    const Image part =
+        Engine::Get().CaptureScreen().Crop(left, bottom, std::max(right - left, 0), std::max(top - bottom, 0));
+    std::map<std::string, int> counts;
+    for (const Color32 color : part.pixels()) ++counts[Format("{0},{1},{2}", int{color.r}, int{color.g}, int{color.b})];
+    return nlohmann::json(counts).dump();
+}
+
 void Screenshot(const std::string& file) {
     std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
     ReplaceFile(file, Engine::Get().CaptureScreen().EncodePng(false));
@@ -127,6 +138,7 @@ void AddScreenFunctions(LuaScope& drive) {
         .FunctionX("screenAngle", ScreenAngle)
         .FunctionX("screenshot", Screenshot)
         .FunctionX("pixel", Pixel)
+        .FunctionX("_colours", Colours)
         .FunctionX("differences", Differences)
         .FunctionX("drawCalls", [] { return Engine::Get().CountDrawCalls(); })
         .FunctionX("resize", Screen::Resize)

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
+#include <sstream>
 
 #include "app/game_app_vers.h"
 #include "app/update/game_updater.h"
@@ -13,6 +15,7 @@
 #include "foundation/config/game_global.h"
 #include "foundation/log/debug_util.h"
 #include "launcher/game_test.h"
+#include "lua_api/screens/store_list.h"
 #include "lua_core/components/button_call_lua.h"
 #include "platform/engine/system/application.h"
 #include "platform/pack/package.h"
@@ -392,6 +395,63 @@ TEST_F(UpdateStart, AScriptOfAnUpdateThatFailsGivesWayToTheInstalledOne) {
         Start({}, "1.0.0.0", AppRoot::GameChoose::Develop).RunToFirstScreen();
         EXPECT_EQ(RunLua("return tostring(Import('glue').x)"), "nil") << patched;
         EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << patched;
+    }
+}
+
+// A level or a popup of an update that fails after its screen has started, in a timer or a click, leaves its scene
+// half made. The scene comes up again on the installed scripts, and the update file is kept aside, with one line.
+TEST_F(UpdateStart, AScreenOfAnUpdateThatFailsOnceUpComesUpAgainOnTheInstalledScripts) {
+    struct Case {
+        const char* module;
+        const char* file;
+        std::string patched;
+        std::string open;
+        std::function<bool()> whole;
+    };
+    const auto source = [](const char* file) { return ReadFile(SourceDir() / "content/lua/src" / file); };
+    std::string store = source("screens/store.lua");
+    const std::string price = "local function priceOf(row)";
+    store.replace(store.find(price), price.size(), price + " error('broken price')");
+    // Its start popup is up, with a way back.
+    const auto started = [] { return RunLua("return Import('ui.nav').HasPopup()") == "true"; };
+    // Every item shows its price.
+    const auto priced = [] {
+        std::istringstream ids(
+            RunLua("local ids = {} for id in pairs(Import('game.tables').Store()) do "
+                   "ids[#ids + 1] = id end return table.concat(ids, ' ')"));
+        int shown = 0;
+        for (int id = 0; ids >> id;) {
+            const Ref<GameObject> item = BubbleStoreHandler::GetStoreItem(id);
+            const auto label = item ? item->transform()->Find("Button/Label") : nullptr;
+            if (!label || label->gameObject()->GetComponent<UILabel>()->text().empty()) return false;
+            ++shown;
+        }
+        return shown > 0;
+    };
+    const Case cases[] = {
+        {"puzzle.screen", "lua/src/puzzle/screen",
+         source("puzzle/screen.lua") + "\nfunction Play() error('broken level') end",
+         "Import('ui.nav').GoTo('puzzle', {level = 1})", started},
+        {"screens.store", "lua/src/screens/store", store, "Import('ui.nav').Open('screens.store')", priced},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(mDataDir / "update");
+        WriteData("update/patch.vlk3", SignedPack({{c.file, c.patched}}));
+        Start({.language = "en"}, "1.0.0.0", AppRoot::GameChoose::Develop).RunToFirstScreen();
+        const auto open = [&] {
+            RunLua(c.open);
+            for (int frame = 0; frame < 120 || SceneLoad::IsLoading(); ++frame) mGame->RunFrame();
+        };
+        open();
+        // The failure takes the player back to the start of the scene, on the installed scripts, where the screen
+        // opens whole.
+        EXPECT_FALSE(c.whole()) << c.module;
+        open();
+        EXPECT_TRUE(c.whole()) << c.module;
+        const auto named = AllOf(HasSubstr(c.module), HasSubstr((mDataDir / "update/patch.vlk3").string()),
+                                 HasSubstr("is kept as patch.vlk3.unreadable-1, and the installed game serves"));
+        EXPECT_THAT(TakeErrors(), AllOf(Contains(named).Times(1), Contains(HasSubstr("broken")).Times(1))) << c.module;
+        EXPECT_TRUE(std::filesystem::exists(mDataDir / "update/patch.vlk3.unreadable-1")) << c.module;
     }
 }
 

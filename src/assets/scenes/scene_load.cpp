@@ -29,6 +29,7 @@ struct Driver {
     bool mIsLoadScene = false;
     float m_fLastProgress = 0;
     std::function<void()> collectScripts;
+    std::string sceneId;
 };
 
 Driver& driver() {
@@ -95,6 +96,7 @@ void SceneLoad::Load(const std::string& nameId, bool blackFill) {
     // The new load takes over the flag and the frame rate of the one that it replaces.
     driver().mCoroutine.Stop();
     EndSteps();
+    driver().sceneId = nameId;
     const auto info = std::make_shared<SceneLoadInfo>(std::move(config), driver().stage);
     driver().mCoroutine =
         CoroutineToolX::X_StartBoostCoroutine(AppRoot::instance(), "SceneLoadWrap", LoadSafeWrap(info, blackFill));
@@ -123,6 +125,10 @@ Hold<Object> SceneLoad::GetPreloadAsset(std::string_view file) {
 
 bool SceneLoad::HasScene() {
     return driver().stage.mScene0.has_value();
+}
+
+const std::string& SceneLoad::SceneId() {
+    return driver().sceneId;
 }
 
 Routine SceneLoad::UnloadRoutine() {

@@ -15,6 +15,15 @@ public:
     virtual void StartAlphaFade(float from, float to, float seconds, float delay, std::function<void()> onFinish) = 0;
 };
 
+// A scene whose work the player has not kept, such as the editor's unsaved edits. Its screen provides it as
+// Service<UnkeptWork> while it is up; nothing loads the scene again behind the player's back while it answers true.
+class UnkeptWork {
+public:
+    virtual ~UnkeptWork() = default;
+
+    virtual bool HasUnkeptWork() = 0;
+};
+
 class SceneLoad {
 public:
     // Both are raised with the id of the scene that is being loaded.
@@ -41,6 +50,8 @@ public:
     static Hold<Object> GetPreloadAsset(std::string_view file);
 
     static bool HasScene();
+    // The scene of the latest load, which may still run; empty before the first.
+    static const std::string& SceneId();
     // Ends the current game scene and waits until its objects are gone.
     static Routine UnloadRoutine();
 };

@@ -15,6 +15,10 @@ REGISTER_TYPE(LuaToVariables, Component, "LuaToVariables") {
 
 namespace {
 
+std::string ScreenFailure(const LuaToAddonMgr::AddonStruct& module) {
+    return Format("the screen of the module {0} fails to start with an update's scripts", module.m_Name);
+}
+
 Ref<Object> ExportedValue(const LuaVariable& variable) {
     const Ref<GameObject> object = variable.m_object;
     if (!object) return {};
@@ -87,7 +91,7 @@ void LuaToVariables::PushSelf() const {
 // A screen that an update's scripts cannot start starts again on the installed ones.
 void LuaToVariables::CallOnLoadFunction() {
     if (!mLuaModule || LuaToAddonMgr::CallModuleFunction(*mLuaModule, m_ref_self, LuaToAddonMgr::m_ref_OnLoad)) return;
-    if (LuaToAddonMgr::ReloadInstalled(*mLuaModule))
+    if (LuaToAddonMgr::ReloadInstalled(*mLuaModule, ScreenFailure(*mLuaModule)))
         LuaToAddonMgr::CallModuleFunction(*mLuaModule, m_ref_self, LuaToAddonMgr::m_ref_OnLoad);
 }
 
@@ -98,7 +102,7 @@ void LuaToVariables::CallOnEvent(std::string_view eventName, std::span<const Lua
     if (LuaToAddonMgr::CallFunction(2 + LuaToAddonMgr::ReadyCall(arguments), 0)) return;
     // A screen may open on an event, such as the map on its scene's coming up: one that an update's scripts cannot
     // take is taken again by the installed ones, so that the screen does not stay dead.
-    if (LuaToAddonMgr::ReloadInstalled(*mLuaModule)) CallOnEvent(eventName, arguments);
+    if (LuaToAddonMgr::ReloadInstalled(*mLuaModule, ScreenFailure(*mLuaModule))) CallOnEvent(eventName, arguments);
 }
 
 void LuaToVariables::OnDestroy() {

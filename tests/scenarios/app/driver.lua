@@ -14,6 +14,7 @@ Drive.frames(1)
 
 check.equal(Drive.find("own/Dot"), nil, "only whole names count")
 check.equal({Drive.pixel(80, 470)}, {255, 0, 0})
+check.equal(Drive.colours(Drive.screenBox(Drive.find("Shown/Dot"))), {{255, 0, 0, 400}}, "the dot's box, all red")
 Drive.tap("Dot")
 check.equal(clicks, 1)
 

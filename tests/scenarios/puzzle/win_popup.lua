@@ -21,6 +21,36 @@ local function text(path)
     return Drive.look("WinPopup/Window/" .. path).text
 end
 
+-- The contrast of two colours of 0 to 255, as legibility guidelines measure it: 1 for the same, 21 for black on white.
+local function contrast(a, b)
+    local function luminance(c)
+        local sum = 0
+        for i, weight in ipairs({0.2126, 0.7152, 0.0722}) do
+            local v = c[i] / 255
+            sum = sum + weight * (v <= 0.04045 and v / 12.92 or ((v + 0.055) / 1.055) ^ 2.4)
+        end
+        return sum
+    end
+    local high, low = math.max(luminance(a), luminance(b)), math.min(luminance(a), luminance(b))
+    return (high + 0.05) / (low + 0.05)
+end
+
+-- On the screen, in the box of a star's score: its own colour, how many pixels show it, and the paper under it, the
+-- colour that most of the box shows.
+local function lettersAndPaper(star)
+    local path = "WinPopup/Window/Targets/" .. star
+    local color = Drive.look(path).color
+    local own = {color.r * 255, color.g * 255, color.b * 255}
+    local colours = Drive.colours(Drive.screenBox(Drive.find(path)))
+    local letters = 0
+    for _, c in ipairs(colours) do
+        if math.abs(c[1] - own[1]) < 2 and math.abs(c[2] - own[2]) < 2 and math.abs(c[3] - own[3]) < 2 then
+            letters = letters + c[4]
+        end
+    end
+    return own, letters, colours[1]
+end
+
 local function grouped(number)
     return (tostring(number):reverse():gsub("%d%d%d", "%0,"):reverse():gsub("^,", ""))
 end
@@ -46,6 +76,12 @@ assert(counting > played and counting < score, "the score counts the bonus in: "
 Drive.seconds(2)
 local wanted = grouped(100000 - score) .. " more for the third star"
 check.equal({text("Score"), targets(), text("Missed")}, {grouped(score), {"100 lit", "1,000 lit", "100,000"}, wanted})
+
+-- The star that was not won keeps its score readable on the paper, in a colour of its own.
+local own, letters, paper = lettersAndPaper(3)
+assert(letters >= 100, "the third star's score is drawn in its own colour: " .. letters .. " pixels")
+local ratio = contrast(own, paper)
+assert(ratio >= 4.5, ("the third star's score stands out from the paper by %.2f : 1"):format(ratio))
 
 -- A tap sets it all at once; three stars leave nothing missed, and a win without unused moves has no bonus line.
 nav.Close(Drive.find("WinPopup").GO_self)

@@ -34,6 +34,21 @@ local function checkUpright(when)
     end
 end
 
+-- What the counter under the prize says, when it shows: the player's own stock of the prize, captioned so, with the
+-- caption clear of the counter's icon.
+local function stock()
+    if not play.shown("Window/Stock") then
+        return nil
+    end
+    local number, caption = Drive.look("Stock/Label").text, Drive.find("Stock/Caption")
+    if not caption then
+        return number
+    end
+    local captionRight, iconLeft = select(3, Drive.screenBox(caption)), Drive.screenBox(Drive.find("Stock/COIN"))
+    assert(captionRight < iconLeft, "the caption clears the icon")
+    return Drive.look(caption).text .. " " .. number
+end
+
 -- Stops the wheel and takes the prize by that button, for that many keys.
 local function spin(button, keys)
     local expected = screens.belongings()
@@ -44,16 +59,20 @@ local function spin(button, keys)
     play.escape()
     Drive.seconds(1)
     checkUpright("while the wheel spins")
-    Drive.await("ZANDROVE_LUCKYSPIN_GAINITEM", 4)
+    local won = Drive.await("ZANDROVE_LUCKYSPIN_GAINITEM", 4)
     checkUpright("once the wheel has stopped")
     Drive.seconds(0.9)
+    -- Until it is taken, the prize is not yet the player's, and the counter says what is.
+    check.equal(stock(), "You have " .. expected[ITEMS[won]], "the stock while the prize waits")
     Drive.tap(button)
     LuckySpinPopup.ClickClaim(Drive.find("SpinPopup"))
     local item, count = Drive.await("ZANDROVE_LUCKYSPIN_REWARD", 0)
     check.equal(item .. count, underThePointer())
     expected.keys, expected[ITEMS[item]] = expected.keys - keys, expected[ITEMS[item]] + count
     check.equal(screens.belongings(), expected)
-    Drive.seconds(1.9)
+    Drive.seconds(0.6)
+    check.equal(stock(), "You have " .. expected[ITEMS[item]], "the stock once the prize has flown to it")
+    Drive.seconds(1.3)
     local soFar = spinEvents()
     Drive.seconds(0.15)
     return {soFar, spinEvents()}

@@ -18,7 +18,8 @@ local REWARD_INDENT = 10
 local REWARD_Y, ALONE_Y = -212, -186
 local ALONE_SCORE_Y, ALONE_BEST_Y = 0, -72
 local COUNT_SECONDS = 0.8
-local LIT, UNLIT = Color(1, 0.91, 0.4), Color(0.78, 0.74, 0.7)
+-- An unwon star's score takes the grey violet of its star, dark enough to read on the paper in daylight.
+local LIT, UNLIT = Color(1, 0.91, 0.4), Color(0.43, 0.39, 0.53)
 local MOST_STARS = 3
 
 local function grouped(number)

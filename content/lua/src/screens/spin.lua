@@ -51,7 +51,8 @@ local function watchVideo(self)
     end)
 end
 
--- The counter takes the place of the hint. A booster that the player cannot use yet says from which level on.
+-- The counter takes the place of the hint. It says what the player owns, "You have 0", since the prize is theirs only
+-- once claimed, and rises as it flies in. A booster that the player cannot use yet says from which level on.
 local function showStock(self, itemId)
     kit.SetValue(self, "Window/Hint", "")
     kit.SetValue(self, "Window/Stock/Label", save.Count(ITEMS[itemId]))
@@ -90,6 +91,7 @@ function OnOpen(self)
     kit.SetTexts(self, {
         ["Window/Head/Title"] = "spin.TITLE",
         ["Window/Claim/Label"] = "spin.CLAIM",
+        ["Window/Stock/Caption"] = "spin.YOU-HAVE",
         ["Window/Watch/Label"] = "spin.WATCH",
     })
     kit.OnClick(self, "Window/Stop", stop)
