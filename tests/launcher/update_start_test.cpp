@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <sstream>
 
@@ -41,6 +44,32 @@ std::string BundleWith(const std::string& script, const std::string& extraScript
     return Pack::Archive::Build(Pack::Format::Bundle, items);
 }
 
+// While it lives, standard input is a pipe that stays open for writing and is never written to, on which a read
+// would wait without end.
+class SilentInput {
+public:
+    SilentInput() {
+        int ends[2];
+        EXPECT_EQ(pipe(ends), 0);
+        dup2(ends[0], STDIN_FILENO);
+        close(ends[0]);
+        mWriter = ends[1];
+        std::clearerr(stdin);
+    }
+    ~SilentInput() {
+        dup2(mInput, STDIN_FILENO);
+        close(mInput);
+        close(mWriter);
+        std::clearerr(stdin);
+    }
+    SilentInput(const SilentInput&) = delete;
+    SilentInput& operator=(const SilentInput&) = delete;
+
+private:
+    int mInput = dup(STDIN_FILENO);
+    int mWriter = -1;
+};
+
 class UpdateStart : public GameTest {
 protected:
     // The data folder of a player who has run version 1.0.0.0 before, so that the update folder is theirs.
@@ -72,6 +101,22 @@ protected:
             if (GameUpdater::instance() && (texts.empty() || texts.back() != Text(label))) texts.push_back(Text(label));
         }
         return texts;
+    }
+
+    // Runs the script and its answers to the end: true when it asks to start the game, to retry or to stop.
+    static bool RunScript(UpdaterState& state, const std::string& script) {
+        using enum UpdaterState::Verdict;
+        if (!state.Load(std::nullopt, script)) return false;
+        auto verdict = Run;
+        while (verdict == Run && state.RunStep()) verdict = state.Ask();
+        return verdict != Failed && verdict != Run;
+    }
+
+    // A named pipe in the data folder, which nobody opens at its other end.
+    std::string Fifo() {
+        const auto fifo = mDataDir / "fifo";
+        if (!std::filesystem::exists(fifo)) EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        return fifo.string();
     }
 
     Pack::KeyPair mKeys = Pack::GenerateKeys();
@@ -169,6 +214,7 @@ TEST_F(UpdateStart, AFailedScriptIsLoggedAndGivesWayToTheGameAndAFailedAnswerIsA
         {answer + "return function() error('in a step') end end", "", "failed: [string \"updateScript\"]:1: in a step"},
         {answer + "return 1 end", "assert(not loaded) loaded = true", "assertion failed!"},
         {answer + "return 2 end", "", "got update error, 2", true},
+        {"for line in io.lines([[" + Fifo() + "]]) do end", "", "failed: io.lines of the pipe"},
     };
     for (const Case& c : cases) {
         StartScripts(c.script, c.extraScript);
@@ -196,12 +242,20 @@ TEST_F(UpdateStart, AFailedScriptIsLoggedAndGivesWayToTheGameAndAFailedAnswerIsA
 // does, each with its line; the fence holds inside coroutines and against the script's own attempts to lift it.
 TEST_F(UpdateStart, EachCallOfTheScriptIsFencedInTimeMemoryAndReach) {
     using namespace std::chrono_literals;
-    using enum UpdaterState::Verdict;
     struct Case {
         std::string script;
-        const char* error;
+        std::string error;
     };
     const std::string answer = "function onDownloadFinished() ";
+    const std::string fifo = Fifo(), link = (mDataDir / "link").string();
+    std::filesystem::create_symlink(fifo, link);
+    const auto named = [](const std::string& path) { return "[[" + path + "]]"; };
+    const auto piped = [](const std::string& call, const std::string& path) {
+        return call + " of the pipe " + path + " is not offered to an update script";
+    };
+    const auto input = [](const std::string& call) {
+        return call + " of standard input is not offered to an update script";
+    };
     const std::string eat = " local t = {} while true do t[#t + 1] = string.rep(tostring(#t) .. 'x', 1e7) end ";
     const char* late = "failed: it ran for more than 0.1 seconds\nstack traceback:\n\t[string \"updateScript\"]:1:";
     const Case cases[] = {
@@ -225,34 +279,87 @@ TEST_F(UpdateStart, EachCallOfTheScriptIsFencedInTimeMemoryAndReach) {
          "attempt to call field 'setmetatable' (a nil value)"},
         {"debug.debug()", "attempt to call field 'debug' (a nil value)"},
         {"require('socket.core')", "failed: [string \"updateScript\"]:1: module 'socket.core' not found"},
+        // Reads and opens that would wait without end, in C, where the hook does not come round.
+        {"io.open(" + named(fifo) + ")", piped("io.open", fifo)},
+        {"io.open(" + named(link) + ", 'r+b'):read()", piped("io.open", link)},
+        {"io.open(" + named(fifo) + ", 'w')", "io.open of the special file " + fifo + " is not offered"},
+        {"io.open('/dev/stdin'):read()", piped("io.open", "/dev/stdin")},
+        {"io.open('/dev/ptmx'):read()", "io.open of the device /dev/ptmx is not offered"},
+        {"for line in io.lines(" + named(link) + ") do end", piped("io.lines", link)},
+        {"io.input(" + named(fifo) + ")", piped("io.input", fifo)},
+        {"io.output(" + named(fifo) + ")", "io.output of the special file " + fifo + " is not offered"},
+        {"dofile(" + named(fifo) + ")", piped("dofile", fifo)},
+        {"loadfile(" + named(link) + ")", piped("loadfile", link)},
+        {"package.path = " + named(fifo) + " require('update.steps')", piped("require", fifo)},
+        {"io.read()", input("io.read")},
+        {"for line in io.lines() do end", input("io.lines")},
+        {"io.stdin:read('*a')", input("file:read")},
+        {answer + "return function() io.input():lines()() end end", input("file:lines")},
+        {"dofile()", input("dofile")},
+        {"loadfile()", input("loadfile")},
     };
     Start({}, "1.0.0.0", AppRoot::GameChoose::Develop).RunToFirstScreen();
-    const auto run = [](UpdaterState& state, const std::string& script) {
-        if (!state.Load(std::nullopt, script)) return false;
-        auto verdict = Run;
-        while (verdict == Run && state.RunStep()) verdict = state.Ask();
-        return verdict != Failed && verdict != Run;
-    };
+    const SilentInput silent;
     for (const Case& c : cases) {
         UpdaterState state(100ms);
         const auto begun = std::chrono::steady_clock::now();
-        EXPECT_FALSE(run(state, c.script)) << c.script;
+        EXPECT_FALSE(RunScript(state, c.script)) << c.script;
         EXPECT_LT(std::chrono::steady_clock::now() - begun, 2s) << c.script;
         EXPECT_THAT(TakeErrors(), Contains(HasSubstr(c.error))) << c.script;
     }
     TakeLog();
     UpdaterState state;
-    EXPECT_FALSE(
-        run(state, "pcall(os.exit, 3) pcall(os.execute, 'kill $PPID') function onDownloadFinished() error() end"));
-    EXPECT_THAT(TakeErrors(), testing::IsSupersetOf({HasSubstr("called os.exit, which is not offered to it"),
-                                                     HasSubstr("called os.execute, which is not offered to it")}));
+    EXPECT_FALSE(RunScript(state, "pcall(os.exit, 3) pcall(os.execute, 'kill $PPID') pcall(io.read) pcall(io.open, " +
+                                      named(fifo) + ") function onDownloadFinished() error() end"));
+    EXPECT_THAT(TakeErrors(), testing::IsSupersetOf(
+                                  {HasSubstr("called os.exit, which is not offered to it"),
+                                   HasSubstr("called os.execute, which is not offered to it"),
+                                   HasSubstr("called io.read of standard input, which is not offered to it"),
+                                   HasSubstr("called io.open of the pipe " + fifo + ", which is not offered to it")}));
 
     // Once the game is to end, a call that runs on is stopped at once, and that is no error.
     Application::Quit();
     UpdaterState closing;
     const auto begun = std::chrono::steady_clock::now();
-    EXPECT_FALSE(run(closing, "while true do end"));
+    EXPECT_FALSE(RunScript(closing, "while true do end"));
     EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(1));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+// The fence leaves the script its regular files: to write, read, load and require, by name or through a link.
+TEST_F(UpdateStart, TheScriptKeepsItsRegularFiles) {
+    Start({}, "1.0.0.0", AppRoot::GameChoose::Develop).RunToFirstScreen();
+    std::filesystem::create_symlink(mDataDir / "notes.txt", mDataDir / "link.txt");
+    UpdaterState state;
+    EXPECT_TRUE(RunScript(state, "local dir = [[" + mDataDir.path().string() + "]]" + R"(
+        local name = dir .. '/notes.txt'
+        local file = assert(io.open(name, 'w')) file:write('one\n') file:close()
+        file = assert(io.open(name, 'a+')) file:write('two\n') file:close()
+        assert(assert(io.open(dir .. '/link.txt', 'rb')):read('*a') == 'one\ntwo\n')
+        local lines = {}
+        for line in io.lines(name) do lines[#lines + 1] = line end
+        assert(table.concat(lines, ',') == 'one,two')
+        local iterator = io.lines(name) iterator() iterator() iterator()
+        assert(select(2, pcall(iterator)):find('file is already closed'))
+        io.output(name) io.write('three') io.close()
+        io.input(name) assert(io.read('*a') == 'three') io.input():close()
+        local temporary = io.tmpfile() temporary:write('four') temporary:seek('set')
+        assert(temporary:read('*a') == 'four')
+
+        local absent, message, code = io.open(dir .. '/absent')
+        assert(not absent and message == dir .. '/absent: No such file or directory' and code == 2, message)
+        assert(select(2, io.open(name, 'x')) == name .. ': Invalid argument')
+        assert(select(2, pcall(io.lines, dir .. '/absent')):find('absent: No such file or directory'))
+
+        file = assert(io.open(dir .. '/chunk.lua', 'w'))
+        file:write('#!/usr/bin/env lua\nreturn ..., debug.getinfo(1, "l").currentline') file:close()
+        assert(select(2, dofile(dir .. '/chunk.lua')) == 2)
+        assert(loadfile(dir .. '/chunk.lua')('given') == 'given')
+        assert(select(2, loadfile(dir .. '/absent.lua')):find('cannot open ' .. dir .. '/absent.lua', 1, true))
+        package.path = dir .. '/?.lua;' .. package.path
+        assert(require('chunk') == 'chunk')
+        assert(select(2, pcall(require, 'absent')):find("no file '" .. dir .. "/absent.lua'", 1, true))
+        function onDownloadFinished() return 0 end)"));
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/game_app_vers.h"
 #include "app/update/game_updater.h"
+#include "app/update/updater_files.h"
 #include "foundation/config/asset_bundle_uri.h"
 #include "foundation/log/debug_util.h"
 #include "foundation/text/utf8.h"
@@ -15,6 +16,7 @@
 namespace {
 
 using Ostrel::AssetBundleUri;
+using UpdaterFiles::Caught;
 
 // The traceback lies at the bottom of the stack throughout an attempt, and the step that is due on top of it.
 constexpr int TRACEBACK_SLOT = 1;
@@ -113,17 +115,6 @@ int GetConfig(lua_State* L) {
     return value.empty() ? 0 : PutText(L, value);
 }
 
-// Turns an exception into a Lua error, once every C++ scope has closed.
-template <lua_CFunction BODY>
-int Caught(lua_State* L) {
-    try {
-        return BODY(L);
-    } catch (const std::exception& failure) {
-        LuaRaw::PushError("r5aux", L, failure);
-    }
-    return lua_error(L);
-}
-
 void RegisterAux(lua_State* L) {
     static constexpr luaL_Reg FUNCTIONS[] = {
         {"SetVersion", Caught<SetVersion>}, {"FireProgress", Caught<FireProgress>},
@@ -150,9 +141,7 @@ bool PushGlobal(lua_State* L, const char* name) {
 }
 
 int Refuse(lua_State* L) {
-    const std::string name = LuaRaw::ToText(L, lua_upvalueindex(1)).value_or("?");
-    FWDebugUtil::LogError("[GameUpdater] the update script called {0}, which is not offered to it", name);
-    throw LuaError(name + " is not offered to an update script");
+    UpdaterFiles::Refuse(LuaRaw::ToText(L, lua_upvalueindex(1)).value_or("?"));
 }
 
 void RefuseWaysOut(lua_State* L) {
@@ -266,6 +255,7 @@ UpdaterState::UpdaterState(std::chrono::milliseconds budget)
     lua_register(L, "print", Caught<Print>);
     RegisterAux(L);
     RefuseWaysOut(L);
+    UpdaterFiles::Fence(L);
     // Coroutines take the hook with them.
     lua_sethook(L, Fence::Watch, LUA_MASKCOUNT, HOOK_INSTRUCTIONS);
 }
