@@ -348,6 +348,65 @@ TEST_F(UpdateStart, AScreenOfAnUpdateThatFailsOnceUpComesUpAgainOnTheInstalledSc
     }
 }
 
+// The start runs in a coroutine of the scripts' own: an update's script that breaks it gives way as well, and the
+// start begins again on the installed scripts, up to the map. A script that fails as the game closes brings nothing up.
+TEST_F(UpdateStart, AStartThatAnUpdateBreaksStartsAgainOnTheInstalledScripts) {
+    std::string appload = ReadFile(SourceDir() / "content/lua/src/app/appload.lua");
+    const std::string loadData = "Quorril.PoolManager_LoadData()";
+    appload.replace(appload.find(loadData), loadData.size(), "error('broken start')");
+    const std::string map = ReadFile(SourceDir() / "content/lua/src/screens/map.lua");
+    WriteData("update/patch.vlk3",
+              SignedPack({{"lua/src/app/appload", appload},
+                          {"lua/src/screens/map", map + "\nfunction OnDestroy() error('broken end') end"}}));
+    Start({.language = "en"}, "1.0.0.0", AppRoot::GameChoose::Develop).RunToFirstScreen();
+    for (int frame = 0; frame < 60; ++frame) mGame->RunFrame();
+    EXPECT_EQ(GameObject::Find("Bottom/Play/Label")->GetComponent<UILabel>()->text(), "Level 1");
+    const auto named = AllOf(HasSubstr("the module appload fails"),
+                             HasSubstr("is kept as patch.vlk3.unreadable-1, and the installed game serves"));
+    EXPECT_THAT(TakeErrors(), AllOf(Contains(named).Times(1), Contains(HasSubstr("broken start")).Times(1)));
+    EXPECT_TRUE(std::filesystem::exists(mDataDir / "update/patch.vlk3.unreadable-1"));
+    mGame.reset();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken end")));
+}
+
+// The editor's unsaved edits are held by the update's scripts that fail: they stay in charge, and the editor works on,
+// until the edits are saved; then it comes up again on the installed scripts. Without edits, it does so at once.
+TEST_F(UpdateStart, TheEditorOfAnUpdateThatFailsKeepsItsScriptsUntilItsEditsAreSaved) {
+    const std::string screen = ReadFile(SourceDir() / "content/lua/src/editor/screen.lua");
+    // The labels of the chosen brush show; they are the screen's.
+    const auto works = [] {
+        return RunLua("return Import('editor.screen').OnEvent(nil, 'ZANDROVE_CREATELEVEL_BRUSH', 1, 1)") == "";
+    };
+    std::filesystem::create_directories(mDataDir / "res/bubble-package");
+    for (const bool edits : {true, false}) {
+        std::filesystem::remove_all(mDataDir / "update");
+        WriteData("update/patch.vlk3",
+                  SignedPack({{"lua/src/editor/screen", screen + "\nfunction Fail() error('broken editor') end"}}));
+        Start({.language = "en"}, "1.0.0.0", AppRoot::GameChoose::Develop).RunToFirstScreen();
+        const auto run = [&] {
+            for (int frame = 0; frame < 60 || SceneLoad::IsLoading(); ++frame) mGame->RunFrame();
+        };
+        RunLua("Import('ui.nav').GoTo('editor', {level = 2})");
+        run();
+        if (edits) RunLua("BubbleCreator.CopyLevel(1) BubbleCreator.PasteLevel()");
+        RunLua("Timer.After(0, function() Import('editor.screen').Fail() end)");
+        run();
+        EXPECT_TRUE(works()) << edits;
+        EXPECT_EQ(RunLua("return BubbleCreator.IsModified()"), edits ? "true" : "false");
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("is kept as patch.vlk3.unreadable-1")).Times(1)) << edits;
+        EXPECT_TRUE(std::filesystem::exists(mDataDir / "update/patch.vlk3.unreadable-1")) << edits;
+        if (!edits) continue;
+        const Ref<GameObject> title = GameObject::Find("Controls/Toolbar/Level");
+        EXPECT_EQ(RunLua("BubbleCreator.SaveLevel(2)"), "");
+        run();
+        EXPECT_FALSE(title) << "the editor did not come up again";
+        EXPECT_EQ(RunLua("return BubbleCreator.IsModified()"), "false");
+        EXPECT_EQ(GameObject::Find("Controls/Toolbar/Level")->GetComponent<UILabel>()->text(), "Level 2 / 64");
+        EXPECT_TRUE(works());
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    }
+}
+
 // A releaser numbers the packs of an update, and expects the latest to hold.
 TEST_F(UpdateStart, OfTwoPacksThatReplaceAnEntryTheLastByNameWins) {
     struct Case {
