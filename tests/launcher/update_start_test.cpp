@@ -299,14 +299,28 @@ TEST_F(UpdateStart, AScreenOfAnUpdateThatFailsOnceUpComesUpAgainOnTheInstalledSc
         const char* file;
         std::string patched;
         std::string open;
+        // The scene as it comes up again by itself.
+        std::function<bool()> upAgain;
         std::function<bool()> whole;
     };
     const auto source = [](const char* file) { return ReadFile(SourceDir() / "content/lua/src" / file); };
     std::string store = source("screens/store.lua");
     const std::string price = "local function priceOf(row)";
     store.replace(store.find(price), price.size(), price + " error('broken price')");
-    // Its start popup is up, with a way back.
-    const auto started = [] { return RunLua("return Import('ui.nav').HasPopup()") == "true"; };
+    const auto popup = [] { return RunLua("return Import('ui.nav').HasPopup()") == "true"; };
+    // The level that was chosen, with its start popup up, and a way back.
+    const auto started = [&] {
+        const Ref<GameObject> level = GameObject::Find("Hud/Score/Level");
+        return popup() && level && level->GetComponent<UILabel>()->text() == "Level 3";
+    };
+    const auto mapUp = [&] {
+        const Ref<GameObject> play = GameObject::Find("Bottom/Play/Label");
+        return !popup() && play && play->GetComponent<UILabel>()->text() == "Level 1";
+    };
+    std::string nav = source("ui/nav.lua");
+    nav +=
+        "\nlocal open = Open function Open(name, ...) "
+        "if name == 'puzzle.start' then error('broken popup') end return open(name, ...) end";
     // Every item shows its price.
     const auto priced = [] {
         std::istringstream ids(
@@ -324,8 +338,9 @@ TEST_F(UpdateStart, AScreenOfAnUpdateThatFailsOnceUpComesUpAgainOnTheInstalledSc
     const Case cases[] = {
         {"puzzle.screen", "lua/src/puzzle/screen",
          source("puzzle/screen.lua") + "\nfunction Play() error('broken level') end",
-         "Import('ui.nav').GoTo('puzzle', {level = 1})", started},
-        {"screens.store", "lua/src/screens/store", store, "Import('ui.nav').Open('screens.store')", priced},
+         "Import('ui.nav').GoTo('puzzle', {level = 3})", started, started},
+        {"ui.nav", "lua/src/ui/nav", nav, "Import('ui.nav').GoTo('puzzle', {level = 3})", started, started},
+        {"screens.store", "lua/src/screens/store", store, "Import('ui.nav').Open('screens.store')", mapUp, priced},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(mDataDir / "update");
@@ -336,9 +351,10 @@ TEST_F(UpdateStart, AScreenOfAnUpdateThatFailsOnceUpComesUpAgainOnTheInstalledSc
             for (int frame = 0; frame < 120 || SceneLoad::IsLoading(); ++frame) mGame->RunFrame();
         };
         open();
-        // The failure takes the player back to the start of the scene, on the installed scripts, where the screen
-        // opens whole.
-        EXPECT_FALSE(c.whole()) << c.module;
+        // The failure takes the player back to the start of the scene, with its arguments, on the installed scripts,
+        // where the screen opens whole.
+        for (int frame = 0; frame < 600 && !c.upAgain(); ++frame) mGame->RunFrame();
+        EXPECT_TRUE(c.upAgain()) << c.module;
         open();
         EXPECT_TRUE(c.whole()) << c.module;
         const auto named = AllOf(HasSubstr(c.module), HasSubstr((mDataDir / "update/patch.vlk3").string()),
