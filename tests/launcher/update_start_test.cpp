@@ -391,7 +391,7 @@ TEST_F(UpdateStart, TheEditorOfAnUpdateThatFailsKeepsItsScriptsUntilItsEditsAreS
     const std::string screen = ReadFile(SourceDir() / "content/lua/src/editor/screen.lua");
     // The labels of the chosen brush show; they are the screen's.
     const auto works = [] {
-        return RunLua("return Import('editor.screen').OnEvent(nil, 'ZANDROVE_CREATELEVEL_BRUSH', 1, 1)") == "";
+        return RunLua("return Import('editor.screen').OnEvent(nil, 'ZANDROVE_CREATELEVEL_BRUSH', 1, 1)").empty();
     };
     std::filesystem::create_directories(mDataDir / "res/bubble-package");
     for (const bool edits : {true, false}) {
