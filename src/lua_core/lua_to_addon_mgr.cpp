@@ -121,6 +121,8 @@ void LuaToAddonMgr::Shutdown() {
     mScriptMgr = nullptr;
     AddonLoadedCallback = nullptr;
     mAddons.clear();
+    // A failure after the last frame's end has nothing to give way to.
+    mFailingUpdates.clear();
     mDummyTypes.clear();
     mRefAddonIndex = 0;
 }
