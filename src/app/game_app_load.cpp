@@ -91,14 +91,17 @@ Routine GameAppLoad::LoadRoutine(std::shared_ptr<GameAppLoad> loader) {
 }
 
 // True when the start is complete. A ticker without results leaves the message handler on top, which reads as true.
-bool GameAppLoad::Tick() const {
+bool GameAppLoad::Tick() {
     if (!mTicker) return true;
     lua_State* L = LuaToAddonMgr::m_L;
     const LuaStackGuard guard(L);
     Lua::PCallCreate(L, mTicker);
     if (lua_pcall(L, 0, LUA_MULTRET, guard.top() + 1) == 0) return Lua::Get<bool>(-1);
     FWDebugUtil::TryLog(LOG_TYPE::Error, "[GameAppLoad] error {0}", LuaRaw::ErrorText(L));
-    return true;
+    // A start that an update's scripts break starts again on the installed ones, which set a new ticker.
+    if (!LuaToAddonMgr::ReinstallFailing()) return true;
+    LuaToAddonMgr::Call("appload", "Load");
+    return false;
 }
 
 int GameAppLoad::ElapsedMilliseconds() const {

@@ -34,7 +34,7 @@ private:
     };
 
     static Routine LoadRoutine(std::shared_ptr<GameAppLoad> loader);
-    bool Tick() const;
+    bool Tick();
     int ElapsedMilliseconds() const;
 
     LuaFunctionRef mTicker;

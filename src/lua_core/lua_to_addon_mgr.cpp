@@ -48,6 +48,20 @@ bool RunFileOnce(const AddonStruct& module, const std::string& file, const std::
     return false;
 }
 
+// Puts aside the update files that the module's files come from, once each; false when none does.
+bool PutUpdatesAside(const AddonStruct& module, std::string_view reason) {
+    std::set<std::string> updates;
+    for (const std::string& file : module.m_Files) {
+        if (auto update = Ostrel::AssetBundleManager::UpdateFileOf(file)) updates.insert(std::move(*update));
+    }
+    for (const std::string& update : updates) Ostrel::AssetBundleManager::PutUpdateAside(update, reason);
+    return !updates.empty();
+}
+
+std::string FailureOf(std::string_view module) {
+    return Format("the module {0} fails with an update's scripts", module);
+}
+
 // A module that has given way to the installed copies runs them, also when it is loaded again.
 std::optional<std::string> BytesToRun(const AddonStruct& module, const std::string& file) {
     return module.m_Reinstalled ? Ostrel::AssetBundleManager::LoadInstalledText(file) : std::nullopt;
@@ -107,6 +121,8 @@ void LuaToAddonMgr::Shutdown() {
     mScriptMgr = nullptr;
     AddonLoadedCallback = nullptr;
     mAddons.clear();
+    // A failure after the last frame's end has nothing to give way to.
+    mFailingUpdates.clear();
     mDummyTypes.clear();
     mRefAddonIndex = 0;
 }
@@ -157,13 +173,8 @@ void LuaToAddonMgr::LoadModuleScript(AddonStruct& module) {
 }
 
 bool LuaToAddonMgr::ReloadInstalled(AddonStruct& module, std::string_view reason) {
-    std::set<std::string> updates;
-    for (const std::string& file : module.m_Files) {
-        if (auto update = Ostrel::AssetBundleManager::UpdateFileOf(file)) updates.insert(std::move(*update));
-    }
-    if (updates.empty() || module.m_Ref_Module < 0 || module.m_Reinstalled) return false;
+    if (module.m_Ref_Module < 0 || module.m_Reinstalled || !PutUpdatesAside(module, reason)) return false;
     module.m_Reinstalled = true;
-    for (const std::string& update : updates) Ostrel::AssetBundleManager::PutUpdateAside(update, reason);
     // A file that only the update has is not run again.
     for (const std::string& file : module.m_Files) {
         if (const auto installed = BytesToRun(module, file)) RunFileOnce(module, file, installed);
@@ -173,7 +184,8 @@ bool LuaToAddonMgr::ReloadInstalled(AddonStruct& module, std::string_view reason
 
 int LuaToAddonMgr::OnScriptError(lua_State* L) {
     try {
-        if (const auto module = FailingUpdateModule(L)) {
+        // Level 0 is this handler.
+        if (const auto module = FailingUpdateModule(L, 1)) {
             if (mFailingUpdates.empty()) Engine::Get().AtEndOfFrame(GiveWayToInstalled);
             mFailingUpdates.insert(module->m_Name);
         }
@@ -183,11 +195,21 @@ int LuaToAddonMgr::OnScriptError(lua_State* L) {
     return LuaRaw::Traceback(L);
 }
 
-std::shared_ptr<AddonStruct> LuaToAddonMgr::FailingUpdateModule(lua_State* L) {
+std::shared_ptr<AddonStruct> LuaToAddonMgr::FailingUpdateModule(lua_State* L, int level) {
     lua_Debug frame{};
-    // Level 0 is this handler.
-    for (int level = 1; lua_getstack(L, level, &frame); ++level) {
-        if (!lua_getinfo(L, "S", &frame) || std::string_view(frame.what) == "C") continue;
+    for (; lua_getstack(L, level, &frame); ++level) {
+        if (!lua_getinfo(L, "Sf", &frame)) continue;
+        if (std::string_view(frame.what) == "C") {
+            // The function of coroutine.wrap holds its coroutine, whose stack stays as it failed: it ran inside.
+            const bool holds = lua_getupvalue(L, -1, 1) != nullptr;
+            lua_State* coroutine = holds && lua_isthread(L, -1) ? lua_tothread(L, -1) : nullptr;
+            lua_pop(L, holds ? 2 : 1);
+            if (coroutine && coroutine != L) {
+                if (auto module = FailingUpdateModule(coroutine, 0)) return module;
+            }
+            continue;
+        }
+        lua_pop(L, 1);
         for (const auto& module : mAddons | std::views::values) {
             if (module->m_Ref_Module < 0 || module->m_Reinstalled) continue;
             const bool runs = std::ranges::any_of(module->m_Files, [&](const std::string& file) {
@@ -199,19 +221,42 @@ std::shared_ptr<AddonStruct> LuaToAddonMgr::FailingUpdateModule(lua_State* L) {
     return nullptr;
 }
 
-// A screen, popup or timer of an update that fails leaves its scene half made. The scene comes up again, from the
-// start, on the installed scripts, so that the player has every way on and back that the game gives; a scene with
-// work not yet kept stays, on the installed scripts from their next call.
-void LuaToAddonMgr::GiveWayToInstalled() {
+bool LuaToAddonMgr::ReinstallFailing() {
     bool given = false;
     for (const std::string& name : std::exchange(mFailingUpdates, {})) {
         const auto module = m_L ? FindModule(name) : nullptr;
-        if (module && ReloadInstalled(*module, Format("the module {0} fails with an update's scripts", name)))
-            given = true;
+        if (module && ReloadInstalled(*module, FailureOf(name))) given = true;
     }
+    return given;
+}
+
+// A screen, popup or timer of an update that fails leaves its scene half made. The scene comes up again, from the
+// start, on the installed scripts, so that the player has every way on and back that the game gives. A scene with
+// work not yet kept stays as it is, on the scripts that hold that work, until the work is kept or the scene is left;
+// its update files are put aside at once. A script that fails as the game closes only logs its error: nothing is to
+// come up again.
+void LuaToAddonMgr::GiveWayToInstalled() {
+    if (!Engine::Get().IsQuitting() && HasUnkeptWork()) {
+        for (const std::string& name : mFailingUpdates) {
+            if (const auto module = m_L ? FindModule(name) : nullptr) PutUpdatesAside(*module, FailureOf(name));
+        }
+    }
+    BringSceneUpAgain();
+}
+
+void LuaToAddonMgr::BringSceneUpAgain() {
+    if (Engine::Get().IsQuitting()) {
+        mFailingUpdates.clear();
+    } else if (HasUnkeptWork()) {
+        Engine::Get().AtEndOfFrame(BringSceneUpAgain);
+    } else if (ReinstallFailing() && !SceneLoad::SceneId().empty()) {
+        SceneLoad::Load(SceneLoad::SceneId(), true);
+    }
+}
+
+bool LuaToAddonMgr::HasUnkeptWork() {
     UnkeptWork* work = Service<UnkeptWork>::Find();
-    if (!given || SceneLoad::SceneId().empty() || (work && work->HasUnkeptWork())) return;
-    SceneLoad::Load(SceneLoad::SceneId(), true);
+    return work && work->HasUnkeptWork();
 }
 
 bool LuaToAddonMgr::LoadRawFile(const std::string& file, const std::string& extension) {

@@ -72,6 +72,8 @@ public:
     // When files of the module come from an update, puts those update files aside, saying why, and runs the module's
     // files again from the installed copies. False when none does, or when they have been run again already.
     static bool ReloadInstalled(AddonStruct& module, std::string_view reason);
+    // Does that now for the modules of an update whose scripts have failed since the last time; true when one did.
+    static bool ReinstallFailing();
     static bool LoadBuffer(std::string_view bytes, const std::string& chunkName);
     // The bytes behind `require`.
     static std::optional<std::string> ReadLuaFile(std::string_view name);
@@ -134,9 +136,13 @@ private:
     // The traceback, and a note of the update's module whose script failed, which gives way to its installed copy at
     // the end of the frame.
     static int OnScriptError(lua_State* L);
-    // The module, not yet run again from the installed copies, of the innermost update's script on the stack.
-    static std::shared_ptr<AddonStruct> FailingUpdateModule(lua_State* L);
+    // The module, not yet run again from the installed copies, of the innermost update's script on the stack of L
+    // from this level out, the coroutines that it resumes included.
+    static std::shared_ptr<AddonStruct> FailingUpdateModule(lua_State* L, int level);
     static void GiveWayToInstalled();
+    // Once the scene's work is kept, or the scene has gone: the installed scripts, and the scene again on them.
+    static void BringSceneUpAgain();
+    static bool HasUnkeptWork();
 
     static inline std::map<std::string, std::shared_ptr<AddonStruct>, std::less<>> mAddons;
     // Modules of an update whose scripts failed in this frame.

@@ -406,14 +406,28 @@ TEST_F(UpdateStart, AScreenOfAnUpdateThatFailsOnceUpComesUpAgainOnTheInstalledSc
         const char* file;
         std::string patched;
         std::string open;
+        // The scene as it comes up again by itself.
+        std::function<bool()> upAgain;
         std::function<bool()> whole;
     };
     const auto source = [](const char* file) { return ReadFile(SourceDir() / "content/lua/src" / file); };
     std::string store = source("screens/store.lua");
     const std::string price = "local function priceOf(row)";
     store.replace(store.find(price), price.size(), price + " error('broken price')");
-    // Its start popup is up, with a way back.
-    const auto started = [] { return RunLua("return Import('ui.nav').HasPopup()") == "true"; };
+    const auto popup = [] { return RunLua("return Import('ui.nav').HasPopup()") == "true"; };
+    // The level that was chosen, with its start popup up, and a way back.
+    const auto started = [&] {
+        const Ref<GameObject> level = GameObject::Find("Hud/Score/Level");
+        return popup() && level && level->GetComponent<UILabel>()->text() == "Level 3";
+    };
+    const auto mapUp = [&] {
+        const Ref<GameObject> play = GameObject::Find("Bottom/Play/Label");
+        return !popup() && play && play->GetComponent<UILabel>()->text() == "Level 1";
+    };
+    std::string nav = source("ui/nav.lua");
+    nav +=
+        "\nlocal open = Open function Open(name, ...) "
+        "if name == 'puzzle.start' then error('broken popup') end return open(name, ...) end";
     // Every item shows its price.
     const auto priced = [] {
         std::istringstream ids(
@@ -431,8 +445,9 @@ TEST_F(UpdateStart, AScreenOfAnUpdateThatFailsOnceUpComesUpAgainOnTheInstalledSc
     const Case cases[] = {
         {"puzzle.screen", "lua/src/puzzle/screen",
          source("puzzle/screen.lua") + "\nfunction Play() error('broken level') end",
-         "Import('ui.nav').GoTo('puzzle', {level = 1})", started},
-        {"screens.store", "lua/src/screens/store", store, "Import('ui.nav').Open('screens.store')", priced},
+         "Import('ui.nav').GoTo('puzzle', {level = 3})", started, started},
+        {"ui.nav", "lua/src/ui/nav", nav, "Import('ui.nav').GoTo('puzzle', {level = 3})", started, started},
+        {"screens.store", "lua/src/screens/store", store, "Import('ui.nav').Open('screens.store')", mapUp, priced},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(mDataDir / "update");
@@ -443,15 +458,75 @@ TEST_F(UpdateStart, AScreenOfAnUpdateThatFailsOnceUpComesUpAgainOnTheInstalledSc
             for (int frame = 0; frame < 120 || SceneLoad::IsLoading(); ++frame) mGame->RunFrame();
         };
         open();
-        // The failure takes the player back to the start of the scene, on the installed scripts, where the screen
-        // opens whole.
-        EXPECT_FALSE(c.whole()) << c.module;
+        // The failure takes the player back to the start of the scene, with its arguments, on the installed scripts,
+        // where the screen opens whole.
+        for (int frame = 0; frame < 600 && !c.upAgain(); ++frame) mGame->RunFrame();
+        EXPECT_TRUE(c.upAgain()) << c.module;
         open();
         EXPECT_TRUE(c.whole()) << c.module;
         const auto named = AllOf(HasSubstr(c.module), HasSubstr((mDataDir / "update/patch.vlk3").string()),
                                  HasSubstr("is kept as patch.vlk3.unreadable-1, and the installed game serves"));
         EXPECT_THAT(TakeErrors(), AllOf(Contains(named).Times(1), Contains(HasSubstr("broken")).Times(1))) << c.module;
         EXPECT_TRUE(std::filesystem::exists(mDataDir / "update/patch.vlk3.unreadable-1")) << c.module;
+    }
+}
+
+// The start runs in a coroutine of the scripts' own: an update's script that breaks it gives way as well, and the
+// start begins again on the installed scripts, up to the map. A script that fails as the game closes brings nothing up.
+TEST_F(UpdateStart, AStartThatAnUpdateBreaksStartsAgainOnTheInstalledScripts) {
+    std::string appload = ReadFile(SourceDir() / "content/lua/src/app/appload.lua");
+    const std::string loadData = "Quorril.PoolManager_LoadData()";
+    appload.replace(appload.find(loadData), loadData.size(), "error('broken start')");
+    const std::string map = ReadFile(SourceDir() / "content/lua/src/screens/map.lua");
+    WriteData("update/patch.vlk3",
+              SignedPack({{"lua/src/app/appload", appload},
+                          {"lua/src/screens/map", map + "\nfunction OnDestroy() error('broken end') end"}}));
+    Start({.language = "en"}, "1.0.0.0", AppRoot::GameChoose::Develop).RunToFirstScreen();
+    for (int frame = 0; frame < 60; ++frame) mGame->RunFrame();
+    EXPECT_EQ(GameObject::Find("Bottom/Play/Label")->GetComponent<UILabel>()->text(), "Level 1");
+    const auto named = AllOf(HasSubstr("the module appload fails"),
+                             HasSubstr("is kept as patch.vlk3.unreadable-1, and the installed game serves"));
+    EXPECT_THAT(TakeErrors(), AllOf(Contains(named).Times(1), Contains(HasSubstr("broken start")).Times(1)));
+    EXPECT_TRUE(std::filesystem::exists(mDataDir / "update/patch.vlk3.unreadable-1"));
+    mGame.reset();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken end")));
+}
+
+// The editor's unsaved edits are held by the update's scripts that fail: they stay in charge, and the editor works on,
+// until the edits are saved; then it comes up again on the installed scripts. Without edits, it does so at once.
+TEST_F(UpdateStart, TheEditorOfAnUpdateThatFailsKeepsItsScriptsUntilItsEditsAreSaved) {
+    const std::string screen = ReadFile(SourceDir() / "content/lua/src/editor/screen.lua");
+    // The labels of the chosen brush show; they are the screen's.
+    const auto works = [] {
+        return RunLua("return Import('editor.screen').OnEvent(nil, 'ZANDROVE_CREATELEVEL_BRUSH', 1, 1)").empty();
+    };
+    std::filesystem::create_directories(mDataDir / "res/bubble-package");
+    for (const bool edits : {true, false}) {
+        std::filesystem::remove_all(mDataDir / "update");
+        WriteData("update/patch.vlk3",
+                  SignedPack({{"lua/src/editor/screen", screen + "\nfunction Fail() error('broken editor') end"}}));
+        Start({.language = "en"}, "1.0.0.0", AppRoot::GameChoose::Develop).RunToFirstScreen();
+        const auto run = [&] {
+            for (int frame = 0; frame < 60 || SceneLoad::IsLoading(); ++frame) mGame->RunFrame();
+        };
+        RunLua("Import('ui.nav').GoTo('editor', {level = 2})");
+        run();
+        if (edits) RunLua("BubbleCreator.CopyLevel(1) BubbleCreator.PasteLevel()");
+        RunLua("Timer.After(0, function() Import('editor.screen').Fail() end)");
+        run();
+        EXPECT_TRUE(works()) << edits;
+        EXPECT_EQ(RunLua("return BubbleCreator.IsModified()"), edits ? "true" : "false");
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("is kept as patch.vlk3.unreadable-1")).Times(1)) << edits;
+        EXPECT_TRUE(std::filesystem::exists(mDataDir / "update/patch.vlk3.unreadable-1")) << edits;
+        if (!edits) continue;
+        const Ref<GameObject> title = GameObject::Find("Controls/Toolbar/Level");
+        EXPECT_EQ(RunLua("BubbleCreator.SaveLevel(2)"), "");
+        run();
+        EXPECT_FALSE(title) << "the editor did not come up again";
+        EXPECT_EQ(RunLua("return BubbleCreator.IsModified()"), "false");
+        EXPECT_EQ(GameObject::Find("Controls/Toolbar/Level")->GetComponent<UILabel>()->text(), "Level 2 / 64");
+        EXPECT_TRUE(works());
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     }
 }
 

@@ -14,8 +14,10 @@ local LISTENERS = {"addons/ui/Navigator", "addons/store/Cashier", "addons/store/
 
 local stack = {}
 local sceneBack
-local arguments = {}
 local lastHeld = 0
+-- The scene's arguments are the module's own, so that the scene that comes up again after its scripts have been run
+-- once more finds them.
+openedWith = openedWith or {}
 
 local function createFrame(template)
     local frame
@@ -46,12 +48,12 @@ function GoTo(scene, sceneArguments)
     if Quorril.SceneLoad_IsLoading() then
         return
     end
-    arguments, sceneBack = sceneArguments or {}, nil
+    openedWith, sceneBack = sceneArguments or {}, nil
     Quorril.LoadScene(scene, true)
 end
 
 function Arguments()
-    return arguments
+    return openedWith
 end
 
 -- A scene's screen calls this once it is up. Escape calls `onBack` while no popup is open.
