@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/game_app_vers.h"
@@ -20,6 +21,7 @@
 #include "platform/engine/system/application.h"
 #include "platform/pack/package.h"
 #include "platform/pack/signature.h"
+#include "support/gestures.h"
 #include "widgets/controls/ui_progress_bar.h"
 #include "widgets/text/ui_label.h"
 
@@ -370,9 +372,9 @@ TEST_F(UpdateStart, AnUpdateThatRunsOnGivesWayToTheGameAfterAFewSeconds) {
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("failed: it ran for more than 3 seconds")));
 }
 
-// A script of an update that fails as its module loads, as its screen starts, or on the event that opens its screen,
-// gives way to the installed copy at once; the update file is kept aside, with one line, so that the next start plays
-// the installed game.
+// A script of an update that fails as its module loads or as its screen starts gives way to the installed copy at
+// once, and one that fails on the event that opens its screen at the end of that frame; the update file is kept
+// aside, with one line, so that the next start plays the installed game.
 TEST_F(UpdateStart, AScriptOfAnUpdateThatFailsGivesWayToTheInstalledOne) {
     const std::string map = ReadFile(SourceDir() / "content/lua/src/screens/map.lua");
     for (const std::string& patched : {std::string("error('broken map')"), std::string("local = 1"),
@@ -527,6 +529,64 @@ TEST_F(UpdateStart, TheEditorOfAnUpdateThatFailsKeepsItsScriptsUntilItsEditsAreS
         EXPECT_EQ(GameObject::Find("Controls/Toolbar/Level")->GetComponent<UILabel>()->text(), "Level 2 / 64");
         EXPECT_TRUE(works());
         EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    }
+}
+
+// An event that the editor's screen of an update fails to take leaves the screen's scripts as they were, edits and
+// all, until the edits are saved; then the editor comes up again on the installed scripts, whose title follows the
+// level and whose Save writes the level that is open. Without edits, it comes up again at once.
+TEST_F(UpdateStart, AnEditorWhoseEventFailsComesUpAgainWholeOnceItsEditsAreSaved) {
+    std::string screen = ReadFile(SourceDir() / "content/lua/src/editor/screen.lua");
+    const std::string brush = "function events.ZANDROVE_CREATELEVEL_BRUSH(kind, color)";
+    screen.replace(screen.find(brush), brush.size(), brush + " if Broken then error('broken brush') end");
+    const auto title = [] { return GameObject::Find("Controls/Toolbar/Level"); };
+    for (const bool edits : {true, false}) {
+        std::filesystem::remove_all(mDataDir / "update");
+        std::filesystem::remove_all(mDataDir / "res");
+        std::filesystem::create_directories(mDataDir / "res/bubble-package");
+        WriteData("update/patch.vlk3", SignedPack({{"lua/src/editor/screen", screen}}));
+        Start({.language = "en"}, "1.0.0.0", AppRoot::GameChoose::Develop).RunToFirstScreen();
+        const auto run = [&] {
+            for (int frame = 0; frame < 60 || SceneLoad::IsLoading(); ++frame) mGame->RunFrame();
+        };
+        RunLua("Import('ui.nav').GoTo('editor', {level = 2})");
+        run();
+        if (edits) RunLua("BubbleCreator.CopyLevel(1) BubbleCreator.PasteLevel()");
+        const Ref<GameObject> before = title();
+        RunLua("Import('editor.screen').Broken = true");
+        EventBus::Raise("ZANDROVE_CREATELEVEL_BRUSH", {1, 1});
+        run();
+        EXPECT_EQ(RunLua("return BubbleCreator.IsModified()"), edits ? "true" : "false");
+        EXPECT_EQ(static_cast<bool>(before), edits) << "the editor came up again behind the designer's back: " << edits;
+        EXPECT_THAT(TakeErrors(), AllOf(Contains(HasSubstr("is kept as patch.vlk3.unreadable-1")).Times(1),
+                                        Contains(HasSubstr("broken brush")).Times(1)))
+            << edits;
+        if (edits) {
+            Tap(GameObject::Find("Controls/Toolbar/Save"));
+            run();
+            EXPECT_EQ(RunLua("return BubbleCreator.IsModified()"), "false");
+            EXPECT_FALSE(before) << "the editor did not come up again";
+        }
+        EXPECT_EQ(title()->GetComponent<UILabel>()->text(), "Level 2 / 64") << edits;
+        Tap(GameObject::Find("Controls/Toolbar/Next"));
+        run();
+        EXPECT_EQ(title()->GetComponent<UILabel>()->text(), "Level 3 / 64") << edits;
+        // Save writes level 3, and not over level 2.
+        Tap(GameObject::Find("Controls/Toolbar/Save"));
+        run();
+        const auto bubbles = [&](int number) {
+            const auto levels = nlohmann::json::parse(ReadFile(mDataDir / "res/bubble-package/novice_package.json"));
+            for (auto level : levels["target"]) {
+                if (level["num"] != number - 1) continue;
+                std::sort(level["bubbles"].begin(), level["bubbles"].end());
+                return level["bubbles"];
+            }
+            return nlohmann::json();
+        };
+        EXPECT_NE(bubbles(2), bubbles(3)) << edits;
+        EXPECT_EQ(RunLua("return Import('editor.screen').OnEvent(nil, 'ZANDROVE_CREATELEVEL_BRUSH', 1, 1)"), "")
+            << edits;
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << edits;
     }
 }
 

@@ -99,10 +99,10 @@ void LuaToVariables::CallOnEvent(std::string_view eventName, std::span<const Lua
     if (m_ref_self < 0 || !LuaToAddonMgr::CallCheck(*mLuaModule, LuaToAddonMgr::m_ref_OnEvent)) return;
     PushSelf();
     Lua::Put(eventName);
-    if (LuaToAddonMgr::CallFunction(2 + LuaToAddonMgr::ReadyCall(arguments), 0)) return;
-    // A screen may open on an event, such as the map on its scene's coming up: one that an update's scripts cannot
-    // take is taken again by the installed ones, so that the screen does not stay dead.
-    if (LuaToAddonMgr::ReloadInstalled(*mLuaModule, ScreenFailure(*mLuaModule))) CallOnEvent(eventName, arguments);
+    // An event that an update's scripts fail to take, such as the one on which the map opens, brings the scene up
+    // again on the installed scripts at the end of the frame. They are not run in its place now: a screen that
+    // started on the update's scripts holds their state, which the installed ones would take over half made.
+    LuaToAddonMgr::CallFunction(2 + LuaToAddonMgr::ReadyCall(arguments), 0);
 }
 
 void LuaToVariables::OnDestroy() {
