@@ -351,6 +351,10 @@ TEST_F(UpdateStart, TheScriptKeepsItsRegularFiles) {
         local absent, message, code = io.open(dir .. '/absent')
         assert(not absent and message == dir .. '/absent: No such file or directory' and code == 2, message)
         assert(select(2, io.open(name, 'x')) == name .. ': Invalid argument')
+        local taken, exists, number = io.open(name, 'wx')
+        assert(not taken and exists == name .. ': File exists' and number == 17, exists)
+        assert(assert(io.open(name)):read('*a') == 'three')
+        file = assert(io.open(dir .. '/new.txt', 'wx')) file:write('new') file:close()
         assert(select(2, pcall(io.lines, dir .. '/absent')):find('absent: No such file or directory'))
 
         file = assert(io.open(dir .. '/chunk.lua', 'w'))

@@ -34,7 +34,7 @@ struct Opened {
     int error = 0;
 };
 
-// fopen's modes: r, w or a, and a + for both ways.
+// fopen's modes: r, w or a, a + for both ways, and an x for a file that must not be there yet.
 struct Mode {
     int flags;
     const char* stdio;
@@ -44,7 +44,7 @@ struct Mode {
 std::optional<Mode> ModeOf(std::string_view mode) {
     if (mode.empty()) return std::nullopt;
     const bool both = mode.find('+', 1) != std::string_view::npos;
-    const int access = both ? O_RDWR : O_WRONLY;
+    const int access = (both ? O_RDWR : O_WRONLY) | (mode.find('x', 1) != std::string_view::npos ? O_EXCL : 0);
     switch (mode[0]) {
         case 'r': return Mode{both ? O_RDWR : O_RDONLY, both ? "r+" : "r", false};
         case 'w': return Mode{access | O_CREAT, both ? "w+" : "w", true};
