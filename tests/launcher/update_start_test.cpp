@@ -452,6 +452,11 @@ TEST_F(UpdateStart, AScreenOfAnUpdateThatFailsOnceUpComesUpAgainOnTheInstalledSc
          source("puzzle/screen.lua") + "\nfunction Play() error('broken level') end",
          "Import('ui.nav').GoTo('puzzle', {level = 3})", started, started},
         {"ui.nav", "lua/src/ui/nav", nav, "Import('ui.nav').GoTo('puzzle', {level = 3})", started, started},
+        // The installed scripts cannot take this event again: they never had the level's start.
+        {"puzzle.screen", "lua/src/puzzle/screen",
+         source("puzzle/screen.lua") + "\nfunction events.ZANDROVE_PUZZLE_READY() error('broken event') end "
+                                       "events.ZANDROVE_INIT_TUTORIAL = events.ZANDROVE_PUZZLE_READY",
+         "Import('ui.nav').GoTo('puzzle', {level = 3})", started, started},
         {"screens.store", "lua/src/screens/store", store, "Import('ui.nav').Open('screens.store')", mapUp, priced},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,11 @@
 #include "lua_core/components/lua_to_variables.h"
 
+#include "assets/scenes/scene_load.h"
 #include "assets/textures/vexil_lazy_texture.h"
 #include "foundation/log/debug_util.h"
+#include "foundation/services.h"
 #include "lua_core/lua_rgs_helper.h"
+#include "platform/engine/system/engine.h"
 #include "widgets/controls/ui_button.h"
 #include "widgets/controls/ui_input.h"
 #include "widgets/controls/ui_slider.h"
@@ -17,6 +20,16 @@ namespace {
 
 std::string ScreenFailure(const LuaToAddonMgr::AddonStruct& module) {
     return Format("the screen of the module {0} fails to start with an update's scripts", module.m_Name);
+}
+
+// At the end of the frame the scene that is up comes up again from its start, with the arguments it was opened with;
+// not as the game closes, nor while the scene holds work not yet kept.
+void BringSceneUpAgain() {
+    Engine::Get().AtEndOfFrame([] {
+        UnkeptWork* work = Service<UnkeptWork>::Find();
+        if (Engine::Get().IsQuitting() || (work && work->HasUnkeptWork()) || SceneLoad::SceneId().empty()) return;
+        SceneLoad::Load(SceneLoad::SceneId(), true);
+    });
 }
 
 Ref<Object> ExportedValue(const LuaVariable& variable) {
@@ -95,14 +108,21 @@ void LuaToVariables::CallOnLoadFunction() {
         LuaToAddonMgr::CallModuleFunction(*mLuaModule, m_ref_self, LuaToAddonMgr::m_ref_OnLoad);
 }
 
-void LuaToVariables::CallOnEvent(std::string_view eventName, std::span<const LuaValue> arguments) {
-    if (m_ref_self < 0 || !LuaToAddonMgr::CallCheck(*mLuaModule, LuaToAddonMgr::m_ref_OnEvent)) return;
+bool LuaToVariables::TakeEvent(std::string_view eventName, std::span<const LuaValue> arguments) {
+    if (m_ref_self < 0 || !LuaToAddonMgr::CallCheck(*mLuaModule, LuaToAddonMgr::m_ref_OnEvent)) return true;
     PushSelf();
     Lua::Put(eventName);
-    if (LuaToAddonMgr::CallFunction(2 + LuaToAddonMgr::ReadyCall(arguments), 0)) return;
+    return LuaToAddonMgr::CallFunction(2 + LuaToAddonMgr::ReadyCall(arguments), 0);
+}
+
+void LuaToVariables::CallOnEvent(std::string_view eventName, std::span<const LuaValue> arguments) {
+    if (TakeEvent(eventName, arguments)) return;
     // A screen may open on an event, such as the map on its scene's coming up: one that an update's scripts cannot
-    // take is taken again by the installed ones, so that the screen does not stay dead.
-    if (LuaToAddonMgr::ReloadInstalled(*mLuaModule, ScreenFailure(*mLuaModule))) CallOnEvent(eventName, arguments);
+    // take is taken again by the installed ones, so that the screen does not stay dead. Installed scripts that cannot
+    // take it either lack what the screen's start gave the update's, such as the level that was chosen: the scene
+    // comes up again from its start on them.
+    if (LuaToAddonMgr::ReloadInstalled(*mLuaModule, ScreenFailure(*mLuaModule)) && !TakeEvent(eventName, arguments))
+        BringSceneUpAgain();
 }
 
 void LuaToVariables::OnDestroy() {

@@ -63,6 +63,8 @@ protected:
 
 private:
     void ToLua();
+    // False when the module's OnEvent fails.
+    bool TakeEvent(std::string_view eventName, std::span<const LuaValue> arguments);
 
     bool m_ref_IsInit = false;
 };
