@@ -139,6 +139,9 @@ class Window(ProgramTest):
         self.assertLess(time.monotonic() - signalled, 2, log)
         self.assertEqual(game.returncode, 0, log)
         self.assertIn("the update script is stopped, since the game is closing", log)
+        # The game ends: nothing starts after the stop, and no line says that it would.
+        self.assertNotIn("the game starts as it is", log)
+        self.assertNotIn("[AssetBundleManager]init start", log)
 
     def test_a_frame_limit_ends_the_run_and_a_missing_sound_device_is_not_worth_a_word(self):
         with mock.patch.dict(os.environ, SDL_AUDIODRIVER="alsa", AUDIODEV="no-such-device"):

@@ -268,9 +268,14 @@ TEST_F(UpdateStart, EachCallOfTheScriptIsFencedInTimeMemoryAndReach) {
         {"print(pcall(debug.sethook)) while true do end", late},
         {answer + "while true do end end", "failed: it ran for more than 0.1 seconds"},
         {answer + "return function() while true do pcall(function() while true do end end) end end end", late},
+        // The handler of an error that the hook raises runs without hooks, so a handler that runs on is passed over.
+        {"xpcall(function() while true do end end, function() while true do end end)", late},
+        {"xpcall(error, function() while true do end end)", late},
+        {"print(xpcall(error, 1)) while true do end", late},
         {eat, "failed: not enough memory"},
         {"string.rep('x', 1e9)", "failed: not enough memory"},
         {answer + eat + "end", "failed: not enough memory; it may hold 32 MiB"},
+        {"pcall(function()" + eat + "end) " + answer + "return 0 end", "failed: not enough memory"},
         {"os.exit(3)", "failed: os.exit is not offered to an update script"},
         {"io.popen('true')", "failed: io.popen is not offered to an update script"},
         {"getmetatable(newproxy(true)).__gc = function() while true do end end",
@@ -453,6 +458,11 @@ TEST_F(UpdateStart, AScreenOfAnUpdateThatFailsOnceUpComesUpAgainOnTheInstalledSc
          source("puzzle/screen.lua") + "\nfunction Play() error('broken level') end",
          "Import('ui.nav').GoTo('puzzle', {level = 3})", started, started},
         {"ui.nav", "lua/src/ui/nav", nav, "Import('ui.nav').GoTo('puzzle', {level = 3})", started, started},
+        // The installed scripts cannot take this event again: they never had the level's start.
+        {"puzzle.screen", "lua/src/puzzle/screen",
+         source("puzzle/screen.lua") + "\nfunction events.ZANDROVE_PUZZLE_READY() error('broken event') end "
+                                       "events.ZANDROVE_INIT_TUTORIAL = events.ZANDROVE_PUZZLE_READY",
+         "Import('ui.nav').GoTo('puzzle', {level = 3})", started, started},
         {"screens.store", "lua/src/screens/store", store, "Import('ui.nav').Open('screens.store')", mapUp, priced},
     };
     for (const Case& c : cases) {

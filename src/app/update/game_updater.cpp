@@ -192,8 +192,9 @@ bool GameUpdater::DoLoadUpdate() {
 }
 
 // As a damaged update file does, a failed update script gives way to the installed game, which the player can
-// play; its errors are in the log.
+// play; its errors are in the log. A script stopped as the game closes has nothing to give way to.
 void GameUpdater::GiveWay() {
+    if (Application::IsQuitAsked()) return;
     FWDebugUtil::LogWarning("[GameUpdater] the update has failed, and the game starts as it is");
     CoroutineToolX::X_StartBoostCoroutine(this, "Waiting2Game", Waiting2Game());
 }

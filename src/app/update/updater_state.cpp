@@ -194,6 +194,7 @@ struct UpdaterState::Fence {
     static void* Allocate(void* fence, void* block, std::size_t oldSize, std::size_t newSize);
     static void Watch(lua_State* L, lua_Debug* ar);
     static int AnswerFailure(lua_State* L);
+    static int XPCall(lua_State* L);
 };
 
 void* UpdaterState::Fence::Allocate(void* fence, void* block, std::size_t oldSize, std::size_t newSize) {
@@ -245,6 +246,19 @@ int UpdaterState::Fence::AnswerFailure(lua_State* L) {
     return 1;
 }
 
+// xpcall, with the script's handler behind the same guard: once the call is stopped the handler is passed over, since
+// it would run without hooks where the stop comes from the hook.
+int UpdaterState::Fence::XPCall(lua_State* L) {
+    luaL_checkany(L, 2);
+    lua_settop(L, 2);
+    if (lua_isfunction(L, 2)) lua_pushcclosure(L, AnswerFailure, 1);
+    lua_insert(L, 1);
+    const int status = lua_pcall(L, 0, LUA_MULTRET, 1);
+    lua_pushboolean(L, status == 0);
+    lua_replace(L, 1);
+    return lua_gettop(L);
+}
+
 UpdaterState::UpdaterState(std::chrono::milliseconds budget)
     : mFence(std::make_unique<Fence>(Fence{.budget = budget})),
       mState(lua_newstate(Fence::Allocate, mFence.get()), lua_close) {
@@ -255,6 +269,7 @@ UpdaterState::UpdaterState(std::chrono::milliseconds budget)
     lua_register(L, "print", Caught<Print>);
     RegisterAux(L);
     RefuseWaysOut(L);
+    lua_register(L, "xpcall", Fence::XPCall);
     UpdaterFiles::Fence(L);
     // Coroutines take the hook with them.
     lua_sethook(L, Fence::Watch, LUA_MASKCOUNT, HOOK_INSTRUCTIONS);
@@ -270,10 +285,14 @@ int UpdaterState::Call(int arguments, int results, int handler) {
     mFence->refused = false;
     lua_State* L = mState.get();
     const int status = lua_pcall(L, arguments, results, handler);
-    if (status != 0 || !mFence->stop) return status;
+    if (status != 0 || (!mFence->stop && !mFence->refused)) return status;
     // The stop ended a coroutine, whose resume caught it, and the call returned before the hook came round again on
-    // its own thread: the call fails all the same.
+    // its own thread; or the script caught the error of memory refused: the call fails all the same.
     lua_pop(L, results);
+    if (!mFence->stop) {
+        lua_pushliteral(L, "not enough memory");
+        return LUA_ERRMEM;
+    }
     lua_pushstring(L, mFence->stop->c_str());
     return LUA_ERRRUN;
 }
