@@ -270,6 +270,10 @@ TEST_F(UpdateStart, EachCallOfTheScriptIsFencedInTimeMemoryAndReach) {
         {answer + "return function() while true do pcall(function() while true do end end) end end end", late},
         {eat, "failed: not enough memory"},
         {"string.rep('x', 1e9)", "failed: not enough memory"},
+        // The library's own would repeat the empty text for seconds, in C.
+        {"assert(string.rep('', 2147483647) == '' and ('ab'):rep(2) == 'abab' and ('x'):rep(-1) == '') "
+         "while true do end",
+         late},
         {answer + eat + "end", "failed: not enough memory; it may hold 32 MiB"},
         {"os.exit(3)", "failed: os.exit is not offered to an update script"},
         {"io.popen('true')", "failed: io.popen is not offered to an update script"},
