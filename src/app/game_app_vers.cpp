@@ -30,6 +30,8 @@ using Ostrel::PkgTools::PkgFunctions;
 struct VersionConfig {
     std::optional<nlohmann::json> route;
     std::string updateScript;
+    // The update file that it comes from, when one does.
+    std::optional<std::string> updateScriptFile;
     std::vector<MBLocalization::TextInfo> mVersTexts;
 };
 
@@ -68,6 +70,14 @@ public:
             AssetBundleManager::ReadPkgFile(mPacks[entry.sourceData], entry.fileData).bytes());
     }
 
+    // The update file that an entry comes from, if one does.
+    std::optional<std::string> UpdateFileOf(std::string_view name) const {
+        const auto found = mEntries.find(name);
+        if (found == mEntries.end()) return std::nullopt;
+        const std::string& file = mPacks[found->second.sourceData].fileUri;
+        return file == AssetBundleUri::mAppDataPath() ? std::nullopt : std::optional(file);
+    }
+
     std::string LoadUpdateTexts(std::string_view language) const {
         return LoadText(Format("update/l10n/{0}/text/update", language));
     }
@@ -86,7 +96,10 @@ private:
 // Keeps the script and the texts, and returns the route configuration.
 std::string LoadConfigPkg() {
     const VersionPacks packs;
-    if (auto script = packs.LoadText("update/updateScript"); !script.empty()) gConfig.updateScript = std::move(script);
+    if (auto script = packs.LoadText("update/updateScript"); !script.empty()) {
+        gConfig.updateScript = std::move(script);
+        gConfig.updateScriptFile = packs.UpdateFileOf("update/updateScript");
+    }
     gConfig.mVersTexts =
         MBLocalization::LoadTexts(packs.LoadUpdateTexts(MBLocalization::defl10nName),
                                   GameAppVers::DeviceSpeaks("zh") ? packs.LoadUpdateTexts("zh_cn") : "");
@@ -180,6 +193,10 @@ std::string GameAppVers::ShareKey() {
 
 const std::string& GameAppVers::updateScript() {
     return gConfig.updateScript;
+}
+
+const std::optional<std::string>& GameAppVers::updateScriptFile() {
+    return gConfig.updateScriptFile;
 }
 
 std::string GameAppVers::getLocaleText(const std::string& l10nId) {

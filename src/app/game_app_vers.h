@@ -37,6 +37,8 @@ public:
 
     // Empty when the pack has none.
     static const std::string& updateScript();
+    // The file of the update folder that it comes from, if it is an update's.
+    static const std::optional<std::string>& updateScriptFile();
     // The update screen's text for an id "update.KEY", or the id itself.
     static std::string getLocaleText(const std::string& l10nId);
     // Whether the device is set to that language, such as "zh", in whatever region.

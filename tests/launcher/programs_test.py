@@ -114,34 +114,62 @@ class Window(ProgramTest):
         self.assertIn("SceneLoad glue done", log)
         self.assertNotIn("error: ", log)
 
-    def test_an_update_script_that_runs_on_hears_the_close(self):
+    def start_update(self, script):
+        """A start with the update screen, whose signed version pack brings this update script."""
         tool, keys = BUILD / "bubble-pack", self.folder / "release"
         subprocess.run([tool, "keygen", keys], check=True, capture_output=True)
         settings = self.write("settings.json", '{"appVersion": "1.0.0.0", "updatePublicKey": "%s"}'
                               % Path(f"{keys}.pub").read_text().strip())
-        script = self.folder / "version" / "update" / "updateScript.lua"
-        script.parent.mkdir(parents=True)
-        script.write_text('print("looping") while true do end')
+        source = self.folder / "version" / "update" / "updateScript.lua"
+        source.parent.mkdir(parents=True)
+        source.write_text(f'print("looping") {script}')
         (self.folder / "data" / "update").mkdir(parents=True)
         (self.folder / "data" / "prefs.json").write_text('{"b7uxAppVer": "1.0.0.0"}')
         pack = self.folder / "data" / "update" / "vers-config.vlk3"
         subprocess.run([tool, "pack", self.folder / "version", pack], check=True)
         subprocess.run([tool, "sign", pack, f"{keys}.key"], check=True)
-        command = self.command("bubble", "--settings", settings, "--start", "updater", "--log")
-        with subprocess.Popen(command, stderr=subprocess.PIPE, text=True) as game:
-            for line in game.stderr:
-                if "LUA: looping" in line:
-                    signalled = time.monotonic()
-                    game.send_signal(signal.SIGTERM)
-                    break
-            log = game.communicate(timeout=60)[1]
-        # Well inside the script's budget of three seconds.
-        self.assertLess(time.monotonic() - signalled, 2, log)
-        self.assertEqual(game.returncode, 0, log)
-        self.assertIn("the update script is stopped, since the game is closing", log)
-        # The game ends: nothing starts after the stop, and no line says that it would.
-        self.assertNotIn("the game starts as it is", log)
-        self.assertNotIn("[AssetBundleManager]init start", log)
+        return self.command("bubble", "--settings", settings, "--start", "updater", "--log")
+
+    # A loop in Lua, and a call of the library's own that runs on in C, where no hook comes round: a pattern that
+    # backtracks for ever.
+    RUNS_ON = ("while true do end", "string.find(('a'):rep(40), ('a?'):rep(40) .. ('a'):rep(40))")
+
+    def test_an_update_script_that_runs_on_hears_the_close(self):
+        for script in self.RUNS_ON:
+            with self.subTest(script), tempfile.TemporaryDirectory() as folder:
+                self.folder = Path(folder)
+                with subprocess.Popen(self.start_update(script), stderr=subprocess.PIPE, text=True) as game:
+                    for line in game.stderr:
+                        if "LUA: looping" in line:
+                            signalled = time.monotonic()
+                            game.send_signal(signal.SIGTERM)
+                            break
+                    log = game.communicate(timeout=60)[1]
+                # Well inside the script's budget of three seconds.
+                self.assertLess(time.monotonic() - signalled, 2, log)
+                self.assertEqual(game.returncode, 0, log)
+                self.assertIn("the update script is stopped, since the game is closing", log)
+                self.assertTrue((self.folder / "data" / "update" / "vers-config.vlk3").exists())
+                # The game ends: nothing starts after the stop, and no line says that it would.
+                self.assertNotIn("the game starts as it is", log)
+                self.assertNotIn("[AssetBundleManager]init start", log)
+
+    def test_an_update_script_held_in_one_call_ends_the_game_and_the_next_start_is_the_game_as_it_is(self):
+        command = self.start_update(self.RUNS_ON[1])
+        begun = time.monotonic()
+        first = subprocess.run(command, capture_output=True, text=True, timeout=60)
+        self.assertLess(time.monotonic() - begun, 8, first.stderr)
+        self.assertEqual(first.returncode, 1, first.stderr)
+        self.assertIn("error: [GameUpdater] the update script failed: it ran for more than 3 seconds within one call "
+                      "of a library function, which cannot be stopped, so the update file "
+                      f"{self.folder / 'data' / 'update' / 'vers-config.vlk3'} is kept as "
+                      "vers-config.vlk3.unreadable-1, and the game ends; its next start is the game as it is",
+                      first.stderr)
+        self.assertEqual(os.listdir(self.folder / "data" / "update"), ["vers-config.vlk3.unreadable-1"])
+        second = subprocess.run([*command, "--frames", "200"], capture_output=True, text=True, timeout=60)
+        self.assertEqual(second.returncode, 0, second.stderr)
+        self.assertNotIn("looping", second.stderr)
+        self.assertNotIn("error: ", second.stderr)
 
     def test_a_frame_limit_ends_the_run_and_a_missing_sound_device_is_not_worth_a_word(self):
         with mock.patch.dict(os.environ, SDL_AUDIODRIVER="alsa", AUDIODEV="no-such-device"):

@@ -274,6 +274,10 @@ TEST_F(UpdateStart, EachCallOfTheScriptIsFencedInTimeMemoryAndReach) {
         {"print(xpcall(error, 1)) while true do end", late},
         {eat, "failed: not enough memory"},
         {"string.rep('x', 1e9)", "failed: not enough memory"},
+        // The library's own would repeat the empty text for seconds, in C.
+        {"assert(string.rep('', 2147483647) == '' and ('ab'):rep(2) == 'abab' and ('x'):rep(-1) == '') "
+         "while true do end",
+         late},
         {answer + eat + "end", "failed: not enough memory; it may hold 32 MiB"},
         {"pcall(function()" + eat + "end) " + answer + "return 0 end", "failed: not enough memory"},
         {"os.exit(3)", "failed: os.exit is not offered to an update script"},

@@ -34,6 +34,8 @@ float LoadedShare() {
 struct GxWrapBundleInfo {
     std::shared_ptr<AssetBundle> bundle;
     std::shared_ptr<AssetRequest> request;
+    // The update folder's file, when the bundle is that one.
+    std::optional<std::string> updateFile;
 };
 
 struct UpdateFiles {
@@ -44,6 +46,7 @@ struct UpdateFiles {
     // The bundle's scripts. Without an update script of its own, the version pack's serves.
     std::optional<std::string> scriptFile;
     std::optional<std::string> extraScript;
+    std::optional<std::string> updateFile;
     int updaterLoadCount = 0;
 };
 
@@ -52,16 +55,16 @@ UpdateFiles& Files() {
 }
 
 // The bundle carries scripts, so the update folder's copy must be signed. One that is refused logs why.
-std::shared_ptr<AssetBundle> LoadUpdateBundle() {
+GxWrapBundleInfo LoadUpdateBundle() {
     const std::string updated = Ostrel::AssetBundleUri::m_dir_update() + GameUpdater::BUNDLE_NAME;
     if (std::error_code unreachable;
         !Ostrel::AssetBundleUri::IsUpdateFolderStale() && std::filesystem::exists(updated, unreachable)) {
-        if (auto bundle = AssetBundle::LoadFromSignedFile(updated)) return bundle;
+        if (auto bundle = AssetBundle::LoadFromSignedFile(updated)) return {.bundle = bundle, .updateFile = updated};
     }
     const std::string installed = qn_gameware::dataPath() + "!assets/" + GameUpdater::BUNDLE_NAME;
     auto bundle = AssetBundle::LoadFromFile(installed);
     if (!bundle) FWDebugUtil::LogError("[GameUpdater]load update bundle failed. {0}", installed);
-    return bundle;
+    return {.bundle = bundle};
 }
 
 bool IsBundleLoading() {
@@ -77,6 +80,7 @@ Hold<GameObject> DoLoadUpdatePrefab() {
     files.mBundleUpdater = info->bundle;
     files.scriptFile = bundle.ReadBytes("updateScript");
     files.extraScript = bundle.ReadBytes("extraScriptName");
+    files.updateFile = info->updateFile;
     return bundle.LoadAsset<GameObject>("GameUpdater.prefab");
 }
 
@@ -97,7 +101,7 @@ REGISTER_TYPE(GameUpdater, Component, "GameUpdater") {
 
 void GameUpdater::PreloadUpdateBundle() {
     auto& info = Files().mUpdateBundleInfo;
-    if (!info) info = {.bundle = LoadUpdateBundle()};
+    if (!info) info = LoadUpdateBundle();
     if (info->bundle) info->request = info->bundle->LoadAllAssetsAsync();
 }
 
@@ -186,9 +190,15 @@ void GameUpdater::SendVoidOpRetryUpdate() {
 }
 
 bool GameUpdater::DoLoadUpdate() {
-    const std::string script = Files().scriptFile.value_or(GameAppVers::updateScript());
+    const UpdateFiles& files = Files();
+    const std::string script = files.scriptFile.value_or(GameAppVers::updateScript());
     if (script.empty()) FWDebugUtil::LogError("[GameUpdater] there is no update script");
-    return m_luaState && !script.empty() && m_luaState->Load(Files().extraScript, script);
+    if (!m_luaState || script.empty()) return false;
+    std::vector<std::string> sources;
+    if (files.updateFile && (files.scriptFile || files.extraScript)) sources.push_back(*files.updateFile);
+    if (!files.scriptFile && GameAppVers::updateScriptFile()) sources.push_back(*GameAppVers::updateScriptFile());
+    m_luaState->SetUpdateFiles(std::move(sources));
+    return m_luaState->Load(files.extraScript, script);
 }
 
 // As a damaged update file does, a failed update script gives way to the installed game, which the player can

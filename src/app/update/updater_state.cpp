@@ -1,7 +1,10 @@
 #include "app/update/updater_state.h"
 
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "app/game_app_vers.h"
 #include "app/update/game_updater.h"
@@ -12,6 +15,7 @@
 #include "lua_core/lua_error.h"
 #include "lua_core/state/script_mgr.h"
 #include "platform/engine/system/application.h"
+#include "platform/pack/files.h"
 
 namespace {
 
@@ -27,6 +31,9 @@ constexpr std::size_t VERSION_LIMIT = 64;
 constexpr int HOOK_INSTRUCTIONS = 1000;
 constexpr std::chrono::milliseconds EVENTS_INTERVAL{50};
 constexpr const char* CLOSING = "the game is closing";
+// The hook stops a call in Lua code within a few milliseconds of its budget or of a SIGTERM; one that runs on this much
+// longer is held inside a C function, where no hook runs.
+constexpr std::chrono::milliseconds HELD{1000};
 // The ways out of the process, the hook's own switch, and a way to a finaliser of the script's own: Lua runs
 // finalisers without hooks, so one that runs on could not be stopped.
 constexpr const char* REFUSED[][2] = {
@@ -36,6 +43,10 @@ constexpr const char* REFUSED[][2] = {
 // Of the debug library the script keeps what reads its own calls; the rest reaches the finalisers of other values, or
 // waits on the console.
 constexpr const char* DEBUG_KEPT[] = {"traceback", "getinfo", "sethook"};
+
+std::string RanFor(std::chrono::milliseconds budget) {
+    return Format("it ran for more than {0} seconds", static_cast<double>(budget.count()) / 1000);
+}
 
 std::string DbgStrFormat(lua_State* L) {
     std::string line;
@@ -144,6 +155,27 @@ int Refuse(lua_State* L) {
     UpdaterFiles::Refuse(LuaRaw::ToText(L, lua_upvalueindex(1)).value_or("?"));
 }
 
+// The library's own adds the text once for each repeat, so that an empty one asked for two billion times may cost
+// seconds inside C, where no hook runs. A longer text meets the memory cap as it grows.
+int Repeat(lua_State* L) {
+    std::size_t size = 0;
+    luaL_checklstring(L, 1, &size);
+    luaL_checkint(L, 2);
+    if (size == 0) return PutText(L, "");
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, 1);
+    return 1;
+}
+
+void BoundRepeat(lua_State* L) {
+    lua_getglobal(L, "string");
+    lua_getfield(L, -1, "rep");
+    lua_pushcclosure(L, Repeat, 1);
+    lua_setfield(L, -2, "rep");
+    lua_pop(L, 1);
+}
+
 void RefuseWaysOut(lua_State* L) {
     for (const auto& [library, function] : REFUSED) {
         lua_getglobal(L, library);
@@ -216,8 +248,7 @@ void* UpdaterState::Fence::Allocate(void* fence, void* block, std::size_t oldSiz
 void UpdaterState::Fence::Watch(lua_State* L, lua_Debug* /*ar*/) {
     Fence& self = Of(L);
     const auto now = std::chrono::steady_clock::now();
-    if (!self.stop && now >= self.deadline)
-        self.stop = Format("it ran for more than {0} seconds", static_cast<double>(self.budget.count()) / 1000);
+    if (!self.stop && now >= self.deadline) self.stop = RanFor(self.budget);
     if (!self.stop && now >= self.nextLook) {
         self.nextLook = now + EVENTS_INTERVAL;
         try {
@@ -259,9 +290,103 @@ int UpdaterState::Fence::XPCall(lua_State* L) {
     return lua_gettop(L);
 }
 
+// The hook never runs inside a C function, so one call of one of Lua's own (a pattern that backtracks without end)
+// would hold the main thread, deaf to the window and to SIGTERM. A thread of the state's own watches each call for
+// that: a call that runs on past its budget, or past a SIGTERM, for longer than the hook would have let it. It then
+// ends the game as a SIGKILL would, after one line: the main thread is still inside the state, so the watchdog
+// touches neither the state nor anything that the game shares between frames, only the files of the update folder and
+// the log, which takes lines from any thread. The files that the scripts come from are put aside first, so that the
+// next start is the game as it is and not another wait.
+class UpdaterState::Watchdog {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    Watchdog() : mThread([this](const std::stop_token& stop) { Watch(stop); }) {}
+
+    void SetFiles(std::vector<std::string> files) {
+        const std::scoped_lock lock(mLock);
+        mFiles = std::move(files);
+    }
+
+    void Arm(Clock::time_point deadline, std::chrono::milliseconds budget) {
+        const std::scoped_lock lock(mLock);
+        mCall = Call{.deadline = deadline, .budget = budget};
+        mWake.notify_one();
+    }
+
+    // A call that the watchdog has given up on stays where it is, while the watchdog ends the game.
+    void Disarm() {
+        std::unique_lock lock(mLock);
+        while (mEnding) mWake.wait(lock);
+        mCall.reset();
+    }
+
+private:
+    struct Call {
+        Clock::time_point deadline;
+        std::chrono::milliseconds budget;
+        std::optional<Clock::time_point> terminated;
+    };
+
+    void Watch(const std::stop_token& stop) {
+        std::unique_lock lock(mLock);
+        while (!stop.stop_requested()) {
+            if (!mCall) {
+                mWake.wait(lock, stop, [this] { return mCall.has_value(); });
+                continue;
+            }
+            mWake.wait_for(lock, stop, EVENTS_INTERVAL, [] { return false; });
+            if (!mCall) continue;
+            const auto now = Clock::now();
+            if (!mCall->terminated && Application::IsTerminateSignalled()) mCall->terminated = now;
+            if (mCall->terminated && now >= *mCall->terminated + HELD) End(lock, true);
+            if (now >= mCall->deadline + HELD) End(lock, false);
+        }
+    }
+
+    // With the status and the line of a call that the close has stopped, or of a failure.
+    [[noreturn]] void End(std::unique_lock<std::mutex>& lock, bool closing) {
+        mEnding = true;
+        const std::string why =
+            RanFor(mCall->budget) + " within one call of a library function, which cannot be stopped";
+        const std::vector<std::string> files = mFiles;
+        lock.unlock();
+        if (closing) {
+            FWDebugUtil::TryLog(LOG_TYPE::Note, "[GameUpdater] the update script is stopped, since {0}", CLOSING);
+            std::_Exit(EXIT_SUCCESS);
+        }
+        if (files.empty())
+            FWDebugUtil::TryLog(LOG_TYPE::Error, "[GameUpdater] the update script failed: {0}, so the game ends", why);
+        for (const std::string& file : files) {
+            try {
+                const std::string aside = KeepAside(file).filename().string();
+                FWDebugUtil::TryLog(LOG_TYPE::Error,
+                                    "[GameUpdater] the update script failed: {0}, so the update file {1} is kept as "
+                                    "{2}, and the game ends; its next start is the game as it is",
+                                    why, file, aside);
+            } catch (const std::system_error& stuck) {
+                FWDebugUtil::TryLog(
+                    LOG_TYPE::Error,
+                    "[GameUpdater] the update script failed: {0}, so the game ends; the update file {1} "
+                    "cannot be kept aside ({2})",
+                    why, file, stuck.code().message());
+            }
+        }
+        std::_Exit(EXIT_FAILURE);
+    }
+
+    std::mutex mLock;
+    std::condition_variable_any mWake;
+    std::optional<Call> mCall;
+    std::vector<std::string> mFiles;
+    bool mEnding = false;
+    std::jthread mThread;
+};
+
 UpdaterState::UpdaterState(std::chrono::milliseconds budget)
     : mFence(std::make_unique<Fence>(Fence{.budget = budget})),
-      mState(lua_newstate(Fence::Allocate, mFence.get()), lua_close) {
+      mState(lua_newstate(Fence::Allocate, mFence.get()), lua_close),
+      mWatchdog(std::make_unique<Watchdog>()) {
     lua_State* L = mState.get();
     if (!L) throw std::bad_alloc();
     lua_atpanic(L, [](lua_State* failed) -> int { throw LuaScriptFailure(LuaRaw::ErrorText(failed)); });
@@ -270,6 +395,7 @@ UpdaterState::UpdaterState(std::chrono::milliseconds budget)
     RegisterAux(L);
     RefuseWaysOut(L);
     lua_register(L, "xpcall", Fence::XPCall);
+    BoundRepeat(L);
     UpdaterFiles::Fence(L);
     // Coroutines take the hook with them.
     lua_sethook(L, Fence::Watch, LUA_MASKCOUNT, HOOK_INSTRUCTIONS);
@@ -284,7 +410,9 @@ int UpdaterState::Call(int arguments, int results, int handler) {
     mFence->stop.reset();
     mFence->refused = false;
     lua_State* L = mState.get();
+    mWatchdog->Arm(mFence->deadline, mFence->budget);
     const int status = lua_pcall(L, arguments, results, handler);
+    mWatchdog->Disarm();
     if (status != 0 || (!mFence->stop && !mFence->refused)) return status;
     // The stop ended a coroutine, whose resume caught it, and the call returned before the hook came round again on
     // its own thread; or the script caught the error of memory refused: the call fails all the same.
@@ -368,6 +496,10 @@ UpdaterState::Verdict UpdaterState::ReadAnswer() const {
     if (code == RETRY) return Verdict::Retry;
     FWDebugUtil::LogError("[GameUpdater] got update error, {0}", code);
     return Verdict::Stop;
+}
+
+void UpdaterState::SetUpdateFiles(std::vector<std::string> files) {
+    mWatchdog->SetFiles(std::move(files));
 }
 
 void UpdaterState::DialogButtonClick(const std::string& functionName) {

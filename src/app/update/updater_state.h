@@ -3,7 +3,9 @@
 //
 // A faulty update must not cost the player the game, so the state is fenced: each call into the script may run for
 // a budget of time and the state may hold a cap of memory, past which the call fails as a script's error does; the
-// game's close is heard while a call runs; and the script has no way to end or leave the process.
+// game's close is heard while a call runs; and the script has no way to end or leave the process. A call held inside
+// one C function, where the hook never runs, is ended from another thread: the game ends, and the update files that
+// the scripts come from are first put aside, so that the next start is the game as it is.
 #pragma once
 
 #include <chrono>
@@ -11,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct lua_State;
 
@@ -38,8 +41,11 @@ public:
     Verdict Ask();
 
     void DialogButtonClick(const std::string& functionName);
+    // The files of the update folder that the scripts come from, which a call that cannot be stopped puts aside.
+    void SetUpdateFiles(std::vector<std::string> files);
 
     struct Fence;
+    class Watchdog;
 
 private:
     bool Compile(const std::string& script, const std::string& name);
@@ -52,4 +58,5 @@ private:
     // Outlives the state, whose allocator and hook it serves.
     std::unique_ptr<Fence> mFence;
     std::unique_ptr<lua_State, void (*)(lua_State*)> mState;
+    std::unique_ptr<Watchdog> mWatchdog;
 };

@@ -107,6 +107,10 @@ bool Application::IsQuitAsked() {
                        [](const SDL_Event& event) { return event.window.event == SDL_WINDOWEVENT_CLOSE; });
 }
 
+bool Application::IsTerminateSignalled() {
+    return Window::IsTerminateSignalled();
+}
+
 bool Application::OpenUrl(const std::string& url) {
     const bool isLink = url.starts_with("http://") || url.starts_with("https://") || url.starts_with("mailto:");
     return isLink && HasWindow() && SDL_OpenURL(url.c_str()) == 0;

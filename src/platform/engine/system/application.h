@@ -35,6 +35,9 @@ public:
     // True once the game is to end: by Quit, or by a close of the window or a SIGTERM that waits among the system's
     // events, which it looks at now. For code that keeps the main thread inside one frame for long.
     static bool IsQuitAsked();
+    // True once a SIGTERM has come to a game with a window, whether or not the main thread has heard it yet. Unlike
+    // the rest, it may be asked on any thread, for when the main thread is held.
+    static bool IsTerminateSignalled();
     // Hands an http, https or mailto address to the desktop. False when it was not opened.
     static bool OpenUrl(const std::string& url);
 

@@ -1,9 +1,43 @@
 #include "platform/engine/system/window.h"
 
+#include <atomic>
+#include <csignal>
+
 #include "platform/engine/system/application.h"
 #include "platform/engine/system/quiet_stderr.h"
 
 namespace {
+
+// SDL turns a SIGTERM into the quit event of the next pump of the events, which only the main thread does. The flag
+// tells the other threads of it too, for when the main thread is held.
+std::atomic<bool> gTerminated = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
+struct sigaction gSdlTerminate = {};
+
+void HearTerminate(int number) {
+    gTerminated = true;
+    gSdlTerminate.sa_handler(number);
+}
+
+// Only over SDL's own handler, so that a SIGTERM that would end the process still does.
+void ChainTerminate() {
+    struct sigaction current = {};
+    if (sigaction(SIGTERM, nullptr, &current) != 0 || (current.sa_flags & SA_SIGINFO) != 0) return;
+    if (current.sa_handler == SIG_DFL || current.sa_handler == SIG_IGN || current.sa_handler == HearTerminate) return;
+    gSdlTerminate = current;
+    struct sigaction chained = current;
+    chained.sa_handler = HearTerminate;
+    sigaction(SIGTERM, &chained, nullptr);
+}
+
+// SDL takes its handler away as the events close, if it is still there.
+void UnchainTerminate() {
+    struct sigaction current = {};
+    if (sigaction(SIGTERM, nullptr, &current) == 0 && (current.sa_flags & SA_SIGINFO) == 0 &&
+        current.sa_handler == HearTerminate) {
+        sigaction(SIGTERM, &gSdlTerminate, nullptr);
+    }
+}
 
 // Leaves room for the title bar and the desktop's panels.
 constexpr float SHARE_OF_DISPLAY = 0.92f;
@@ -76,9 +110,11 @@ Window::Video::Video() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("cannot open a window: there is no display");
     }
+    ChainTerminate();
 }
 
 Window::Video::~Video() {
+    UnchainTerminate();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -256,4 +292,8 @@ void Window::Draw() {
                               static_cast<int>(batch.count), nullptr, 0, 0);
     }
     SDL_RenderPresent(renderer);
+}
+
+bool Window::IsTerminateSignalled() {
+    return gTerminated;
 }

@@ -24,6 +24,8 @@ public:
     void SetVerticalSync(bool on);
     float magnification() const;
     bool minimised() const;
+    // True once a SIGTERM has come while SDL hears it. Safe on any thread.
+    static bool IsTerminateSignalled();
 
 private:
     struct Video {
