@@ -95,6 +95,25 @@ protected:
         Start();
     }
 
+    // A start on a signed pack of these entries, in place of any other update, straight to the first screen.
+    void StartOnPatch(const Items& entries) {
+        std::filesystem::remove_all(mDataDir / "update");
+        WriteData("update/patch.vlk3", SignedPack(entries));
+        Start({.language = "en"}, "1.0.0.0", AppRoot::GameChoose::Develop).RunToFirstScreen();
+    }
+
+    // Runs this many frames at least, and then on while a scene loads.
+    void RunFramesAndLoads(int frames) {
+        for (int frame = 0; frame < frames || SceneLoad::IsLoading(); ++frame) mGame->RunFrame();
+    }
+
+    // The editor on level 2, its screen's script replaced by a pack's.
+    void OpenEditorOnPatch(const std::string& screen) {
+        StartOnPatch({{"lua/src/editor/screen", screen}});
+        RunLua("Import('ui.nav').GoTo('editor', {level = 2})");
+        RunFramesAndLoads(60);
+    }
+
     // The texts that a label shows one after another, until the screen has gone or the frames are up.
     std::vector<std::string> Watch(const std::string& label, int frames) {
         std::vector<std::string> texts;
@@ -393,9 +412,7 @@ TEST_F(UpdateStart, AScriptOfAnUpdateThatFailsGivesWayToTheInstalledOne) {
     for (const std::string& patched : {std::string("error('broken map')"), std::string("local = 1"),
                                        map + "\nfunction OnLoad() error('broken start') end",
                                        map + "\nfunction OnEvent() error('broken open') end"}) {
-        std::filesystem::remove_all(mDataDir / "update");
-        WriteData("update/patch.vlk3", SignedPack({{"lua/src/screens/map", patched}, {"lua/src/app/glue", "x = 1"}}));
-        Start({.language = "en"}, "1.0.0.0", AppRoot::GameChoose::Develop).RunToFirstScreen();
+        StartOnPatch({{"lua/src/screens/map", patched}, {"lua/src/app/glue", "x = 1"}});
         for (int frame = 0; frame < 60; ++frame) mGame->RunFrame();
         EXPECT_EQ(RunLua("return type(Import('screens.map').OnEvent)"), "function") << patched;
         // The map is open: its counters are filled, and its Play button names the level.
@@ -470,12 +487,10 @@ TEST_F(UpdateStart, AScreenOfAnUpdateThatFailsOnceUpComesUpAgainOnTheInstalledSc
         {"screens.store", "lua/src/screens/store", store, "Import('ui.nav').Open('screens.store')", mapUp, priced},
     };
     for (const Case& c : cases) {
-        std::filesystem::remove_all(mDataDir / "update");
-        WriteData("update/patch.vlk3", SignedPack({{c.file, c.patched}}));
-        Start({.language = "en"}, "1.0.0.0", AppRoot::GameChoose::Develop).RunToFirstScreen();
+        StartOnPatch({{c.file, c.patched}});
         const auto open = [&] {
             RunLua(c.open);
-            for (int frame = 0; frame < 120 || SceneLoad::IsLoading(); ++frame) mGame->RunFrame();
+            RunFramesAndLoads(120);
         };
         open();
         // The failure takes the player back to the start of the scene, with its arguments, on the installed scripts,
@@ -522,15 +537,8 @@ TEST_F(UpdateStart, TheEditorOfAnUpdateThatFailsKeepsItsScriptsUntilItsEditsAreS
     };
     std::filesystem::create_directories(mDataDir / "res/bubble-package");
     for (const bool edits : {true, false}) {
-        std::filesystem::remove_all(mDataDir / "update");
-        WriteData("update/patch.vlk3",
-                  SignedPack({{"lua/src/editor/screen", screen + "\nfunction Fail() error('broken editor') end"}}));
-        Start({.language = "en"}, "1.0.0.0", AppRoot::GameChoose::Develop).RunToFirstScreen();
-        const auto run = [&] {
-            for (int frame = 0; frame < 60 || SceneLoad::IsLoading(); ++frame) mGame->RunFrame();
-        };
-        RunLua("Import('ui.nav').GoTo('editor', {level = 2})");
-        run();
+        OpenEditorOnPatch(screen + "\nfunction Fail() error('broken editor') end");
+        const auto run = [&] { RunFramesAndLoads(60); };
         if (edits) RunLua("BubbleCreator.CopyLevel(1) BubbleCreator.PasteLevel()");
         RunLua("Timer.After(0, function() Import('editor.screen').Fail() end)");
         run();
@@ -559,16 +567,10 @@ TEST_F(UpdateStart, AnEditorWhoseEventFailsComesUpAgainWholeOnceItsEditsAreSaved
     screen.replace(screen.find(brush), brush.size(), brush + " if Broken then error('broken brush') end");
     const auto title = [] { return GameObject::Find("Controls/Toolbar/Level"); };
     for (const bool edits : {true, false}) {
-        std::filesystem::remove_all(mDataDir / "update");
         std::filesystem::remove_all(mDataDir / "res");
         std::filesystem::create_directories(mDataDir / "res/bubble-package");
-        WriteData("update/patch.vlk3", SignedPack({{"lua/src/editor/screen", screen}}));
-        Start({.language = "en"}, "1.0.0.0", AppRoot::GameChoose::Develop).RunToFirstScreen();
-        const auto run = [&] {
-            for (int frame = 0; frame < 60 || SceneLoad::IsLoading(); ++frame) mGame->RunFrame();
-        };
-        RunLua("Import('ui.nav').GoTo('editor', {level = 2})");
-        run();
+        OpenEditorOnPatch(screen);
+        const auto run = [&] { RunFramesAndLoads(60); };
         if (edits) RunLua("BubbleCreator.CopyLevel(1) BubbleCreator.PasteLevel()");
         const Ref<GameObject> before = title();
         RunLua("Import('editor.screen').Broken = true");
