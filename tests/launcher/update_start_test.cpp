@@ -46,6 +46,11 @@ std::string BundleWith(const std::string& script, const std::string& extraScript
     return Pack::Archive::Build(Pack::Format::Bundle, items);
 }
 
+// A script of the installed game, as the source tree holds it, such as "screens/map.lua".
+std::string InstalledScript(const std::string& file) {
+    return ReadFile(SourceDir() / "content/lua/src" / file);
+}
+
 // While it lives, standard input is a pipe that stays open for writing and is never written to, on which a read
 // would wait without end.
 class SilentInput {
@@ -408,7 +413,7 @@ TEST_F(UpdateStart, AnUpdateThatRunsOnGivesWayToTheGameAfterAFewSeconds) {
 // once, and one that fails on the event that opens its screen at the end of that frame; the update file is kept
 // aside, with one line, so that the next start plays the installed game.
 TEST_F(UpdateStart, AScriptOfAnUpdateThatFailsGivesWayToTheInstalledOne) {
-    const std::string map = ReadFile(SourceDir() / "content/lua/src/screens/map.lua");
+    const std::string map = InstalledScript("screens/map.lua");
     for (const std::string& patched : {std::string("error('broken map')"), std::string("local = 1"),
                                        map + "\nfunction OnLoad() error('broken start') end",
                                        map + "\nfunction OnEvent() error('broken open') end"}) {
@@ -442,8 +447,7 @@ TEST_F(UpdateStart, AScreenOfAnUpdateThatFailsOnceUpComesUpAgainOnTheInstalledSc
         std::function<bool()> upAgain;
         std::function<bool()> whole;
     };
-    const auto source = [](const char* file) { return ReadFile(SourceDir() / "content/lua/src" / file); };
-    std::string store = source("screens/store.lua");
+    std::string store = InstalledScript("screens/store.lua");
     const std::string price = "local function priceOf(row)";
     store.replace(store.find(price), price.size(), price + " error('broken price')");
     const auto popup = [] { return RunLua("return Import('ui.nav').HasPopup()") == "true"; };
@@ -456,7 +460,7 @@ TEST_F(UpdateStart, AScreenOfAnUpdateThatFailsOnceUpComesUpAgainOnTheInstalledSc
         const Ref<GameObject> play = GameObject::Find("Bottom/Play/Label");
         return !popup() && play && play->GetComponent<UILabel>()->text() == "Level 1";
     };
-    std::string nav = source("ui/nav.lua");
+    std::string nav = InstalledScript("ui/nav.lua");
     nav +=
         "\nlocal open = Open function Open(name, ...) "
         "if name == 'puzzle.start' then error('broken popup') end return open(name, ...) end";
@@ -476,13 +480,13 @@ TEST_F(UpdateStart, AScreenOfAnUpdateThatFailsOnceUpComesUpAgainOnTheInstalledSc
     };
     const Case cases[] = {
         {"puzzle.screen", "lua/src/puzzle/screen",
-         source("puzzle/screen.lua") + "\nfunction Play() error('broken level') end",
+         InstalledScript("puzzle/screen.lua") + "\nfunction Play() error('broken level') end",
          "Import('ui.nav').GoTo('puzzle', {level = 3})", started, started},
         {"ui.nav", "lua/src/ui/nav", nav, "Import('ui.nav').GoTo('puzzle', {level = 3})", started, started},
         // The installed scripts cannot take this event again: they never had the level's start.
         {"puzzle.screen", "lua/src/puzzle/screen",
-         source("puzzle/screen.lua") + "\nfunction events.ZANDROVE_PUZZLE_READY() error('broken event') end "
-                                       "events.ZANDROVE_INIT_TUTORIAL = events.ZANDROVE_PUZZLE_READY",
+         InstalledScript("puzzle/screen.lua") + "\nfunction events.ZANDROVE_PUZZLE_READY() error('broken event') end "
+                                                "events.ZANDROVE_INIT_TUTORIAL = events.ZANDROVE_PUZZLE_READY",
          "Import('ui.nav').GoTo('puzzle', {level = 3})", started, started},
         {"screens.store", "lua/src/screens/store", store, "Import('ui.nav').Open('screens.store')", mapUp, priced},
     };
@@ -509,10 +513,10 @@ TEST_F(UpdateStart, AScreenOfAnUpdateThatFailsOnceUpComesUpAgainOnTheInstalledSc
 // The start runs in a coroutine of the scripts' own: an update's script that breaks it gives way as well, and the
 // start begins again on the installed scripts, up to the map. A script that fails as the game closes brings nothing up.
 TEST_F(UpdateStart, AStartThatAnUpdateBreaksStartsAgainOnTheInstalledScripts) {
-    std::string appload = ReadFile(SourceDir() / "content/lua/src/app/appload.lua");
+    std::string appload = InstalledScript("app/appload.lua");
     const std::string loadData = "Quorril.PoolManager_LoadData()";
     appload.replace(appload.find(loadData), loadData.size(), "error('broken start')");
-    const std::string map = ReadFile(SourceDir() / "content/lua/src/screens/map.lua");
+    const std::string map = InstalledScript("screens/map.lua");
     WriteData("update/patch.vlk3",
               SignedPack({{"lua/src/app/appload", appload},
                           {"lua/src/screens/map", map + "\nfunction OnDestroy() error('broken end') end"}}));
@@ -530,7 +534,7 @@ TEST_F(UpdateStart, AStartThatAnUpdateBreaksStartsAgainOnTheInstalledScripts) {
 // The editor's unsaved edits are held by the update's scripts that fail: they stay in charge, and the editor works on,
 // until the edits are saved; then it comes up again on the installed scripts. Without edits, it does so at once.
 TEST_F(UpdateStart, TheEditorOfAnUpdateThatFailsKeepsItsScriptsUntilItsEditsAreSaved) {
-    const std::string screen = ReadFile(SourceDir() / "content/lua/src/editor/screen.lua");
+    const std::string screen = InstalledScript("editor/screen.lua");
     // The labels of the chosen brush show; they are the screen's.
     const auto works = [] {
         return RunLua("return Import('editor.screen').OnEvent(nil, 'ZANDROVE_CREATELEVEL_BRUSH', 1, 1)").empty();
@@ -562,7 +566,7 @@ TEST_F(UpdateStart, TheEditorOfAnUpdateThatFailsKeepsItsScriptsUntilItsEditsAreS
 // all, until the edits are saved; then the editor comes up again on the installed scripts, whose title follows the
 // level and whose Save writes the level that is open. Without edits, it comes up again at once.
 TEST_F(UpdateStart, AnEditorWhoseEventFailsComesUpAgainWholeOnceItsEditsAreSaved) {
-    std::string screen = ReadFile(SourceDir() / "content/lua/src/editor/screen.lua");
+    std::string screen = InstalledScript("editor/screen.lua");
     const std::string brush = "function events.ZANDROVE_CREATELEVEL_BRUSH(kind, color)";
     screen.replace(screen.find(brush), brush.size(), brush + " if Broken then error('broken brush') end");
     const auto title = [] { return GameObject::Find("Controls/Toolbar/Level"); };
